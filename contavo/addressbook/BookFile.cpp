@@ -1,0 +1,77 @@
+#include "BookFile.h"
+
+#include "kit/format/FileIo.h"
+
+namespace brindle {
+
+ContactRecord ReadRecordEntry(ByteReader& in) {
+    ContactRecord record = BlankRecord();
+    for (std::string& text : record.texts) text = in.CountedText();
+    Real48::Bytes num{};
+    for (auto& byte : num) byte = in.U8();
+    record.num = Real48(num);
+    record.year = in.U16();
+    record.month = in.U16();
+    record.day = in.U16();
+    record.checkBox1 = in.U8() != 0;
+    record.checkBox2 = in.U8() != 0;
+    return record;
+}
+
+void WriteRecordEntry(ByteWriter& out, const ContactRecord& record) {
+    for (const std::string& text : record.texts) out.CountedText(text);
+    for (const auto byte : record.num.GetBytes()) out.U8(byte);
+    out.U16(record.year);
+    out.U16(record.month);
+    out.U16(record.day);
+    out.U8(record.checkBox1 ? 1 : 0);
+    out.U8(record.checkBox2 ? 1 : 0);
+}
+
+BookContent ParseBook(std::string_view data) {
+    BookContent book;
+    book.opened = true;
+    ByteReader in(data);
+    book.font = ReadFontRecord(in);
+    while (in.Ok() && !in.AtEnd()) {
+        const std::size_t start = in.Offset();
+        const ContactRecord record = ReadRecordEntry(in);
+        if (!in.Ok()) {
+            book.truncated = true;
+            book.truncatedOffset = start;
+            break;
+        }
+        book.records.Append(record);
+    }
+    if (!in.Ok() && !book.truncated) book.truncated = true; // shorter than the font header
+    return book;
+}
+
+BookContent ReadBook(const std::string& path) {
+    FileContent file = ReadWholeFile(path);
+    if (!file.ok) {
+        BookContent book;
+        book.error = file.error;
+        return book;
+    }
+    return ParseBook(file.data);
+}
+
+ByteWriter SerializeBook(const RecordList& records, const FontRecord& font) {
+    ByteWriter out;
+    WriteFontRecord(out, font);
+    records.ForEach([&](const ContactRecord& record, std::int32_t position) {
+        if (!out.Ok()) return;
+        WriteRecordEntry(out, record);
+        if (!out.Ok()) out.PrefixError("record " + std::to_string(position + 1) + ": ");
+    });
+    return out;
+}
+
+std::string WriteBook(const std::string& path, const RecordList& records, const FontRecord& font) {
+    ByteWriter out = SerializeBook(records, font);
+    if (!out.Ok()) return "cannot write \"" + path + "\": " + out.Error();
+    return WriteFileAtomically(path, out.Data());
+}
+
+} // namespace brindle

@@ -1,0 +1,70 @@
+#pragma once
+// One person of an address book, the names built from it and their order.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "kit/format/Real48.h"
+
+namespace brindle {
+
+// The fourteen texts of a record, in the order of the address book file.
+enum Field : int {
+    FirstName,
+    LastName,
+    CompanyName,
+    Address1,
+    Address2,
+    City,
+    State,
+    ZipCode,
+    Country,
+    Phone,
+    Fax,
+    Email1,
+    Email2,
+    Notes,
+    TextFieldCount
+};
+
+// The names of the texts as the suite shows and exchanges them.
+std::string_view FieldName(Field field);
+
+struct ContactRecord {
+    std::array<std::string, TextFieldCount> texts; // Windows-1252 bytes
+    Real48 num;
+    std::uint16_t year = 0;
+    std::uint16_t month = 0;
+    std::uint16_t day = 0;
+    bool checkBox1 = false;
+    bool checkBox2 = false;
+    // 0-based place in its list; the list fills it in on the copies it hands out.
+    std::int32_t position = 0;
+
+    std::string& operator[](Field f) { return texts[static_cast<std::size_t>(f)]; }
+    const std::string& operator[](Field f) const { return texts[static_cast<std::size_t>(f)]; }
+};
+
+// A freshly made record: empty texts, Num -1.0, date 0/0/0, boxes off.
+ContactRecord BlankRecord();
+
+// "Last, First" when either name is there, else the company, else empty.
+std::string DisplayName(const ContactRecord& record);
+
+// First character of the last name, else of the company; 0 when neither.
+unsigned char KeyCharacter(const ContactRecord& record);
+
+// The display name with a-z folded to A-Z: comparing two of these with
+// std::string's byte order is the name order of the lists.
+std::string NameKey(const ContactRecord& record);
+
+// Name order: negative, zero or positive.
+int CompareNames(const ContactRecord& a, const ContactRecord& b);
+
+// All texts byte for byte, Num numerically, the date and both boxes; the
+// position is not compared.
+bool RecordsEqual(const ContactRecord& a, const ContactRecord& b);
+
+} // namespace brindle

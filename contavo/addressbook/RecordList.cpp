@@ -1,0 +1,333 @@
+#include "RecordList.h"
+
+#include <algorithm>
+#include <memory>
+#include <new>
+
+#include "kit/text/SafeStr.h"
+
+namespace brindle {
+
+namespace {
+
+std::uint64_t HeadOf(const std::string& key) {
+    std::uint64_t head = 0;
+    for (std::size_t k = 0; k < 8; ++k) {
+        head <<= 8;
+        if (k < key.size()) head |= static_cast<unsigned char>(key[k]);
+    }
+    return head;
+}
+
+} // namespace
+
+RecordList::~RecordList() { Clear(); }
+
+RecordList::RecordList(const RecordList& other) { CopyFrom(other); }
+
+RecordList& RecordList::operator=(const RecordList& other) {
+    if (this != &other) {
+        RecordList copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+RecordList::RecordList(RecordList&& other) noexcept
+    : blocks_(std::move(other.blocks_)), treeCounts_(std::move(other.treeCounts_)),
+      treeMaxes_(std::move(other.treeMaxes_)), leaves_(other.leaves_), total_(other.total_),
+      splitSize_(other.splitSize_) {
+    other.blocks_.clear();
+    other.treeCounts_.clear();
+    other.treeMaxes_.clear();
+    other.leaves_ = 0;
+    other.total_ = 0;
+}
+
+RecordList& RecordList::operator=(RecordList&& other) noexcept {
+    if (this != &other) {
+        Clear();
+        blocks_ = std::move(other.blocks_);
+        treeCounts_ = std::move(other.treeCounts_);
+        treeMaxes_ = std::move(other.treeMaxes_);
+        leaves_ = other.leaves_;
+        total_ = other.total_;
+        splitSize_ = other.splitSize_;
+        other.blocks_.clear();
+        other.treeCounts_.clear();
+        other.treeMaxes_.clear();
+        other.leaves_ = 0;
+        other.total_ = 0;
+    }
+    return *this;
+}
+
+void RecordList::Clear() {
+    for (Block& block : blocks_)
+        for (Slot& slot : block.slots) delete slot.entry;
+    blocks_.clear();
+    treeCounts_.clear();
+    treeMaxes_.clear();
+    leaves_ = 0;
+    total_ = 0;
+}
+
+void RecordList::CopyFrom(const RecordList& other) {
+    splitSize_ = other.splitSize_;
+    try {
+        blocks_.reserve(other.blocks_.size());
+        for (const Block& source : other.blocks_) {
+            Block& block = blocks_.emplace_back();
+            block.descents = source.descents;
+            block.slots.reserve(source.slots.size());
+            for (const Slot& slot : source.slots) {
+                auto* entry = new Entry(*slot.entry);
+                block.slots.push_back({slot.head, entry});
+                if (slot.entry == source.max.entry) block.max = block.slots.back();
+            }
+        }
+    } catch (...) {
+        Clear();
+        throw;
+    }
+    total_ = other.total_;
+    Rebuild();
+}
+
+RecordList::Slot RecordList::MakeSlot(Entry* entry) { return {HeadOf(entry->key), entry}; }
+
+bool RecordList::Less(const Slot& a, const Slot& b) {
+    if (a.head != b.head) return a.head < b.head;
+    return a.entry->key < b.entry->key;
+}
+
+RecordList::Slot RecordList::MaxOf(const Slot& a, const Slot& b) {
+    if (a.entry == nullptr) return b;
+    if (b.entry == nullptr) return a;
+    return Less(a, b) ? b : a;
+}
+
+int RecordList::Descent(const Block& block, std::size_t i) {
+    return (i + 1 < block.slots.size() && Less(block.slots[i + 1], block.slots[i])) ? 1 : 0;
+}
+
+void RecordList::Recount(Block& block) {
+    block.descents = 0;
+    block.max = Slot{};
+    for (std::size_t i = 0; i < block.slots.size(); ++i) {
+        block.descents += Descent(block, i);
+        block.max = MaxOf(block.max, block.slots[i]);
+    }
+}
+
+void RecordList::Rebuild() {
+    leaves_ = 1;
+    while (leaves_ < blocks_.size()) leaves_ *= 2;
+    treeCounts_.assign(2 * leaves_, 0);
+    treeMaxes_.assign(2 * leaves_, Slot{});
+    for (std::size_t b = 0; b < blocks_.size(); ++b) {
+        treeCounts_[leaves_ + b] = static_cast<std::int32_t>(blocks_[b].slots.size());
+        treeMaxes_[leaves_ + b] = blocks_[b].max;
+    }
+    for (std::size_t node = leaves_ - 1; node >= 1; --node) {
+        treeCounts_[node] = treeCounts_[2 * node] + treeCounts_[2 * node + 1];
+        treeMaxes_[node] = MaxOf(treeMaxes_[2 * node], treeMaxes_[2 * node + 1]);
+    }
+}
+
+void RecordList::UpdateLeaf(std::size_t block) {
+    std::size_t node = leaves_ + block;
+    treeCounts_[node] = static_cast<std::int32_t>(blocks_[block].slots.size());
+    treeMaxes_[node] = blocks_[block].max;
+    for (node /= 2; node >= 1; node /= 2) {
+        treeCounts_[node] = treeCounts_[2 * node] + treeCounts_[2 * node + 1];
+        treeMaxes_[node] = MaxOf(treeMaxes_[2 * node], treeMaxes_[2 * node + 1]);
+    }
+}
+
+std::int32_t RecordList::CountBefore(std::size_t block) const {
+    std::int32_t count = 0;
+    for (std::size_t node = leaves_ + block; node > 1; node /= 2)
+        if (node & 1) count += treeCounts_[node - 1];
+    return count;
+}
+
+std::optional<std::size_t> RecordList::FirstBlockNotLess(const Slot& slot) const {
+    if (treeMaxes_[1].entry == nullptr || Less(treeMaxes_[1], slot)) return std::nullopt;
+    std::size_t node = 1;
+    while (node < leaves_) {
+        const Slot& left = treeMaxes_[2 * node];
+        node = (left.entry != nullptr && !Less(left, slot)) ? 2 * node : 2 * node + 1;
+    }
+    return node - leaves_;
+}
+
+void RecordList::Locate(std::int32_t position, std::size_t& block, std::size_t& index) const {
+    std::size_t node = 1;
+    while (node < leaves_) {
+        if (position < treeCounts_[2 * node]) {
+            node = 2 * node;
+        } else {
+            position -= treeCounts_[2 * node];
+            node = 2 * node + 1;
+        }
+    }
+    block = node - leaves_;
+    index = static_cast<std::size_t>(position);
+}
+
+// Inserts the slot into a block whose pairs around `index` stay in order
+// (InsertSorted) or are accounted for by the caller (Append).
+void RecordList::PlaceInBlock(std::size_t block, std::size_t index, const Slot& slot) {
+    Block& target = blocks_[block];
+    // The only allocation that may fail before anything has changed.
+    target.slots.insert(target.slots.begin() + static_cast<std::ptrdiff_t>(index), slot);
+    target.max = MaxOf(target.max, slot);
+    ++total_;
+    UpdateLeaf(block);
+    if (target.slots.size() < splitSize_) return;
+    try {
+        blocks_.reserve(blocks_.size() + 1);
+        Block& full = blocks_[block];
+        Block upper;
+        upper.slots.assign(full.slots.begin() + static_cast<std::ptrdiff_t>(splitSize_ / 2),
+                           full.slots.end());
+        full.slots.resize(splitSize_ / 2);
+        Recount(full);
+        Recount(upper);
+        blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(block) + 1, std::move(upper));
+        Rebuild();
+    } catch (const std::bad_alloc&) {
+        // Without memory for the split the block simply stays larger.
+    }
+}
+
+std::int32_t RecordList::InsertSorted(const ContactRecord& record) {
+    std::unique_ptr<Entry> entry;
+    try {
+        entry = std::make_unique<Entry>(Entry{record, NameKey(record)});
+        if (blocks_.empty()) {
+            blocks_.emplace_back();
+            Rebuild();
+        }
+    } catch (const std::bad_alloc&) {
+        return -1;
+    }
+    const Slot slot = MakeSlot(entry.get());
+    std::size_t block = blocks_.size() - 1;
+    std::size_t index = blocks_[block].slots.size();
+    if (const auto found = FirstBlockNotLess(slot)) {
+        block = *found;
+        const std::vector<Slot>& slots = blocks_[block].slots;
+        const auto notLess = [&](const Slot& s) { return !Less(s, slot); };
+        const auto place = blocks_[block].descents == 0
+                               ? std::lower_bound(slots.begin(), slots.end(), slot, Less)
+                               : std::find_if(slots.begin(), slots.end(), notLess);
+        index = static_cast<std::size_t>(place - slots.begin());
+    }
+    try {
+        PlaceInBlock(block, index, slot);
+    } catch (const std::bad_alloc&) {
+        return -1;
+    }
+    entry.release();
+    return CountBefore(block) + static_cast<std::int32_t>(index);
+}
+
+void RecordList::Append(const ContactRecord& record) {
+    auto entry = std::make_unique<Entry>(Entry{record, NameKey(record)});
+    if (blocks_.empty()) {
+        blocks_.emplace_back();
+        Rebuild();
+    }
+    const Slot slot = MakeSlot(entry.get());
+    Block& last = blocks_.back();
+    if (!last.slots.empty() && Less(slot, last.slots.back())) ++last.descents;
+    PlaceInBlock(blocks_.size() - 1, last.slots.size(), slot);
+    entry.release();
+}
+
+const ContactRecord* RecordList::At(std::int32_t position) const {
+    if (position < 0 || position >= total_) return nullptr;
+    std::size_t block = 0, index = 0;
+    Locate(position, block, index);
+    return &blocks_[block].slots[index].entry->record;
+}
+
+std::optional<ContactRecord> RecordList::GetAt(std::int32_t position) const {
+    const ContactRecord* found = At(position);
+    if (found == nullptr) return std::nullopt;
+    ContactRecord copy = *found;
+    copy.position = position;
+    return copy;
+}
+
+bool RecordList::ReplaceAt(std::int32_t position, const ContactRecord& record) {
+    if (position < 0 || position >= total_) return false;
+    std::size_t b = 0, i = 0;
+    Locate(position, b, i);
+    Block& block = blocks_[b];
+    Entry replacement{record, NameKey(record)};
+    block.descents -= (i > 0 ? Descent(block, i - 1) : 0) + Descent(block, i);
+    *block.slots[i].entry = std::move(replacement);
+    block.slots[i] = MakeSlot(block.slots[i].entry);
+    block.descents += (i > 0 ? Descent(block, i - 1) : 0) + Descent(block, i);
+    block.max = Slot{};
+    for (const Slot& slot : block.slots) block.max = MaxOf(block.max, slot);
+    UpdateLeaf(b);
+    return true;
+}
+
+bool RecordList::DeleteAt(std::int32_t position) {
+    if (position < 0 || position >= total_) return false;
+    std::size_t b = 0, i = 0;
+    Locate(position, b, i);
+    Block& block = blocks_[b];
+    block.descents -= (i > 0 ? Descent(block, i - 1) : 0) + Descent(block, i);
+    Entry* removed = block.slots[i].entry;
+    block.slots.erase(block.slots.begin() + static_cast<std::ptrdiff_t>(i));
+    delete removed;
+    --total_;
+    if (i > 0) block.descents += Descent(block, i - 1);
+    if (block.max.entry == removed) {
+        block.max = Slot{};
+        for (const Slot& slot : block.slots) block.max = MaxOf(block.max, slot);
+    }
+    AfterRemoval(b);
+    return true;
+}
+
+void RecordList::AfterRemoval(std::size_t b) {
+    if (blocks_[b].slots.empty()) {
+        blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(b));
+        Rebuild();
+        return;
+    }
+    if (blocks_[b].slots.size() < splitSize_ / 4 && blocks_.size() > 1) {
+        const std::size_t left = b > 0 ? b - 1 : b;
+        Block& first = blocks_[left];
+        Block& second = blocks_[left + 1];
+        if (first.slots.size() + second.slots.size() <= splitSize_ / 2) {
+            first.slots.insert(first.slots.end(), second.slots.begin(), second.slots.end());
+            Recount(first);
+            blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(left) + 1);
+            Rebuild();
+            return;
+        }
+    }
+    UpdateLeaf(b);
+}
+
+std::int32_t RecordList::FindLetterStart(char letter) const {
+    const unsigned char wanted = FoldCase(static_cast<unsigned char>(letter));
+    std::int32_t position = 0;
+    for (const Block& block : blocks_) {
+        for (const Slot& slot : block.slots) {
+            if (FoldCase(KeyCharacter(slot.entry->record)) == wanted) return position - 1;
+            ++position;
+        }
+    }
+    return total_ - 1;
+}
+
+} // namespace brindle

@@ -1,0 +1,114 @@
+#pragma once
+// The name-ordered list of an address book's records.
+//
+// Records are addressed by their 0-based Position. InsertSorted puts a record
+// before the first record (in list order) whose name is not smaller than its
+// own, or at the end when there is none; the list never re-sorts itself, so a
+// record changed in place or read from a file stays where it is.
+//
+// Address books from merges and imports reach hundreds of thousands of
+// records, so the list is kept as a sequence of blocks indexed by a small tree
+// that knows each block's size and largest name: finding a Position and
+// finding the insertion place cost O(log n) plus work inside one block, even
+// when the list is not in name order.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "contavo/addressbook/ContactRecord.h"
+
+namespace brindle {
+
+class RecordList {
+public:
+    RecordList() = default;
+    // A list whose blocks split at `splitSize` records (at least 4); only
+    // tests choose it, to exercise many small blocks.
+    explicit RecordList(std::size_t splitSize) : splitSize_(splitSize < 4 ? 4 : splitSize) {}
+    ~RecordList();
+    RecordList(const RecordList& other);
+    RecordList& operator=(const RecordList& other);
+    RecordList(RecordList&& other) noexcept;
+    RecordList& operator=(RecordList&& other) noexcept;
+
+    std::int32_t Size() const { return total_; }
+    bool IsEmpty() const { return total_ == 0; }
+
+    // Stores a copy at its place by name and returns its Position; -1 when
+    // memory ran out, in which case the list is unchanged.
+    std::int32_t InsertSorted(const ContactRecord& record);
+    // Stores a copy after the last record, whatever its name (file order).
+    void Append(const ContactRecord& record);
+
+    // A copy of the record at that Position (its position filled in).
+    std::optional<ContactRecord> GetAt(std::int32_t position) const;
+    // The record itself, or nullptr; valid until the list changes.
+    const ContactRecord* At(std::int32_t position) const;
+    // Overwrites the contents; the record keeps its Position and place.
+    bool ReplaceAt(std::int32_t position, const ContactRecord& record);
+    // Removes the record; every later Position goes down by one.
+    bool DeleteAt(std::int32_t position);
+
+    // The Position of the element just before the first record whose key
+    // character, folded to upper case, is `letter`: -1 stands for the list's
+    // head. With no such record, the last record (the head when empty).
+    std::int32_t FindLetterStart(char letter) const;
+
+    // Calls visit(record, position) for every record in list order.
+    template <typename Visit> void ForEach(Visit&& visit) const {
+        std::int32_t position = 0;
+        for (const Block& block : blocks_)
+            for (const Slot& slot : block.slots) visit(slot.entry->record, position++);
+    }
+
+private:
+    struct Entry {
+        ContactRecord record;
+        std::string key; // NameKey of the record
+    };
+    // The first eight key bytes, big-endian, decide most comparisons without
+    // touching the entry.
+    struct Slot {
+        std::uint64_t head = 0;
+        Entry* entry = nullptr;
+    };
+    struct Block {
+        std::vector<Slot> slots;
+        std::int32_t descents = 0; // neighbouring pairs out of name order
+        Slot max;                  // the slot with the largest key
+    };
+
+    static Slot MakeSlot(Entry* entry);
+    static bool Less(const Slot& a, const Slot& b);
+    static Slot MaxOf(const Slot& a, const Slot& b);
+    static int Descent(const Block& block, std::size_t i); // pair (i, i+1)
+    static void Recount(Block& block);
+
+    void Clear();
+    void CopyFrom(const RecordList& other);
+    void Locate(std::int32_t position, std::size_t& block, std::size_t& index) const;
+    void PlaceInBlock(std::size_t block, std::size_t index, const Slot& slot);
+    void AfterRemoval(std::size_t block);
+
+    // The tree over blocks: per node the number of records and the largest slot.
+    void Rebuild();
+    void UpdateLeaf(std::size_t block);
+    std::int32_t CountBefore(std::size_t block) const;
+    std::optional<std::size_t> FirstBlockNotLess(const Slot& slot) const;
+
+    std::vector<Block> blocks_;
+    std::vector<std::int32_t> treeCounts_;
+    std::vector<Slot> treeMaxes_;
+    std::size_t leaves_ = 0;
+    std::int32_t total_ = 0;
+    // A full block splits in two; a block that shrinks below a quarter of
+    // this is merged with a neighbour when the two fit in half of it.
+    std::size_t splitSize_ = 512;
+};
+
+// A missing list counts as empty.
+inline bool IsEmpty(const RecordList* list) { return list == nullptr || list->IsEmpty(); }
+
+} // namespace brindle

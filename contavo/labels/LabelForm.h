@@ -1,0 +1,44 @@
+#pragma once
+// A label sheet definition as the settings file keeps it (type 1003).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "kit/format/ByteStream.h"
+#include "kit/format/Real48.h"
+#include "kit/format/TypedObject.h"
+
+namespace brindle {
+
+inline constexpr std::uint16_t TypeLabelForm = 1003;
+
+struct LabelForm {
+    std::string name;
+    std::int16_t rows = 0;
+    std::int16_t columns = 0;
+    Real48 labelWidth;
+    Real48 labelHeight;
+    Real48 topMargin;
+    Real48 leftMargin;
+};
+
+// The list of label forms in creation order, with the collection's capacity
+// and growth step as stored.
+struct LabelFormList {
+    std::vector<LabelForm> forms;
+    std::int16_t limit = 10;
+    std::int16_t delta = 5;
+};
+
+// Reads the fields after the type number 1003; names longer than 255 bytes
+// are cut to 255.
+LabelForm ReadLabelFormBody(ByteReader& in);
+void WriteLabelForm(ByteWriter& out, const LabelForm& form);
+
+// Reads the fields after the type number 50. A form entry with a type other
+// than 1003 cannot be understood: the reader is then marked failed.
+LabelFormList ReadLabelFormListBody(ByteReader& in);
+void WriteLabelFormList(ByteWriter& out, const LabelFormList& list);
+
+} // namespace brindle

@@ -1,0 +1,125 @@
+#include "FileIo.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace brindle {
+
+namespace {
+
+std::string Reason(const std::string& what, const std::string& path, int error) {
+    return what + " \"" + path + "\": " + std::strerror(error);
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Get() const { return fd_; }
+    int Release() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
+
+private:
+    int fd_;
+};
+
+} // namespace
+
+FileContent ReadWholeFile(const std::string& path) {
+    FileContent content;
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.Get() < 0) {
+        content.error = Reason("cannot open", path, errno);
+        return content;
+    }
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) == 0 && S_ISDIR(info.st_mode)) {
+        content.error = "cannot read \"" + path + "\": it is a folder";
+        return content;
+    }
+    if (info.st_size > 0) content.data.reserve(static_cast<std::size_t>(info.st_size));
+    std::vector<char> buffer(1 << 16);
+    for (;;) {
+        const ssize_t got = ::read(fd.Get(), buffer.data(), buffer.size());
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            content.error = Reason("cannot read", path, errno);
+            content.data.clear();
+            return content;
+        }
+        if (got == 0) break;
+        content.data.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+    content.ok = true;
+    return content;
+}
+
+std::string WriteFileAtomically(const std::string& path, std::string_view data) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.empty()) return "cannot write \"" + path + "\": no file name";
+
+    std::string temp = (slash == std::string::npos ? "" : folder) + "." + name + ".XXXXXX";
+    std::vector<char> templ(temp.begin(), temp.end());
+    templ.push_back('\0');
+    Descriptor fd(::mkstemp(templ.data()));
+    if (fd.Get() < 0) return Reason("cannot write in the folder of", path, errno);
+    temp.assign(templ.data());
+
+    // The new file takes the permissions of the one it replaces, or the
+    // usual ones for a new document.
+    struct stat existing {};
+    mode_t mode = 0;
+    if (::stat(path.c_str(), &existing) == 0) {
+        mode = existing.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ::fchmod(fd.Get(), mode);
+
+    const char* p = data.data();
+    std::size_t left = data.size();
+    while (left > 0) {
+        const ssize_t put = ::write(fd.Get(), p, left);
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            const int error = errno;
+            ::unlink(temp.c_str());
+            return Reason("cannot write", path, error);
+        }
+        p += put;
+        left -= static_cast<std::size_t>(put);
+    }
+    if (::fsync(fd.Get()) != 0 && errno != EINVAL) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        return Reason("cannot write", path, error);
+    }
+    if (::close(fd.Release()) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        return Reason("cannot write", path, error);
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        return Reason("cannot replace", path, error);
+    }
+    return {};
+}
+
+} // namespace brindle

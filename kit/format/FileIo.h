@@ -1,0 +1,22 @@
+#pragma once
+// Whole-file reading and the safe way of replacing a file: the new content goes
+// to a temporary file in the same folder, which is renamed over the target only
+// once it is complete, so that a failed or interrupted save leaves the old file.
+
+#include <string>
+#include <string_view>
+
+namespace brindle {
+
+struct FileContent {
+    bool ok = false;
+    std::string data;
+    std::string error; // readable reason when !ok
+};
+
+FileContent ReadWholeFile(const std::string& path);
+
+// Returns an empty text on success, otherwise a readable reason.
+std::string WriteFileAtomically(const std::string& path, std::string_view data);
+
+} // namespace brindle

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "contavo/addressbook/RecordList.h"
+
+namespace brindle {
+namespace {
+
+ContactRecord Person(const std::string& last, const std::string& first,
+                     const std::string& company = "") {
+    ContactRecord record = BlankRecord();
+    record[LastName] = last;
+    record[FirstName] = first;
+    record[CompanyName] = company;
+    return record;
+}
+
+std::vector<std::string> Names(const RecordList& list) {
+    std::vector<std::string> names;
+    list.ForEach([&](const ContactRecord& record, std::int32_t position) {
+        EXPECT_EQ(position, static_cast<std::int32_t>(names.size()));
+        names.push_back(DisplayName(record));
+    });
+    return names;
+}
+
+TEST(ContactRecord, DisplayNameKeyCharacterAndBlank) {
+    EXPECT_EQ(DisplayName(Person("Lee", "")), "Lee, ");
+    EXPECT_EQ(DisplayName(Person("", "Ann", "Acme")), ", Ann");
+    EXPECT_EQ(DisplayName(Person("", "", "Acme")), "Acme");
+    EXPECT_EQ(DisplayName(Person("", "", "")), "");
+    EXPECT_EQ(KeyCharacter(Person("", "Ann", "Acme")), 'A');
+    EXPECT_EQ(KeyCharacter(Person("", "Ann", "")), 0);
+
+    const ContactRecord blank = BlankRecord();
+    EXPECT_EQ(blank.num.GetBytes(), (Real48::Bytes{0x81, 0, 0, 0, 0, 0x80}));
+    EXPECT_EQ(blank.num.ToDouble(), -1.0);
+
+    ContactRecord other = Person("lee", "");
+    EXPECT_FALSE(RecordsEqual(Person("Lee", ""), other));
+    other[LastName] = "Lee";
+    other.position = 7;
+    EXPECT_TRUE(RecordsEqual(Person("Lee", ""), other));
+    other.num = Real48(Real48::Bytes{0x81, 0, 0, 0, 0, 0x80});
+    other.checkBox2 = true;
+    EXPECT_FALSE(RecordsEqual(Person("Lee", ""), other));
+}
+
+TEST(RecordList, InsertSortedFollowsTheNameOrder) {
+    RecordList list;
+    EXPECT_TRUE(list.IsEmpty());
+    EXPECT_TRUE(IsEmpty(nullptr));
+    EXPECT_EQ(list.InsertSorted(Person("Adams", "Al")), 0);
+    EXPECT_EQ(list.InsertSorted(Person("Brown", "Bo")), 1);
+    EXPECT_EQ(list.InsertSorted(Person("Able", "Ann")), 0);
+    EXPECT_EQ(list.InsertSorted(Person("Zorn", "Al")), 3);
+    EXPECT_EQ(list.InsertSorted(Person("_Lee", "")), 4);  // after all letters
+    EXPECT_EQ(list.InsertSorted(Person("", "Ann")), 0);   // ', Ann' before letters
+    EXPECT_EQ(list.InsertSorted(Person("", "", "")), 0);  // empty name first
+    EXPECT_EQ(list.InsertSorted(Person("Lee", "Ann")), 5);
+    EXPECT_EQ(list.InsertSorted(Person("Lee", "")), 5);   // 'Lee, ' before 'Lee, Ann'
+    EXPECT_EQ(list.InsertSorted(Person("", "", "Acme")), 3);
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"", ", Ann", "Able, Ann", "Acme",
+                                                     "Adams, Al", "Brown, Bo", "Lee, ",
+                                                     "Lee, Ann", "Zorn, Al", "_Lee, "}));
+}
+
+TEST(RecordList, AnEqualNameGoesBeforeTheExistingOne) {
+    RecordList list;
+    list.InsertSorted(Person("Lee", "Ann"));
+    ContactRecord upper = Person("LEE", "ANN");
+    EXPECT_EQ(list.InsertSorted(upper), 0);
+    EXPECT_EQ(list.GetAt(0)->texts[LastName], "LEE");
+    // Accented capitals are not folded: they sort by their byte value.
+    EXPECT_EQ(list.InsertSorted(Person("\xC9" "cole", "")), 2);
+    EXPECT_EQ(list.InsertSorted(Person("\xE9" "cole", "")), 3);
+}
+
+TEST(RecordList, GetReplaceAndDeleteByPosition) {
+    RecordList list;
+    for (const char* name : {"Cole", "Adams", "Brown"}) list.InsertSorted(Person(name, "X"));
+    EXPECT_FALSE(RecordList().GetAt(0));
+    EXPECT_FALSE(list.GetAt(3));
+    EXPECT_FALSE(list.GetAt(-1));
+    EXPECT_EQ(list.GetAt(2)->position, 2);
+
+    // A record changed in place stays where it is.
+    EXPECT_TRUE(list.ReplaceAt(0, Person("Zeta", "X")));
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"Zeta, X", "Brown, X", "Cole, X"}));
+    EXPECT_FALSE(list.ReplaceAt(3, Person("Q", "")));
+    // Insertion scans from the front: 'Able' stops before 'Zeta'; 'Dunn' too.
+    EXPECT_EQ(list.InsertSorted(Person("Dunn", "X")), 0);
+    EXPECT_EQ(list.InsertSorted(Person("Zz", "")), 4);
+
+    EXPECT_TRUE(list.DeleteAt(0));
+    EXPECT_FALSE(list.DeleteAt(4));
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"Zeta, X", "Brown, X", "Cole, X", "Zz, "}));
+    EXPECT_EQ(list.GetAt(3)->position, 3);
+    EXPECT_FALSE(RecordList().DeleteAt(0));
+}
+
+TEST(RecordList, FindLetterStart) {
+    RecordList list;
+    EXPECT_EQ(list.FindLetterStart('A'), -1); // the head
+    for (const auto& r : {Person("adams", "Al"), Person("Baker", "B"), Person("", "Bo", "bolt"),
+                          Person("Cole", "C")})
+        list.Append(r);
+    EXPECT_EQ(list.FindLetterStart('A'), -1); // before the first record: the head
+    EXPECT_EQ(list.FindLetterStart('B'), 0);
+    EXPECT_EQ(list.FindLetterStart('C'), 2);
+    EXPECT_EQ(list.FindLetterStart('Q'), 3); // none: the last record
+}
+
+TEST(RecordList, CopiesAreDeep) {
+    RecordList list;
+    list.InsertSorted(Person("Lee", "Ann"));
+    RecordList copy = list;
+    copy.ReplaceAt(0, Person("Kim", ""));
+    EXPECT_EQ(DisplayName(*list.GetAt(0)), "Lee, Ann");
+    RecordList moved = std::move(copy);
+    EXPECT_EQ(DisplayName(*moved.GetAt(0)), "Kim, ");
+}
+
+// The plain sequence that the list must behave exactly like: the scan from
+// the front for the first name that is not smaller.
+struct ReferenceList {
+    std::vector<ContactRecord> records;
+    std::int32_t InsertSorted(const ContactRecord& r) {
+        std::size_t i = 0;
+        while (i < records.size() && CompareNames(records[i], r) < 0) ++i;
+        records.insert(records.begin() + static_cast<std::ptrdiff_t>(i), r);
+        return static_cast<std::int32_t>(i);
+    }
+};
+
+TEST(RecordList, BehavesLikeThePlainSequenceUnderRandomOperations) {
+    std::mt19937 random(12345);
+    const auto pick = [&](std::int32_t below) {
+        return below <= 0 ? 0 : static_cast<std::int32_t>(random() % static_cast<std::uint32_t>(below));
+    };
+    const auto randomName = [&] {
+        std::string name;
+        const std::int32_t length = pick(4);
+        for (std::int32_t k = 0; k < length; ++k) name.push_back("aBbC_, \xE9"[pick(8)]);
+        return name;
+    };
+    for (int round = 0; round < 3; ++round) {
+        RecordList list(round == 0 ? 512 : 8); // small blocks split and merge often
+        ReferenceList reference;
+        for (int step = 0; step < 3000; ++step) {
+            // The last round grows the list, then shrinks it to merge blocks.
+            const bool shrinking = round == 2 && step > 1500;
+            const std::int32_t op = shrinking ? 6 + pick(3) : pick(10);
+            const auto size = static_cast<std::int32_t>(reference.records.size());
+            ContactRecord record = Person(randomName(), randomName(), randomName());
+            record.year = static_cast<std::uint16_t>(step);
+            if (op < 5) {
+                ASSERT_EQ(list.InsertSorted(record), reference.InsertSorted(record)) << step;
+            } else if (op < 6) {
+                list.Append(record);
+                reference.records.push_back(record);
+            } else if (op < 8) {
+                const std::int32_t at = pick(size);
+                ASSERT_EQ(list.DeleteAt(at), size > 0);
+                if (size > 0) reference.records.erase(reference.records.begin() + at);
+            } else {
+                const std::int32_t at = pick(size);
+                ASSERT_EQ(list.ReplaceAt(at, record), size > 0);
+                if (size > 0) reference.records[static_cast<std::size_t>(at)] = record;
+            }
+            ASSERT_EQ(list.Size(), static_cast<std::int32_t>(reference.records.size()));
+            if (step % 250 == 0 || step > 2990) {
+                for (std::size_t k = 0; k < reference.records.size(); ++k) {
+                    const auto got = list.GetAt(static_cast<std::int32_t>(k));
+                    ASSERT_TRUE(got);
+                    ASSERT_TRUE(RecordsEqual(*got, reference.records[k])) << step << " " << k;
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace brindle

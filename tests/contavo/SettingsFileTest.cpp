@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "contavo/addressbook/SettingsFile.h"
+
+namespace brindle {
+namespace {
+
+TEST(SettingsFile, DefaultsWhenMissing) {
+    const Settings settings = ReadSettings("/nonexistent/contavo.set");
+    EXPECT_EQ(settings.currentLabelForm, "");
+    EXPECT_TRUE(settings.labelForms.forms.empty());
+    EXPECT_EQ(settings.labelForms.limit, 10);
+    EXPECT_EQ(settings.labelForms.delta, 5);
+    EXPECT_EQ(settings.labelFont, PrinterFont{});
+    EXPECT_EQ(settings.labelUnits, 1);
+    EXPECT_EQ(settings.delimiter, 0);
+    EXPECT_FALSE(settings.rememberedImportFields);
+    EXPECT_EQ(settings.spareObject, "");
+    EXPECT_EQ(settings.placement, PlacementHorizontal);
+}
+
+Settings Filled() {
+    Settings s;
+    s.currentLabelForm = "Avery 5160";
+    LabelForm form;
+    form.name = "Avery 5160";
+    form.rows = 10;
+    form.columns = 3;
+    form.labelWidth = *Real48::FromDouble(2.625);
+    form.labelHeight = *Real48::FromDouble(1.0);
+    form.topMargin = *Real48::FromDouble(0.5);
+    form.leftMargin = Real48(Real48::Bytes{0x82, 0xF6, 0x28, 0x5C, 0x8F, 0x22});
+    s.labelForms.forms.push_back(form);
+    s.labelFont.font.lfHeight = -13;
+    s.labelFont.font.SetFaceName("Courier");
+    s.labelFont.colour = 0x00FF00FF;
+    s.labelFont.pointSize = 10;
+    s.letterFont.font.lfWeight = 700;
+    s.labelUnits = 0;
+    s.delimiter = 1;
+    s.rememberedImportFields = SortedTextCollection{};
+    for (const char* name : {"Last Name", "Ignore Field", "City"})
+        s.rememberedImportFields->Insert(name);
+    s.placement = PlacementLeft;
+    return s;
+}
+
+TEST(SettingsFile, NineItemsInOrderSurviveARoundTrip) {
+    const std::string bytes = SerializeSettings(Filled()).Data();
+    // Item 1 then item 2's type, count, limit, delta, then the form's type.
+    EXPECT_EQ(bytes.substr(0, 22), std::string("\x0A\x00" "Avery 5160" "\x32\x00\x01\x00\x0A\x00"
+                                               "\x05\x00\xEB\x03", 22));
+    EXPECT_EQ(bytes.substr(bytes.size() - 4), std::string("\x00\x00\x9A\x00", 4)); // no spare, 154
+    const Settings back = ParseSettings(bytes);
+    EXPECT_EQ(SerializeSettings(back).Data(), bytes);
+    EXPECT_EQ(back.labelForms.forms.at(0).rows, 10);
+    EXPECT_EQ(back.labelForms.forms.at(0).leftMargin.GetBytes()[1], 0xF6);
+    EXPECT_EQ(back.labelFont.font.FaceName(), "Courier");
+    EXPECT_EQ(back.labelFont.colour, 0x00FF00FFu);
+    EXPECT_EQ(back.labelUnits, 0);
+    EXPECT_EQ(back.delimiter, 1);
+    EXPECT_EQ(back.rememberedImportFields->items,
+              (std::vector<std::string>{"City", "Ignore Field", "Last Name"}));
+    EXPECT_EQ(back.placement, PlacementLeft);
+}
+
+TEST(SettingsFile, SpareObjectIsCarriedThroughUnchanged) {
+    std::string bytes = SerializeSettings(Filled()).Data();
+    const std::string spare("\x39\x30" "unknown object bytes", 22);
+    bytes.replace(bytes.size() - 4, 2, spare); // in place of the 0 of item 8
+    const Settings read = ParseSettings(bytes);
+    EXPECT_EQ(read.spareObject, spare);
+    EXPECT_EQ(read.placement, PlacementLeft);
+    EXPECT_EQ(SerializeSettings(read).Data(), bytes);
+}
+
+TEST(SettingsFile, PlacementRule) {
+    for (const auto& [stored, expected] :
+         {std::pair{153, 153}, {154, 154}, {152, 152}, {999, 152}, {0, 152}}) {
+        Settings s;
+        s.placement = static_cast<std::uint16_t>(stored);
+        EXPECT_EQ(ParseSettings(SerializeSettings(s).Data()).placement, expected) << stored;
+    }
+    // A file cut short reads zeros after the cut: horizontal, centimetres.
+    const Settings cut = ParseSettings(SerializeSettings(Filled()).Data().substr(0, 30));
+    EXPECT_EQ(cut.placement, PlacementHorizontal);
+    EXPECT_EQ(cut.labelUnits, 0);
+}
+
+TEST(SettingsFile, PathBesideTheProgram) {
+    EXPECT_EQ(SettingsPathBeside("/opt/brindle/contavo"), "/opt/brindle/contavo.set");
+    EXPECT_EQ(SettingsPathBeside("C:/BRINDLE/CONTAVO.EXE"), "C:/BRINDLE/CONTAVO.set");
+    EXPECT_EQ(SettingsPathBeside("/a.b/prog"), "/a.b/prog.set");
+    EXPECT_EQ(SettingsPathBeside("/home/u/.hidden"), "/home/u/.hidden.set");
+}
+
+} // namespace
+} // namespace brindle

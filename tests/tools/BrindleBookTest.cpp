@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "contavo/addressbook/BookFile.h"
+#include "kit/format/FileIo.h"
+#include "tools/brindle/CommandLine.h"
+
+namespace brindle::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome RunTool(const std::vector<std::string>& args, const std::string& input = "") {
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int status = Run(args, {in, out, err});
+    return {status, out.str(), err.str()};
+}
+
+class BrindleBook : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("brindle-cli-" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    fs::path dir_;
+};
+
+TEST_F(BrindleBook, MakeSortsAndShowPrintsExactlyTheKeys) {
+    const std::string input =
+        R"({"Last Name":"Zorn","First Name":"Al","Notes":"Caf\u00e9 \u201cBar\u201d\r\nx","Num":2.54,"Date":[1994,5,2],"Check Box 1":true})"
+        "\n\n"
+        R"({"Company Name":"Acme"})"
+        "\n";
+    const Outcome made = RunTool({"book", "make", Path("b.wab")}, input);
+    ASSERT_EQ(made.status, 0) << made.err;
+
+    const Outcome shown = RunTool({"book", "show", Path("b.wab"), "--json"});
+    ASSERT_EQ(shown.status, 0) << shown.err;
+    std::istringstream lines(shown.out);
+    std::string acme, zorn, extra;
+    std::getline(lines, acme);
+    std::getline(lines, zorn);
+    EXPECT_FALSE(std::getline(lines, extra));
+    EXPECT_EQ(acme,
+              R"({"First Name":"","Last Name":"","Company Name":"Acme","Address1":"","Address2":"",)"
+              R"("City":"","State":"","Zip Code":"","Country":"","Phone":"","Fax":"","Email1":"",)"
+              R"("Email2":"","Notes":"","Num":-1.0,"Date":[0,0,0],"Check Box 1":false,)"
+              R"("Check Box 2":false})");
+    const auto record = nlohmann::json::parse(zorn);
+    EXPECT_EQ(record["Notes"], "Caf\u00e9 \u201cBar\u201d\r\nx");
+    EXPECT_EQ(record["Num"].get<double>(), Real48::FromDouble(2.54)->ToDouble());
+    EXPECT_EQ(record["Date"], nlohmann::json::array({1994, 5, 2}));
+    EXPECT_EQ(record["Check Box 1"], true);
+
+    // The file holds the Windows-1252 bytes and no font.
+    const BookContent book = ReadBook(Path("b.wab"));
+    EXPECT_EQ(book.records.GetAt(1)->texts[Notes], "Caf\xE9 \x93" "Bar\x94\r\nx");
+    EXPECT_FALSE(book.font.HasFont());
+
+    const Outcome table = RunTool({"book", "show", Path("b.wab")});
+    EXPECT_EQ(table.status, 0);
+    EXPECT_NE(table.out.find("Zorn, Al"), std::string::npos);
+    EXPECT_NE(table.out.find("2 records"), std::string::npos);
+}
+
+TEST_F(BrindleBook, ErrorsAreToldAndNothingIsWritten) {
+    const struct {
+        std::string input;
+        std::string expected;
+    } cases[] = {
+        {"{\"Last Name\":\"\u4E2D\"}\n", "U+4E2D"},
+        {"not json\n", "line 1: not valid JSON"},
+        {"{}\n[1]\n", "line 2"},
+        {"{\"Num\":1e300}\n", "Num"},
+        {"{\"Date\":[1994,13]}\n", "Date"},
+        {"{\"Check Box 2\":\"yes\"}\n", "Check Box 2"},
+        {"{\"City\":\"a\\u0000b\"}\n", "zero"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        const Outcome made = RunTool({"book", "make", Path("bad.wab")}, c.input);
+        EXPECT_EQ(made.status, 1);
+        EXPECT_NE(made.err.find(c.expected), std::string::npos) << made.err;
+        EXPECT_FALSE(fs::exists(Path("bad.wab")));
+    }
+
+    const Outcome missing = RunTool({"book", "show", Path("none.wab"), "--json"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("none.wab"), std::string::npos);
+    EXPECT_EQ(missing.out, "");
+
+    const Outcome unwritable = RunTool({"book", "make", Path("no/such/x.wab")}, "{}\n");
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_NE(unwritable.err.find("x.wab"), std::string::npos);
+
+    EXPECT_EQ(RunTool({"book", "frobnicate", "x"}).status, 2);
+}
+
+TEST_F(BrindleBook, TruncatedBookShowsItsCompleteRecords) {
+    ASSERT_EQ(RunTool({"book", "make", Path("t.wab")}, "{\"Last Name\":\"A\"}\n{\"Last Name\":\"B\"}\n").status, 0);
+    std::string bytes = ReadWholeFile(Path("t.wab")).data;
+    bytes.resize(bytes.size() - 5);
+    ASSERT_EQ(WriteFileAtomically(Path("t.wab"), bytes), "");
+    const Outcome shown = RunTool({"book", "show", Path("t.wab"), "--json"});
+    EXPECT_EQ(shown.status, 0);
+    EXPECT_EQ(std::count(shown.out.begin(), shown.out.end(), '\n'), 1);
+    EXPECT_NE(shown.err.find("incomplete"), std::string::npos);
+}
+
+} // namespace
+} // namespace brindle::cli

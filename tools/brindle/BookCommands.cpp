@@ -1,0 +1,177 @@
+#include "BookCommands.h"
+
+#include <iomanip>
+#include <istream>
+#include <ostream>
+
+#include "contavo/addressbook/BookFile.h"
+#include "kit/text/Cp1252.h"
+
+namespace brindle::cli {
+
+namespace {
+
+using Json = nlohmann::json;
+
+std::optional<std::string> TextFromJson(const Json& value, std::string_view key,
+                                        std::string& error) {
+    if (!value.is_string()) {
+        error = "\"" + std::string(key) + "\" must be a text";
+        return std::nullopt;
+    }
+    const auto& utf8 = value.get_ref<const std::string&>();
+    Cp1252Result converted = Cp1252FromUtf8(utf8);
+    if (!converted.ok) {
+        error = "\"" + std::string(key) + "\": " + converted.error;
+        return std::nullopt;
+    }
+    if (converted.text.find('\0') != std::string::npos) {
+        error = "\"" + std::string(key) + "\" holds a zero character";
+        return std::nullopt;
+    }
+    return std::move(converted.text);
+}
+
+std::optional<bool> FlagFromJson(const Json& value, std::string_view key, std::string& error) {
+    if (value.is_boolean()) return value.get<bool>();
+    if (value.is_number_integer() && (value.get<long long>() == 0 || value.get<long long>() == 1))
+        return value.get<long long>() == 1;
+    error = "\"" + std::string(key) + "\" must be true or false";
+    return std::nullopt;
+}
+
+std::string Column(const std::string& cp1252, std::size_t width) {
+    std::string cell = cp1252.substr(0, width);
+    for (char& c : cell)
+        if (c == '\r' || c == '\n' || c == '\t') c = ' ';
+    cell.resize(width, ' ');
+    return Utf8FromCp1252(cell);
+}
+
+} // namespace
+
+nlohmann::ordered_json RecordToJson(const ContactRecord& record) {
+    nlohmann::ordered_json object;
+    for (int f = 0; f < TextFieldCount; ++f) {
+        const auto field = static_cast<Field>(f);
+        object[std::string(FieldName(field))] = Utf8FromCp1252(record[field]);
+    }
+    object["Num"] = record.num.ToDouble();
+    object["Date"] = {record.year, record.month, record.day};
+    object["Check Box 1"] = record.checkBox1;
+    object["Check Box 2"] = record.checkBox2;
+    return object;
+}
+
+std::optional<ContactRecord> RecordFromJson(const Json& object, std::string& error) {
+    if (!object.is_object()) {
+        error = "a record must be a JSON object";
+        return std::nullopt;
+    }
+    ContactRecord record = BlankRecord();
+    for (int f = 0; f < TextFieldCount; ++f) {
+        const auto field = static_cast<Field>(f);
+        const auto found = object.find(std::string(FieldName(field)));
+        if (found == object.end()) continue;
+        auto text = TextFromJson(*found, FieldName(field), error);
+        if (!text) return std::nullopt;
+        record[field] = std::move(*text);
+    }
+    if (const auto num = object.find("Num"); num != object.end()) {
+        if (!num->is_number()) {
+            error = "\"Num\" must be a number";
+            return std::nullopt;
+        }
+        const auto value = Real48::FromDouble(num->get<double>());
+        if (!value) {
+            error = "\"Num\" " + num->dump() + " is too large for the address book's numbers";
+            return std::nullopt;
+        }
+        record.num = *value;
+    }
+    if (const auto date = object.find("Date"); date != object.end()) {
+        const bool valid = date->is_array() && date->size() == 3 &&
+                           std::all_of(date->begin(), date->end(), [](const Json& part) {
+                               return part.is_number_integer() && part.get<long long>() >= 0 &&
+                                      part.get<long long>() <= 65535;
+                           });
+        if (!valid) {
+            error = "\"Date\" must be [Year, Month, Day], each 0 to 65535";
+            return std::nullopt;
+        }
+        record.year = (*date)[0].get<std::uint16_t>();
+        record.month = (*date)[1].get<std::uint16_t>();
+        record.day = (*date)[2].get<std::uint16_t>();
+    }
+    for (const auto& [key, box] : {std::pair{"Check Box 1", &record.checkBox1},
+                                   std::pair{"Check Box 2", &record.checkBox2}}) {
+        const auto found = object.find(key);
+        if (found == object.end()) continue;
+        const auto flag = FlagFromJson(*found, key, error);
+        if (!flag) return std::nullopt;
+        *box = *flag;
+    }
+    return record;
+}
+
+int BookShow(const std::string& path, bool json, Io io) {
+    const BookContent book = ReadBook(path);
+    if (!book.opened) {
+        io.err << "brindle: " << book.error << "\n";
+        return 1;
+    }
+    if (json) {
+        book.records.ForEach([&](const ContactRecord& record, std::int32_t) {
+            io.out << RecordToJson(record).dump() << "\n";
+        });
+    } else {
+        io.out << std::left << std::setw(7) << "#" << Column("Name", 30) << " "
+               << Column("Company", 24) << " " << Column("City", 16) << " "
+               << Column("Phone", 16) << " Date\n";
+        book.records.ForEach([&](const ContactRecord& record, std::int32_t position) {
+            io.out << std::left << std::setw(7) << position + 1 << Column(DisplayName(record), 30)
+                   << " " << Column(record[CompanyName], 24) << " " << Column(record[City], 16)
+                   << " " << Column(record[Phone], 16) << " " << record.month << "/"
+                   << record.day << "/" << record.year << "\n";
+        });
+        io.out << book.records.Size() << (book.records.Size() == 1 ? " record\n" : " records\n");
+    }
+    if (book.truncated) {
+        io.err << "brindle: " << path << ": the last entry (from byte " << book.truncatedOffset
+               << ") was incomplete and has been left out\n";
+    }
+    return 0;
+}
+
+int BookMake(const std::string& path, Io io) {
+    RecordList records;
+    std::string line;
+    for (long lineNumber = 1; std::getline(io.in, line); ++lineNumber) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        const Json object = Json::parse(line, nullptr, false);
+        std::string error;
+        std::optional<ContactRecord> record;
+        if (object.is_discarded()) {
+            error = "not valid JSON";
+        } else {
+            record = RecordFromJson(object, error);
+        }
+        if (!record) {
+            io.err << "brindle: standard input, line " << lineNumber << ": " << error
+                   << "; nothing was written\n";
+            return 1;
+        }
+        if (records.InsertSorted(*record) < 0) {
+            io.err << "brindle: Memory is dangerously low.\n";
+            return 1;
+        }
+    }
+    const std::string error = WriteBook(path, records, FontRecord::NoFont());
+    if (!error.empty()) {
+        io.err << "brindle: " << error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace brindle::cli
