@@ -35,13 +35,13 @@ BookContent ParseBook(std::string_view data) {
     book.font = ReadFontRecord(in);
     while (in.Ok() && !in.AtEnd()) {
         const std::size_t start = in.Offset();
-        const ContactRecord record = ReadRecordEntry(in);
+        ContactRecord record = ReadRecordEntry(in);
         if (!in.Ok()) {
             book.truncated = true;
             book.truncatedOffset = start;
             break;
         }
-        book.records.Append(record);
+        book.records.Append(std::move(record));
     }
     if (!in.Ok() && !book.truncated) book.truncated = true; // shorter than the font header
     return book;

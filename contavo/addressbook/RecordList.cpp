@@ -234,8 +234,9 @@ std::int32_t RecordList::InsertSorted(const ContactRecord& record) {
     return CountBefore(block) + static_cast<std::int32_t>(index);
 }
 
-void RecordList::Append(const ContactRecord& record) {
-    auto entry = std::make_unique<Entry>(Entry{record, NameKey(record)});
+void RecordList::Append(ContactRecord record) {
+    std::string key = NameKey(record);
+    auto entry = std::make_unique<Entry>(Entry{std::move(record), std::move(key)});
     if (blocks_.empty()) {
         blocks_.emplace_back();
         Rebuild();

@@ -40,7 +40,7 @@ public:
     // memory ran out, in which case the list is unchanged.
     std::int32_t InsertSorted(const ContactRecord& record);
     // Stores a copy after the last record, whatever its name (file order).
-    void Append(const ContactRecord& record);
+    void Append(ContactRecord record);
 
     // A copy of the record at that Position (its position filled in).
     std::optional<ContactRecord> GetAt(std::int32_t position) const;
