@@ -59,8 +59,8 @@ LabelFormList ReadLabelFormListBody(ByteReader& in) {
 }
 
 void WriteLabelFormList(ByteWriter& out, const LabelFormList& list) {
-    if (list.forms.size() > 32767) {
-        out.Fail("more than 32767 label forms cannot be stored");
+    if (list.forms.size() > MaxCollectionSize) {
+        out.Fail("more than 16380 label forms cannot be stored");
         return;
     }
     out.U16(TypeObjectCollection);

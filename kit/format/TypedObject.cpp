@@ -28,14 +28,18 @@ std::int16_t GrownLimit(std::int16_t limit, std::int16_t delta, std::size_t coun
             grown = static_cast<long>(count);
         }
     }
-    return static_cast<std::int16_t>(std::min<long>(grown, 32767));
+    if (grown > static_cast<long>(MaxCollectionSize))
+        grown = std::max<long>(limit, static_cast<long>(MaxCollectionSize));
+    return static_cast<std::int16_t>(grown);
 }
 
-void SortedTextCollection::Insert(const std::string& text) {
+bool SortedTextCollection::Insert(const std::string& text) {
     const auto place = std::lower_bound(items.begin(), items.end(), text);
-    if (duplicates == 0 && place != items.end() && *place == text) return;
+    if (duplicates == 0 && place != items.end() && *place == text) return true;
+    if (items.size() >= MaxCollectionSize) return false;
     limit = GrownLimit(limit, delta, items.size() + 1);
     items.insert(place, text);
+    return true;
 }
 
 SortedTextCollection ReadSortedTextCollectionBody(ByteReader& in) {
@@ -50,8 +54,8 @@ SortedTextCollection ReadSortedTextCollectionBody(ByteReader& in) {
 }
 
 void WriteSortedTextCollection(ByteWriter& out, const SortedTextCollection& collection) {
-    if (collection.items.size() > 32767) {
-        out.Fail("a collection of more than 32767 texts cannot be stored");
+    if (collection.items.size() > MaxCollectionSize) {
+        out.Fail("a collection of more than 16380 texts cannot be stored");
         return;
     }
     out.U16(TypeSortedTextCollection);

@@ -17,6 +17,9 @@ enum TypeNumber : std::uint16_t {
     TypeSortedTextCollection = 69,
 };
 
+// The most entries a collection can hold, and the highest capacity it grows to.
+inline constexpr std::size_t MaxCollectionSize = 16380;
+
 struct CollectionHeader {
     std::int16_t count = 0;
     std::int16_t limit = 10;
@@ -27,7 +30,9 @@ CollectionHeader ReadCollectionHeader(ByteReader& in);
 void WriteCollectionHeader(ByteWriter& out, const CollectionHeader& header);
 
 // The capacity a collection reaches when it holds `count` entries: it grows by
-// its step whenever an entry is added to a full collection, and never shrinks.
+// its step whenever an entry is added to a full collection (by just enough
+// when the step is not positive), never shrinks, and stops at
+// MaxCollectionSize unless it already stood higher.
 std::int16_t GrownLimit(std::int16_t limit, std::int16_t delta, std::size_t count);
 
 // A sorted collection of texts (type 69), ascending byte order.
@@ -38,8 +43,9 @@ struct SortedTextCollection {
     std::uint8_t duplicates = 0; // 0: equal texts are not allowed
 
     // Puts a copy at its place in byte order; an equal text already there
-    // (duplicates not allowed) leaves the collection unchanged.
-    void Insert(const std::string& text);
+    // (duplicates not allowed) leaves the collection unchanged. Returns false
+    // only when the collection is full.
+    bool Insert(const std::string& text);
 
     friend bool operator==(const SortedTextCollection&, const SortedTextCollection&) = default;
 };

@@ -76,6 +76,7 @@ TEST(TypedObject, SortedTextsInByteOrderWithoutRepeatsAndGrowingLimit) {
     EXPECT_EQ(GrownLimit(10, 5, 10), 10);
     EXPECT_EQ(GrownLimit(10, 5, 11), 15);
     EXPECT_EQ(GrownLimit(10, 0, 11), 11);
+    EXPECT_EQ(GrownLimit(16378, 5, 16379), 16380); // the largest a collection grows to
 }
 
 } // namespace

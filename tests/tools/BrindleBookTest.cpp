@@ -1,43 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <sstream>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include "contavo/addressbook/BookFile.h"
 #include "kit/format/FileIo.h"
-#include "tools/brindle/CommandLine.h"
+#include "tests/tools/ToolRunner.h"
 
 namespace brindle::cli {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome RunTool(const std::vector<std::string>& args, const std::string& input = "") {
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    const int status = Run(args, {in, out, err});
-    return {status, out.str(), err.str()};
-}
-
-class BrindleBook : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("brindle-cli-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-    fs::path dir_;
-};
+using BrindleBook = ToolTest;
 
 TEST_F(BrindleBook, MakeSortsAndShowPrintsExactlyTheKeys) {
     const std::string input =

@@ -6,31 +6,13 @@
 
 #include "contavo/addressbook/BookFile.h"
 #include "kit/text/Cp1252.h"
+#include "tools/brindle/JsonText.h"
 
 namespace brindle::cli {
 
 namespace {
 
 using Json = nlohmann::json;
-
-std::optional<std::string> TextFromJson(const Json& value, std::string_view key,
-                                        std::string& error) {
-    if (!value.is_string()) {
-        error = "\"" + std::string(key) + "\" must be a text";
-        return std::nullopt;
-    }
-    const auto& utf8 = value.get_ref<const std::string&>();
-    Cp1252Result converted = Cp1252FromUtf8(utf8);
-    if (!converted.ok) {
-        error = "\"" + std::string(key) + "\": " + converted.error;
-        return std::nullopt;
-    }
-    if (converted.text.find('\0') != std::string::npos) {
-        error = "\"" + std::string(key) + "\" holds a zero character";
-        return std::nullopt;
-    }
-    return std::move(converted.text);
-}
 
 std::optional<bool> FlagFromJson(const Json& value, std::string_view key, std::string& error) {
     if (value.is_boolean()) return value.get<bool>();
@@ -73,7 +55,7 @@ std::optional<ContactRecord> RecordFromJson(const Json& object, std::string& err
         const auto field = static_cast<Field>(f);
         const auto found = object.find(std::string(FieldName(field)));
         if (found == object.end()) continue;
-        auto text = TextFromJson(*found, FieldName(field), error);
+        auto text = TextFromJson(*found, "\"" + std::string(FieldName(field)) + "\"", error);
         if (!text) return std::nullopt;
         record[field] = std::move(*text);
     }
