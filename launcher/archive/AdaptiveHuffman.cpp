@@ -1,0 +1,87 @@
+#include "AdaptiveHuffman.h"
+
+#include <algorithm>
+
+namespace brindle {
+
+void AdaptiveHuffman::Reset() {
+    for (int i = 0; i < Leaves; ++i) {
+        freq_[static_cast<std::size_t>(i)] = 1;
+        son_[static_cast<std::size_t>(i)] = i + Nodes;
+        parent_[static_cast<std::size_t>(i + Nodes)] = i;
+    }
+    for (int i = 0, j = Leaves; j <= Root; i += 2, ++j) {
+        const auto uj = static_cast<std::size_t>(j);
+        freq_[uj] = static_cast<std::uint16_t>(freq_[static_cast<std::size_t>(i)] +
+                                               freq_[static_cast<std::size_t>(i + 1)]);
+        son_[uj] = i;
+        parent_[static_cast<std::size_t>(i)] = parent_[static_cast<std::size_t>(i + 1)] = j;
+    }
+    freq_[Nodes] = 0xFFFF; // a sentinel above every real frequency
+    parent_[Root] = 0;
+}
+
+void AdaptiveHuffman::Rebuild() {
+    // Gather the leaves at the front with halved frequencies, rounding up.
+    std::size_t j = 0;
+    for (std::size_t i = 0; i < Nodes; ++i) {
+        if (son_[i] >= Nodes) {
+            freq_[j] = static_cast<std::uint16_t>((freq_[i] + 1) / 2);
+            son_[j] = son_[i];
+            ++j;
+        }
+    }
+    // Join pairs in order, each new node placed where its frequency belongs.
+    for (std::size_t i = 0, n = Leaves; n < Nodes; i += 2, ++n) {
+        const auto f = static_cast<std::uint16_t>(freq_[i] + freq_[i + 1]);
+        std::size_t k = n;
+        while (k > 0 && f < freq_[k - 1]) --k;
+        std::copy_backward(freq_.begin() + static_cast<std::ptrdiff_t>(k),
+                           freq_.begin() + static_cast<std::ptrdiff_t>(n),
+                           freq_.begin() + static_cast<std::ptrdiff_t>(n + 1));
+        std::copy_backward(son_.begin() + static_cast<std::ptrdiff_t>(k),
+                           son_.begin() + static_cast<std::ptrdiff_t>(n),
+                           son_.begin() + static_cast<std::ptrdiff_t>(n + 1));
+        freq_[k] = f;
+        son_[k] = static_cast<std::int32_t>(i);
+    }
+    for (std::size_t i = 0; i < Nodes; ++i) {
+        const auto k = static_cast<std::size_t>(son_[i]);
+        if (k >= Nodes) {
+            parent_[k] = static_cast<std::int32_t>(i);
+        } else {
+            parent_[k] = parent_[k + 1] = static_cast<std::int32_t>(i);
+        }
+    }
+}
+
+void AdaptiveHuffman::Update(int symbol) {
+    if (freq_[Root] == RebuildAt) Rebuild();
+    auto c = static_cast<std::size_t>(parent_[static_cast<std::size_t>(symbol + Nodes)]);
+    do {
+        const auto k = static_cast<std::uint16_t>(++freq_[c]);
+        std::size_t l = c + 1;
+        if (k > freq_[l]) {
+            // Swap node c with the last node of a smaller frequency.
+            while (k > freq_[++l]) {
+            }
+            --l;
+            freq_[c] = freq_[l];
+            freq_[l] = k;
+
+            const auto i = static_cast<std::size_t>(son_[c]);
+            parent_[i] = static_cast<std::int32_t>(l);
+            if (i < Nodes) parent_[i + 1] = static_cast<std::int32_t>(l);
+
+            const auto j = static_cast<std::size_t>(son_[l]);
+            son_[l] = static_cast<std::int32_t>(i);
+            parent_[j] = static_cast<std::int32_t>(c);
+            if (j < Nodes) parent_[j + 1] = static_cast<std::int32_t>(c);
+            son_[c] = static_cast<std::int32_t>(j);
+            c = l;
+        }
+        c = static_cast<std::size_t>(parent_[c]);
+    } while (c != 0);
+}
+
+} // namespace brindle

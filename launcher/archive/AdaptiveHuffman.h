@@ -1,0 +1,48 @@
+#pragma once
+// The adaptive Huffman tree of the archives' compressed streams: 315 leaves
+// (bytes 0-255, 256 = end of data, 257-314 = matches of length 3-60), 629
+// nodes, root 628. Siblings sit side by side with the first child at an even
+// place, so a node's place tells which bit leads to it. After each symbol its
+// leaf and every ancestor gain one, nodes being swapped so that frequencies
+// stay in non-decreasing order; when the root reaches 0x8000 the tree is first
+// rebuilt from the leaves with halved frequencies.
+
+#include <array>
+#include <cstdint>
+
+namespace brindle {
+
+class AdaptiveHuffman {
+public:
+    static constexpr int Leaves = 315;
+    static constexpr int Nodes = 2 * Leaves - 1; // 629
+    static constexpr int Root = Nodes - 1;       // 628
+    static constexpr int EndOfData = 256;
+    static constexpr int FirstMatch = 257;
+    static constexpr int MinMatch = 3;
+    static constexpr int MaxMatch = 60;
+    static constexpr std::uint16_t RebuildAt = 0x8000;
+
+    AdaptiveHuffman() { Reset(); }
+    void Reset();
+
+    // First child of an inner node; a leaf s is stored as Nodes + s.
+    std::int32_t Son(std::int32_t node) const { return son_[static_cast<std::size_t>(node)]; }
+    std::int32_t Parent(std::int32_t node) const { return parent_[static_cast<std::size_t>(node)]; }
+    // The node holding a leaf.
+    std::int32_t LeafNode(int symbol) const {
+        return parent_[static_cast<std::size_t>(symbol + Nodes)];
+    }
+
+    // Counts one more occurrence of the symbol.
+    void Update(int symbol);
+
+private:
+    void Rebuild();
+
+    std::array<std::uint16_t, Nodes + 1> freq_{};
+    std::array<std::int32_t, Nodes> son_{};
+    std::array<std::int32_t, Nodes + Leaves> parent_{};
+};
+
+} // namespace brindle

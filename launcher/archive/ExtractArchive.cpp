@@ -1,0 +1,251 @@
+#include "ExtractArchive.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "launcher/archive/Crc32.h"
+#include "launcher/archive/Expander.h"
+
+namespace brindle {
+
+namespace {
+
+class File {
+public:
+    File() = default;
+    ~File() { Close(); }
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+
+    int Open(const std::string& path, int flags) {
+        Close();
+        fd_ = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+        return fd_ < 0 ? errno : 0;
+    }
+    // Closes; the platform code of a failed close, or 0.
+    int Close() {
+        if (fd_ < 0) return 0;
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result != 0 ? errno : 0;
+    }
+    // Reads up to `size` bytes, fewer only at the end of the file.
+    int Read(void* buffer, std::size_t size, std::size_t& got) {
+        got = 0;
+        auto* p = static_cast<char*>(buffer);
+        while (got < size) {
+            const ssize_t n = ::read(fd_, p + got, size - got);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return errno;
+            }
+            if (n == 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        return 0;
+    }
+    int Write(const void* buffer, std::size_t size) {
+        const auto* p = static_cast<const char*>(buffer);
+        while (size > 0) {
+            const ssize_t n = ::write(fd_, p, size);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return errno;
+            }
+            p += n;
+            size -= static_cast<std::size_t>(n);
+        }
+        return 0;
+    }
+
+private:
+    int fd_ = -1;
+};
+
+std::int16_t Code(int platformError) { return static_cast<std::int16_t>(platformError); }
+
+class Extraction {
+public:
+    Extraction(const ExtractionCallback& callback, std::uint32_t userValue)
+        : callback_(callback), userValue_(userValue), block_(ExtractBlockSize),
+          expanded_(ExtractBlockSize) {}
+
+    std::int16_t Run(const std::string& archivePath, const std::string& outputPath) {
+        if (const int error = archive_.Open(archivePath, O_RDONLY)) return Code(error);
+        std::int16_t result = ReadHeader();
+        if (result != 0) return result;
+        if (header_.signature != "ARCV") return ExtractNotArcv;
+        if (header_.version != ArchiveVersion) return ExtractBadVersion;
+        if (header_.flags == InvalidHeaderFlags) return ExtractInvalidHeader;
+
+        if (const int error = output_.Open(outputPath, O_WRONLY | O_CREAT | O_TRUNC))
+            return Code(error);
+        result = Chunks(archivePath);
+        const int closeError = output_.Close();
+        if (result != 0) return result;
+        if (closeError != 0) return Code(closeError);
+        if (crc_ != header_.checksum) return ExtractBadChecksum;
+        if (total_ != header_.expandedSize) return ExtractSizeMismatch;
+        return Finish(outputPath);
+    }
+
+    const ArchiveHeader& Header() const { return header_; }
+
+    std::int16_t ReadHeader() {
+        std::string fixed(13, '\0');
+        std::size_t got = 0;
+        if (const int error = archive_.Read(fixed.data(), fixed.size(), got)) return Code(error);
+        fixed.resize(got);
+        const std::size_t nameLength = got == 13 ? static_cast<unsigned char>(fixed[12]) : 0;
+        std::string rest(nameLength + 34, '\0');
+        if (got == 13) {
+            if (const int error = archive_.Read(rest.data(), rest.size(), got)) return Code(error);
+            rest.resize(got);
+            fixed += rest;
+        }
+        header_ = ParseHeader(fixed);
+        return 0;
+    }
+
+    File& Archive() { return archive_; }
+
+private:
+    std::int16_t Chunks(const std::string& archivePath) {
+        std::uint16_t volume = 0;
+        for (;;) {
+            std::string bytes(ChunkHeaderSize, '\0');
+            std::size_t got = 0;
+            if (const int error = archive_.Read(bytes.data(), bytes.size(), got)) return Code(error);
+            bytes.resize(got);
+            const ChunkHeader chunk = ParseChunkHeader(bytes);
+            if (chunk.signature != "CHNK" || chunk.version != ArchiveVersion ||
+                chunk.kind == ChunkInvalid)
+                return ExtractNotArcv;
+
+            const bool ends = ChunkEndsStream(chunk.kind);
+            const long result = header_.Compressed() ? Expand(chunk.size, ends) : Copy(chunk.size);
+            if (result < 0) return ExtractFailed;
+            total_ += static_cast<std::uint32_t>(result);
+
+            if (ChunkSwitchesVolume(chunk.kind)) {
+                archive_.Close();
+                ++volume;
+                std::vector<char> path(VolumePathBufferSize, '\0');
+                std::strncpy(path.data(), archivePath.c_str(), path.size() - 1);
+                if (!callback_(path.data(), VolumePathBufferSize, header_, volume, userValue_))
+                    return ExtractFailed;
+                path.back() = '\0';
+                if (const int error = archive_.Open(path.data(), O_RDONLY)) return Code(error);
+            }
+            if (ends) return 0;
+        }
+    }
+
+    // Hands a block of expanded data to the callback, counts it and writes it.
+    bool Deliver(std::uint8_t* data, std::size_t size) {
+        if (!callback_(reinterpret_cast<char*>(data), static_cast<std::uint16_t>(size), header_, 0,
+                       userValue_))
+            return false;
+        crc_ = Crc32Update(crc_, data, size);
+        return output_.Write(data, size) == 0;
+    }
+
+    long Copy(std::uint32_t size) {
+        std::uint32_t left = size;
+        while (left > 0) {
+            const std::size_t want = std::min<std::size_t>(left, ExtractBlockSize);
+            std::size_t got = 0;
+            if (archive_.Read(block_.data(), want, got) != 0) return -1;
+            if (got == 0) break; // the copy stops early without error
+            if (!Deliver(block_.data(), got)) return -1;
+            left -= static_cast<std::uint32_t>(got);
+        }
+        return static_cast<long>(size);
+    }
+
+    long Expand(std::uint32_t size, bool endsStream) {
+        long produced = 0;
+        Expander::Status status = Expander::Status::Suspended;
+        std::uint32_t unread = size;
+        while (unread > 0) {
+            std::size_t got = 0;
+            if (archive_.Read(block_.data(), std::min<std::size_t>(unread, ExtractBlockSize), got) != 0)
+                return -1;
+            if (got == 0) break;
+            unread -= static_cast<std::uint32_t>(got);
+            const bool last = endsStream && unread == 0;
+            std::size_t at = 0;
+            while (status != Expander::Status::Finished &&
+                   (at < got || (last && status == Expander::Status::Suspended))) {
+                const auto r = expander_.Run(block_.data() + at, got - at, last, expanded_.data(),
+                                             expanded_.size());
+                at += r.consumed;
+                status = r.status;
+                if (status == Expander::Status::Damaged) return -1;
+                if (r.produced > 0 && !Deliver(expanded_.data(), r.produced)) return -1;
+                produced += static_cast<long>(r.produced);
+                if (last && r.consumed == 0 && r.produced == 0 && status == Expander::Status::Suspended)
+                    return -1; // cannot happen with a sound expander; never loop for ever
+            }
+        }
+        if (unread > 0) return -1; // the data ended early
+        // A stream that ends here must have reached its end-of-data symbol.
+        while (endsStream && status != Expander::Status::Finished) {
+            const auto r = expander_.Run(nullptr, 0, true, expanded_.data(), expanded_.size());
+            status = r.status;
+            if (status == Expander::Status::Damaged) return -1;
+            if (r.produced > 0 && !Deliver(expanded_.data(), r.produced)) return -1;
+            produced += static_cast<long>(r.produced);
+            if (status == Expander::Status::Suspended && r.produced == 0) return -1;
+        }
+        return produced;
+    }
+
+    std::int16_t Finish(const std::string& outputPath) {
+        const std::time_t when = FromFatDateTime(header_.dateTime);
+        const struct timespec times[2] = {{when, 0}, {when, 0}};
+        if (::utimensat(AT_FDCWD, outputPath.c_str(), times, 0) != 0) return Code(errno);
+        if (header_.attributes & 0x01) { // read-only
+            struct stat info {};
+            if (::stat(outputPath.c_str(), &info) != 0) return Code(errno);
+            if (::chmod(outputPath.c_str(), info.st_mode & ~static_cast<mode_t>(0222)) != 0)
+                return Code(errno);
+        }
+        return ExtractOk;
+    }
+
+    const ExtractionCallback& callback_;
+    std::uint32_t userValue_;
+    File archive_;
+    File output_;
+    ArchiveHeader header_;
+    Expander expander_;
+    std::vector<std::uint8_t> block_;
+    std::vector<std::uint8_t> expanded_;
+    std::uint32_t crc_ = Crc32Start;
+    std::uint32_t total_ = 0;
+};
+
+} // namespace
+
+std::int16_t ExtractArchive(const std::string& archivePath, const std::string& outputPath,
+                            const ExtractionCallback& callback, std::uint32_t userValue) {
+    Extraction extraction(callback, userValue);
+    return extraction.Run(archivePath, outputPath);
+}
+
+std::int16_t ReadArchiveHeader(const std::string& archivePath, ArchiveHeader& header) {
+    const ExtractionCallback none = [](char*, std::uint16_t, const ArchiveHeader&, std::uint16_t,
+                                       std::uint32_t) { return false; };
+    Extraction extraction(none, 0);
+    if (const int error = extraction.Archive().Open(archivePath, O_RDONLY)) return Code(error);
+    const std::int16_t result = extraction.ReadHeader();
+    header = extraction.Header();
+    return result;
+}
+
+} // namespace brindle
