@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "tools/brindle/ArchiveCommands.h"
 #include "tools/brindle/BookCommands.h"
 #include "tools/brindle/DatabaseCommands.h"
 
@@ -16,7 +17,13 @@ constexpr const char* kUsage =
     "                                        standard input, one record per line\n"
     "  brindle db show FILE.dab [--json]     show an information database\n"
     "  brindle db make FILE.dab              write a new database from one JSON object on\n"
-    "                                        standard input\n";
+    "                                        standard input\n"
+    "  brindle archive list ARCHIVE [--json] show the header of an ARCV archive\n"
+    "  brindle archive extract ARCHIVE OUTPUT\n"
+    "                                        expand its member; prints the result code\n"
+    "  brindle archive pack INPUT ARCHIVE [--stored] [--chunk-size N] [--volume-size N]\n"
+    "                                        pack one file (further volumes are written\n"
+    "                                        as ARCHIVE.1, ARCHIVE.2, ...)\n";
 
 int Usage(Io io, const std::string& problem) {
     if (!problem.empty()) io.err << "brindle: " << problem << "\n";
@@ -41,6 +48,14 @@ int Run(const std::vector<std::string>& args, Io io) {
             return book ? BookShow(path, json, io) : DatabaseShow(path, json, io);
         if (verb == "make" && args.size() == 3)
             return book ? BookMake(path, io) : DatabaseMake(path, io);
+    }
+    if (args[0] == "archive" && args.size() >= 3) {
+        const std::string& verb = args[1];
+        if (verb == "list" && (args.size() == 3 || (args.size() == 4 && args[3] == "--json")))
+            return ArchiveList(args[2], args.size() == 4, io);
+        if (verb == "extract" && args.size() == 4) return ArchiveExtract(args[2], args[3], io);
+        if (verb == "pack" && args.size() >= 4)
+            return ArchivePack(args[2], args[3], {args.begin() + 4, args.end()}, io);
     }
     return Usage(io, "unknown command");
 }

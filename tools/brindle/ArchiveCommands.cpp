@@ -1,0 +1,144 @@
+#include "ArchiveCommands.h"
+
+#include <cstdio>
+#include <cstring>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "kit/text/Cp1252.h"
+#include "launcher/archive/ErrorTexts.h"
+#include "launcher/archive/ExtractArchive.h"
+#include "launcher/archive/Packer.h"
+
+namespace brindle::cli {
+
+namespace {
+
+std::string Hex(std::uint32_t value, int digits) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%0*X", digits, value);
+    return text;
+}
+
+std::string AttributeLetters(std::uint32_t attributes) {
+    std::string letters;
+    if (attributes & 0x01) letters += 'R';
+    if (attributes & 0x02) letters += 'H';
+    if (attributes & 0x04) letters += 'S';
+    if (attributes & 0x20) letters += 'A';
+    return letters.empty() ? "-" : letters;
+}
+
+// The text for a result code: the registered texts, the platform's, or ours.
+std::string ResultText(std::int16_t code) {
+    if (code == ExtractOk) return "success";
+    if (code == ExtractFailed) return "refused, the data ended early, or the compressed data is damaged";
+    if (code == ExtractSizeMismatch) return "the expanded size differs from the header";
+    const std::string registered = ErrorText(code);
+    if (!registered.empty()) return registered;
+    return code > 0 ? std::strerror(code) : "unknown error";
+}
+
+bool ParseSize(const std::string& text, std::size_t& value) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 9)
+        return false;
+    value = std::stoul(text);
+    return value > 0;
+}
+
+} // namespace
+
+int ArchiveList(const std::string& path, bool json, Io io) {
+    ArchiveHeader h;
+    const std::int16_t code = ReadArchiveHeader(path, h);
+    if (code != 0) {
+        io.err << "brindle: cannot open \"" << path << "\": " << std::strerror(code) << "\n";
+        return 1;
+    }
+    if (h.signature != "ARCV") {
+        io.err << "brindle: \"" << path << "\": Not an ARCV file\n";
+        return 1;
+    }
+    if (json) {
+        nlohmann::ordered_json out = {
+            {"signature", h.signature},        {"version", h.version},
+            {"flags", h.flags},                {"compressed", h.Compressed()},
+            {"name", Utf8FromCp1252(h.name)},  {"expandedSize", h.expandedSize},
+            {"packedSize", h.packedSize},      {"attributes", h.attributes},
+            {"dateTime", FatDateTimeText(h.dateTime)}, {"checksum", h.checksum}};
+        io.out << out.dump() << "\n";
+        return 0;
+    }
+    io.out << "Member:        " << Utf8FromCp1252(h.name) << "\n"
+           << "Version:       " << Hex(h.version, 4) << "\n"
+           << "Flags:         " << Hex(h.flags, 8) << " ("
+           << (h.flags == InvalidHeaderFlags ? "invalid" : h.Compressed() ? "compressed" : "stored")
+           << ")\n"
+           << "Expanded size: " << h.expandedSize << " bytes\n"
+           << "Packed size:   " << h.packedSize << " bytes\n"
+           << "Attributes:    " << Hex(h.attributes, 8) << " (" << AttributeLetters(h.attributes) << ")\n"
+           << "Last written:  " << FatDateTimeText(h.dateTime) << "\n"
+           << "Checksum:      " << Hex(h.checksum, 8) << "\n";
+    return 0;
+}
+
+int ArchiveExtract(const std::string& archive, const std::string& output, Io io) {
+    RegisterArchiveErrorTexts();
+    // Expand beside the target and put the result in place only when it is
+    // whole, so that a failed extraction never destroys an existing file.
+    std::string temp = output + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        io.err << "brindle: cannot write \"" << output << "\": " << std::strerror(errno) << "\n";
+        return 1;
+    }
+    ::close(fd);
+    const ExtractionCallback nextVolume = [&](char* buffer, std::uint16_t count, const ArchiveHeader&,
+                                              std::uint16_t volume, std::uint32_t) {
+        if (volume == 0) return true;
+        const std::string next = VolumePath(archive, volume);
+        struct stat info {};
+        if (::stat(next.c_str(), &info) == 0 && next.size() < count)
+            std::memcpy(buffer, next.c_str(), next.size() + 1);
+        return true;
+    };
+    std::int16_t code = ExtractArchive(archive, temp, nextVolume, 0);
+    if (code == ExtractOk && std::rename(temp.c_str(), output.c_str()) != 0) {
+        io.err << "brindle: cannot replace \"" << output << "\": " << std::strerror(errno) << "\n";
+        ::unlink(temp.c_str());
+        return 1;
+    }
+    if (code != ExtractOk) ::unlink(temp.c_str());
+    (code == ExtractOk ? io.out : io.err) << code << " " << ResultText(code) << "\n";
+    return code == ExtractOk ? 0 : 1;
+}
+
+int ArchivePack(const std::string& input, const std::string& archive,
+                const std::vector<std::string>& options, Io io) {
+    PackOptions pack;
+    for (std::size_t k = 0; k < options.size(); ++k) {
+        const std::string& option = options[k];
+        if (option == "--stored") {
+            pack.compress = false;
+        } else if ((option == "--chunk-size" || option == "--volume-size") && k + 1 < options.size()) {
+            std::size_t& target = option == "--chunk-size" ? pack.chunkSize : pack.volumeSize;
+            if (!ParseSize(options[++k], target)) {
+                io.err << "brindle: " << option << " needs a positive number of bytes\n";
+                return 2;
+            }
+        } else {
+            io.err << "brindle: unknown option " << option << "\n";
+            return 2;
+        }
+    }
+    const std::string error = PackFile(input, archive, pack);
+    if (!error.empty()) {
+        io.err << "brindle: " << error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace brindle::cli
