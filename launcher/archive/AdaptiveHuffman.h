@@ -45,4 +45,34 @@ private:
     std::array<std::int32_t, Nodes + Leaves> parent_{};
 };
 
+// Inline: the expander calls it once per symbol, on its hot path.
+inline void AdaptiveHuffman::Update(int symbol) {
+    if (freq_[Root] == RebuildAt) Rebuild();
+    auto c = static_cast<std::size_t>(parent_[static_cast<std::size_t>(symbol + Nodes)]);
+    do {
+        const auto k = static_cast<std::uint16_t>(++freq_[c]);
+        std::size_t l = c + 1;
+        if (k > freq_[l]) {
+            // Swap node c with the last node of a smaller frequency.
+            while (k > freq_[++l]) {
+            }
+            --l;
+            freq_[c] = freq_[l];
+            freq_[l] = k;
+
+            const auto i = static_cast<std::size_t>(son_[c]);
+            parent_[i] = static_cast<std::int32_t>(l);
+            if (i < Nodes) parent_[i + 1] = static_cast<std::int32_t>(l);
+
+            const auto j = static_cast<std::size_t>(son_[l]);
+            son_[l] = static_cast<std::int32_t>(i);
+            parent_[j] = static_cast<std::int32_t>(c);
+            if (j < Nodes) parent_[j + 1] = static_cast<std::int32_t>(c);
+            son_[c] = static_cast<std::int32_t>(j);
+            c = l;
+        }
+        c = static_cast<std::size_t>(parent_[c]);
+    } while (c != 0);
+}
+
 } // namespace brindle
