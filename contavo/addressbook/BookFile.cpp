@@ -7,9 +7,7 @@ namespace brindle {
 ContactRecord ReadRecordEntry(ByteReader& in) {
     ContactRecord record = BlankRecord();
     for (std::string& text : record.texts) text = in.CountedText();
-    Real48::Bytes num{};
-    for (auto& byte : num) byte = in.U8();
-    record.num = Real48(num);
+    record.num = ReadReal48(in);
     record.year = in.U16();
     record.month = in.U16();
     record.day = in.U16();
@@ -20,7 +18,7 @@ ContactRecord ReadRecordEntry(ByteReader& in) {
 
 void WriteRecordEntry(ByteWriter& out, const ContactRecord& record) {
     for (const std::string& text : record.texts) out.CountedText(text);
-    for (const auto byte : record.num.GetBytes()) out.U8(byte);
+    WriteReal48(out, record.num);
     out.U16(record.year);
     out.U16(record.month);
     out.U16(record.day);

@@ -37,7 +37,7 @@ std::uint16_t ParsePart(std::string_view part) {
 
 } // namespace
 
-ParsedDate ParseDate(std::string_view text) {
+Date ParseDate(std::string_view text) {
     std::array<std::string_view, 3> parts{};
     std::size_t start = 0;
     for (std::size_t k = 0; k < parts.size() && start <= text.size(); ++k) {
@@ -47,7 +47,7 @@ ParsedDate ParseDate(std::string_view text) {
         if (slash == std::string_view::npos) break;
         start = slash + 1;
     }
-    return ParsedDate{ParsePart(parts[2]), ParsePart(parts[0]), ParsePart(parts[1])};
+    return Date{ParsePart(parts[2]), ParsePart(parts[0]), ParsePart(parts[1])};
 }
 
 } // namespace brindle

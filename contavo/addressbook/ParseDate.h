@@ -1,22 +1,16 @@
 #pragma once
 // Reads a date typed as Month/Day/Year (or found in an imported column).
 
-#include <cstdint>
 #include <string_view>
 
-namespace brindle {
+#include "kit/format/Date.h"
 
-struct ParsedDate {
-    std::uint16_t year = 0;
-    std::uint16_t month = 0;
-    std::uint16_t day = 0;
-    friend bool operator==(const ParsedDate&, const ParsedDate&) = default;
-};
+namespace brindle {
 
 // Up to three parts split at '/', in the order Month, Day, Year; each part is
 // an optional sign and decimal digits, or '$' and hexadecimal digits, after
 // leading blanks. A part that is empty or malformed gives 0; only the low 16
 // bits of a value are kept; anything after a third '/' is ignored.
-ParsedDate ParseDate(std::string_view text);
+Date ParseDate(std::string_view text);
 
 } // namespace brindle

@@ -4,20 +4,6 @@
 
 namespace brindle {
 
-namespace {
-
-Real48 ReadReal48(ByteReader& in) {
-    Real48::Bytes bytes{};
-    for (auto& byte : bytes) byte = in.U8();
-    return Real48(bytes);
-}
-
-void WriteReal48(ByteWriter& out, const Real48& value) {
-    for (const auto byte : value.GetBytes()) out.U8(byte);
-}
-
-} // namespace
-
 LabelForm ReadLabelFormBody(ByteReader& in) {
     LabelForm form;
     form.name = in.CountedText();

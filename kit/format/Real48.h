@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "kit/format/ByteStream.h"
+
 namespace brindle {
 
 class Real48 {
@@ -34,5 +36,9 @@ public:
 private:
     Bytes bytes_{};
 };
+
+// The six bytes as they stand in a file.
+Real48 ReadReal48(ByteReader& in);
+void WriteReal48(ByteWriter& out, const Real48& value);
 
 } // namespace brindle

@@ -8,17 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "kit/format/Date.h"
 #include "kit/format/LogFont.h"
 #include "kit/format/TypedObject.h"
 
 namespace brindle {
-
-struct Date {
-    std::uint16_t year = 0;
-    std::uint16_t month = 0;
-    std::uint16_t day = 0;
-    friend bool operator==(const Date&, const Date&) = default;
-};
 
 // Today's date from the system clock, in local time.
 Date Today();

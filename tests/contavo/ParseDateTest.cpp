@@ -8,7 +8,7 @@ namespace {
 TEST(ParseDate, MonthDayYearParts) {
     const struct {
         const char* text;
-        ParsedDate date; // year, month, day
+        Date date; // year, month, day
     } cases[] = {
         {"3/4/94", {94, 3, 4}},
         {"12", {0, 12, 0}},
