@@ -1,0 +1,54 @@
+#include "RecordText.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "contavo/addressbook/ParseDate.h"
+
+namespace brindle {
+
+std::string FormatNum(const Real48& num) {
+    const int size = std::snprintf(nullptr, 0, "%10.2f", num.ToDouble());
+    std::string text(static_cast<std::size_t>(size) + 1, '\0');
+    std::snprintf(text.data(), text.size(), "%10.2f", num.ToDouble());
+    text.resize(static_cast<std::size_t>(size));
+    return text;
+}
+
+Real48 ParseNum(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    const std::size_t start = i;
+    const auto digits = [&] {
+        const std::size_t from = i;
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+        return i - from;
+    };
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t mantissa = digits();
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0) return Real48();
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        if (digits() == 0) return Real48();
+    }
+    if (i != text.size()) return Real48();
+    const std::string number(text.substr(start));
+    return Real48::FromDouble(std::strtod(number.c_str(), nullptr)).value_or(Real48());
+}
+
+std::string FormatDate(const Date& date) {
+    if (date.year == 0 && date.month == 0 && date.day == 0) return {};
+    return std::to_string(date.month) + "/" + std::to_string(date.day) + "/" +
+           std::to_string(date.year);
+}
+
+Date ReadFormDate(std::string_view text) { return ParseDate(text.substr(0, 8)); }
+
+} // namespace brindle
