@@ -95,12 +95,4 @@ std::string WriteSettings(const std::string& path, const Settings& settings) {
     return WriteFileAtomically(path, out.Data());
 }
 
-std::string SettingsPathBeside(const std::string& programPath) {
-    const std::size_t slash = programPath.find_last_of('/');
-    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    const std::size_t dot = programPath.find_last_of('.');
-    if (dot == std::string::npos || dot < nameStart || dot == nameStart) return programPath + ".set";
-    return programPath.substr(0, dot + 1) + "set";
-}
-
 } // namespace brindle

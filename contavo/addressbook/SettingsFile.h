@@ -54,8 +54,5 @@ ByteWriter SerializeSettings(const Settings& settings);
 // Returns an empty text on success, otherwise the reason.
 std::string WriteSettings(const std::string& path, const Settings& settings);
 
-// The settings file of a program: beside it, named after it with its
-// extension replaced by "set" ("contavo" gets "contavo.set").
-std::string SettingsPathBeside(const std::string& programPath);
 
 } // namespace brindle

@@ -1,6 +1,7 @@
 #include "FileIo.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -120,6 +121,29 @@ std::string WriteFileAtomically(const std::string& path, std::string_view data) 
         return Reason("cannot replace", path, error);
     }
     return {};
+}
+
+std::string SettingsPathFor(const std::string& programPath) {
+    const std::size_t slash = programPath.find_last_of('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const std::size_t dot = programPath.find_last_of('.');
+    const std::string beside = (dot == std::string::npos || dot <= nameStart)
+                                   ? programPath + ".set"
+                                   : programPath.substr(0, dot + 1) + "set";
+    const std::string folder = slash == std::string::npos ? "." : programPath.substr(0, slash + 1);
+    if (::access(folder.c_str(), W_OK) == 0) return beside;
+
+    std::string config;
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && *xdg == '/') {
+        config = xdg;
+    } else {
+        const char* home = std::getenv("HOME");
+        config = std::string(home != nullptr ? home : "") + "/.config";
+    }
+    ::mkdir(config.c_str(), 0700);
+    config += "/brindle";
+    ::mkdir(config.c_str(), 0700);
+    return config + "/" + beside.substr(nameStart);
 }
 
 } // namespace brindle

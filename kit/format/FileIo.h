@@ -19,4 +19,10 @@ FileContent ReadWholeFile(const std::string& path);
 // Returns an empty text on success, otherwise a readable reason.
 std::string WriteFileAtomically(const std::string& path, std::string_view data);
 
+// Where a program keeps its settings file: beside the program, named after it
+// with its extension replaced by "set" ("contavo" gets "contavo.set"), when
+// that folder is writable; otherwise in $XDG_CONFIG_HOME/brindle/ (default
+// ~/.config/brindle/), which is made when missing.
+std::string SettingsPathFor(const std::string& programPath);
+
 } // namespace brindle

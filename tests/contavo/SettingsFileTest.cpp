@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "contavo/addressbook/SettingsFile.h"
+#include "kit/format/FileIo.h"
 
 namespace brindle {
 namespace {
@@ -87,11 +91,23 @@ TEST(SettingsFile, PlacementRule) {
     EXPECT_EQ(cut.labelUnits, 0);
 }
 
-TEST(SettingsFile, PathBesideTheProgram) {
-    EXPECT_EQ(SettingsPathBeside("/opt/brindle/contavo"), "/opt/brindle/contavo.set");
-    EXPECT_EQ(SettingsPathBeside("C:/BRINDLE/CONTAVO.EXE"), "C:/BRINDLE/CONTAVO.set");
-    EXPECT_EQ(SettingsPathBeside("/a.b/prog"), "/a.b/prog.set");
-    EXPECT_EQ(SettingsPathBeside("/home/u/.hidden"), "/home/u/.hidden.set");
+TEST(SettingsFile, PathBesideTheProgramOrInTheConfigFolder) {
+    const std::string dir = ::testing::TempDir() + "brindle-settings-path";
+    std::filesystem::create_directories(dir + "/bin.d");
+    EXPECT_EQ(SettingsPathFor(dir + "/bin.d/contavo"), dir + "/bin.d/contavo.set");
+    EXPECT_EQ(SettingsPathFor(dir + "/bin.d/CONTAVO.EXE"), dir + "/bin.d/CONTAVO.set");
+    EXPECT_EQ(SettingsPathFor(dir + "/bin.d/.hidden"), dir + "/bin.d/.hidden.set");
+
+    // A folder the program may not write to sends the file to the configuration folder.
+    const char* old = std::getenv("XDG_CONFIG_HOME");
+    const std::string saved = old != nullptr ? old : "";
+    ::setenv("XDG_CONFIG_HOME", (dir + "/config").c_str(), 1);
+    std::filesystem::create_directories(dir + "/config");
+    const std::string path = SettingsPathFor("/nonexistent-brindle-folder/contavo");
+    EXPECT_EQ(path, dir + "/config/brindle/contavo.set");
+    EXPECT_TRUE(std::filesystem::is_directory(dir + "/config/brindle"));
+    if (old != nullptr) ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1); else ::unsetenv("XDG_CONFIG_HOME");
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace

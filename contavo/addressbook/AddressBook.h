@@ -1,0 +1,32 @@
+#pragma once
+// One open address book: its records, file, title, untitled number, changed
+// flag and window font.
+
+#include <cstdint>
+#include <string>
+
+#include "contavo/addressbook/RecordList.h"
+#include "kit/format/LogFont.h"
+
+namespace brindle {
+
+struct AddressBook {
+    RecordList records;
+    std::string path;  // empty while the book has no file
+    std::string title; // shown as the caption
+    std::uint16_t untitledNumber = 1;
+    bool changed = false;
+    FontRecord windowFont = FontRecord::NoFont();
+
+    // The title, or "Untitled #" and the number cut to 13 characters.
+    std::string Caption() const {
+        return title.empty() ? ("Untitled #" + std::to_string(untitledNumber)).substr(0, 13) : title;
+    }
+    // The question asked before closing a changed book.
+    std::string SaveQuestion() const {
+        return "Save changes to file \"" +
+               (path.empty() ? "Untitled #" + std::to_string(untitledNumber) : path) + "?\"";
+    }
+};
+
+} // namespace brindle

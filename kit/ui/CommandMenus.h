@@ -1,0 +1,49 @@
+#pragma once
+// Builds a menu bar and accelerators from their tables and keeps every menu
+// item, and anyone listening (the toolbar), in step with the enabled state of
+// its command.
+
+#include <QAction>
+#include <QMenuBar>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "kit/ui/MenuSpec.h"
+
+namespace brindle::ui {
+
+class CommandMenus {
+public:
+    using Trigger = std::function<void(int command)>;
+    using Listener = std::function<void(int command, bool enabled)>;
+
+    // Fills the bar; choosing an item calls `trigger` with its command.
+    CommandMenus(QMenuBar* bar, const std::vector<MenuSpec>& menus, Trigger trigger);
+    // Shortcuts on `window` (window-wide) that send their commands.
+    void AddAccelerators(QWidget* window, const std::vector<AcceleratorSpec>& table);
+
+    // Enables or grays the command's item and tells the listeners; a command
+    // in no menu goes to the listeners only.
+    void SetCommandEnabled(int command, bool enabled);
+    bool IsEnabled(int command) const;
+    void SetChecked(int command, bool checked);
+    bool IsChecked(int command) const;
+    void AddListener(Listener listener) { listeners_.push_back(std::move(listener)); }
+
+    QAction* Action(int command) const;
+    // The popup with that text (mnemonic included), or nullptr.
+    QMenu* Menu(const QString& text) const;
+
+private:
+    void Fill(QMenu* menu, const std::vector<MenuSpec>& items);
+
+    QMenuBar* bar_;
+    Trigger trigger_;
+    std::map<int, QAction*> actions_;
+    std::map<int, bool> checked_; // what the program says, whatever a click toggled
+    std::vector<Listener> listeners_;
+};
+
+} // namespace brindle::ui

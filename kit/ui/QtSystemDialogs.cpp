@@ -1,0 +1,127 @@
+#include "QtSystemDialogs.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "kit/ui/FontConversion.h"
+
+namespace brindle::ui {
+
+std::vector<std::pair<QString, QString>> FilterPairs(const QString& filter) {
+    const QStringList parts = filter.split('|');
+    std::vector<std::pair<QString, QString>> pairs;
+    for (qsizetype k = 0; k + 1 < parts.size(); k += 2)
+        if (!parts[k].isEmpty()) pairs.emplace_back(parts[k], parts[k + 1]);
+    return pairs;
+}
+
+namespace {
+
+QString QtFilter(const QString& filter, int index, QString& selected) {
+    QStringList list;
+    const auto pairs = FilterPairs(filter);
+    for (std::size_t k = 0; k < pairs.size(); ++k) {
+        // Qt wants the patterns in brackets; ';' separates several patterns.
+        QString entry = pairs[k].first + " (" + QString(pairs[k].second).replace(';', ' ') + ")";
+        if (static_cast<int>(k) + 1 == index) selected = entry;
+        list << entry;
+    }
+    return list.join(";;");
+}
+
+std::optional<FileChoice> FileDialog(const FileRequest& request, bool save) {
+    QFileDialog dialog(request.owner);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    QString selected;
+    const QString filter = QtFilter(request.filter, request.filterIndex, selected);
+    if (!filter.isEmpty()) dialog.setNameFilter(filter);
+    if (!selected.isEmpty()) dialog.selectNameFilter(selected);
+    if (!request.initialFolder.isEmpty()) dialog.setDirectory(request.initialFolder);
+    if (!request.fileName.isEmpty() && !request.fileName.contains('*')) dialog.selectFile(request.fileName);
+    if (!request.defaultExtension.isEmpty()) dialog.setDefaultSuffix(request.defaultExtension);
+    if (!request.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    FileChoice choice;
+    choice.path = dialog.selectedFiles().front();
+    choice.title = QFileInfo(choice.path).fileName();
+    choice.filterIndex = static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1;
+    if (choice.filterIndex < 1) choice.filterIndex = request.filterIndex;
+    return choice;
+}
+
+} // namespace
+
+Answer QtSystemDialogs::MessageBox(QWidget* owner, const QString& text, const QString& caption,
+                                   Buttons buttons, Icon icon) {
+    QMessageBox box(owner);
+    box.setWindowTitle(caption);
+    box.setText(text);
+    switch (icon) {
+    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    case Icon::Stop: box.setIcon(QMessageBox::Critical); break;
+    case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    case Icon::None: break;
+    }
+    switch (buttons) {
+    case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Buttons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    default: return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+    }
+}
+
+std::optional<FileChoice> QtSystemDialogs::OpenFile(const FileRequest& request) {
+    return FileDialog(request, false);
+}
+
+std::optional<FileChoice> QtSystemDialogs::SaveFile(const FileRequest& request) {
+    return FileDialog(request, true);
+}
+
+std::optional<FontChoice> QtSystemDialogs::ChooseFont(const FontRequest& request) {
+    bool ok = false;
+    const QFont start = request.initFromFont ? FontFromLogFont(request.font) : QFont(SansSerifFamily(), 10);
+    const QFont font = QFontDialog::getFont(&ok, start, request.owner);
+    if (!ok) return std::nullopt;
+    FontChoice choice;
+    choice.font = LogFontFromFont(font);
+    choice.colour = request.colour; // the font dialog here offers no colour; it is kept
+    choice.sizeTenths = static_cast<int>(font.pointSizeF() * 10 + 0.5);
+    return choice;
+}
+
+bool QtSystemDialogs::PrintSetup(QWidget* owner) {
+    QPrinter printer;
+    QPrintDialog dialog(&printer, owner);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<QString> QtSystemDialogs::InputBox(QWidget* owner, const QString& caption,
+                                                 const QString& prompt, const QString& text) {
+    bool ok = false;
+    const QString answer = QInputDialog::getText(owner, caption, prompt, QLineEdit::Normal, text, &ok);
+    if (!ok) return std::nullopt;
+    return answer;
+}
+
+void QtSystemDialogs::About(QWidget* owner, const QString& caption, const QString& text) {
+    QMessageBox::about(owner, caption, text);
+}
+
+} // namespace brindle::ui
