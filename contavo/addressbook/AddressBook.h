@@ -12,8 +12,10 @@ namespace brindle {
 
 struct AddressBook {
     RecordList records;
-    std::string path;  // empty while the book has no file
-    std::string title; // shown as the caption
+    // The file's path and title in the platform's own encoding (not file
+    // content): the path is empty while the book has no file.
+    std::string path;
+    std::string title;
     std::uint16_t untitledNumber = 1;
     bool changed = false;
     FontRecord windowFont = FontRecord::NoFont();

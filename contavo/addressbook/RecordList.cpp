@@ -64,7 +64,7 @@ RecordList& RecordList::operator=(RecordList&& other) noexcept {
 
 void RecordList::Clear() {
     for (Block& block : blocks_)
-        for (Slot& slot : block.slots) delete slot.entry;
+        for (Slot& slot : block.members) delete slot.entry;
     blocks_.clear();
     treeCounts_.clear();
     treeMaxes_.clear();
@@ -79,11 +79,11 @@ void RecordList::CopyFrom(const RecordList& other) {
         for (const Block& source : other.blocks_) {
             Block& block = blocks_.emplace_back();
             block.descents = source.descents;
-            block.slots.reserve(source.slots.size());
-            for (const Slot& slot : source.slots) {
+            block.members.reserve(source.members.size());
+            for (const Slot& slot : source.members) {
                 auto* entry = new Entry(*slot.entry);
-                block.slots.push_back({slot.head, entry});
-                if (slot.entry == source.max.entry) block.max = block.slots.back();
+                block.members.push_back({slot.head, entry});
+                if (slot.entry == source.max.entry) block.max = block.members.back();
             }
         }
     } catch (...) {
@@ -108,15 +108,15 @@ RecordList::Slot RecordList::MaxOf(const Slot& a, const Slot& b) {
 }
 
 int RecordList::Descent(const Block& block, std::size_t i) {
-    return (i + 1 < block.slots.size() && Less(block.slots[i + 1], block.slots[i])) ? 1 : 0;
+    return (i + 1 < block.members.size() && Less(block.members[i + 1], block.members[i])) ? 1 : 0;
 }
 
 void RecordList::Recount(Block& block) {
     block.descents = 0;
     block.max = Slot{};
-    for (std::size_t i = 0; i < block.slots.size(); ++i) {
+    for (std::size_t i = 0; i < block.members.size(); ++i) {
         block.descents += Descent(block, i);
-        block.max = MaxOf(block.max, block.slots[i]);
+        block.max = MaxOf(block.max, block.members[i]);
     }
 }
 
@@ -126,7 +126,7 @@ void RecordList::Rebuild() {
     treeCounts_.assign(2 * leaves_, 0);
     treeMaxes_.assign(2 * leaves_, Slot{});
     for (std::size_t b = 0; b < blocks_.size(); ++b) {
-        treeCounts_[leaves_ + b] = static_cast<std::int32_t>(blocks_[b].slots.size());
+        treeCounts_[leaves_ + b] = static_cast<std::int32_t>(blocks_[b].members.size());
         treeMaxes_[leaves_ + b] = blocks_[b].max;
     }
     for (std::size_t node = leaves_ - 1; node >= 1; --node) {
@@ -137,7 +137,7 @@ void RecordList::Rebuild() {
 
 void RecordList::UpdateLeaf(std::size_t block) {
     std::size_t node = leaves_ + block;
-    treeCounts_[node] = static_cast<std::int32_t>(blocks_[block].slots.size());
+    treeCounts_[node] = static_cast<std::int32_t>(blocks_[block].members.size());
     treeMaxes_[node] = blocks_[block].max;
     for (node /= 2; node >= 1; node /= 2) {
         treeCounts_[node] = treeCounts_[2 * node] + treeCounts_[2 * node + 1];
@@ -181,18 +181,18 @@ void RecordList::Locate(std::int32_t position, std::size_t& block, std::size_t& 
 void RecordList::PlaceInBlock(std::size_t block, std::size_t index, const Slot& slot) {
     Block& target = blocks_[block];
     // The only allocation that may fail before anything has changed.
-    target.slots.insert(target.slots.begin() + static_cast<std::ptrdiff_t>(index), slot);
+    target.members.insert(target.members.begin() + static_cast<std::ptrdiff_t>(index), slot);
     target.max = MaxOf(target.max, slot);
     ++total_;
     UpdateLeaf(block);
-    if (target.slots.size() < splitSize_) return;
+    if (target.members.size() < splitSize_) return;
     try {
         blocks_.reserve(blocks_.size() + 1);
         Block& full = blocks_[block];
         Block upper;
-        upper.slots.assign(full.slots.begin() + static_cast<std::ptrdiff_t>(splitSize_ / 2),
-                           full.slots.end());
-        full.slots.resize(splitSize_ / 2);
+        upper.members.assign(full.members.begin() + static_cast<std::ptrdiff_t>(splitSize_ / 2),
+                           full.members.end());
+        full.members.resize(splitSize_ / 2);
         Recount(full);
         Recount(upper);
         blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(block) + 1, std::move(upper));
@@ -215,15 +215,15 @@ std::int32_t RecordList::InsertSorted(const ContactRecord& record) {
     }
     const Slot slot = MakeSlot(entry.get());
     std::size_t block = blocks_.size() - 1;
-    std::size_t index = blocks_[block].slots.size();
+    std::size_t index = blocks_[block].members.size();
     if (const auto found = FirstBlockNotLess(slot)) {
         block = *found;
-        const std::vector<Slot>& slots = blocks_[block].slots;
+        const std::vector<Slot>& members = blocks_[block].members;
         const auto notLess = [&](const Slot& s) { return !Less(s, slot); };
         const auto place = blocks_[block].descents == 0
-                               ? std::lower_bound(slots.begin(), slots.end(), slot, Less)
-                               : std::find_if(slots.begin(), slots.end(), notLess);
-        index = static_cast<std::size_t>(place - slots.begin());
+                               ? std::lower_bound(members.begin(), members.end(), slot, Less)
+                               : std::find_if(members.begin(), members.end(), notLess);
+        index = static_cast<std::size_t>(place - members.begin());
     }
     try {
         PlaceInBlock(block, index, slot);
@@ -243,8 +243,8 @@ void RecordList::Append(ContactRecord record) {
     }
     const Slot slot = MakeSlot(entry.get());
     Block& last = blocks_.back();
-    if (!last.slots.empty() && Less(slot, last.slots.back())) ++last.descents;
-    PlaceInBlock(blocks_.size() - 1, last.slots.size(), slot);
+    if (!last.members.empty() && Less(slot, last.members.back())) ++last.descents;
+    PlaceInBlock(blocks_.size() - 1, last.members.size(), slot);
     entry.release();
 }
 
@@ -252,7 +252,7 @@ const ContactRecord* RecordList::At(std::int32_t position) const {
     if (position < 0 || position >= total_) return nullptr;
     std::size_t block = 0, index = 0;
     Locate(position, block, index);
-    return &blocks_[block].slots[index].entry->record;
+    return &blocks_[block].members[index].entry->record;
 }
 
 std::optional<ContactRecord> RecordList::GetAt(std::int32_t position) const {
@@ -270,11 +270,11 @@ bool RecordList::ReplaceAt(std::int32_t position, const ContactRecord& record) {
     Block& block = blocks_[b];
     Entry replacement{record, NameKey(record)};
     block.descents -= (i > 0 ? Descent(block, i - 1) : 0) + Descent(block, i);
-    *block.slots[i].entry = std::move(replacement);
-    block.slots[i] = MakeSlot(block.slots[i].entry);
+    *block.members[i].entry = std::move(replacement);
+    block.members[i] = MakeSlot(block.members[i].entry);
     block.descents += (i > 0 ? Descent(block, i - 1) : 0) + Descent(block, i);
     block.max = Slot{};
-    for (const Slot& slot : block.slots) block.max = MaxOf(block.max, slot);
+    for (const Slot& slot : block.members) block.max = MaxOf(block.max, slot);
     UpdateLeaf(b);
     return true;
 }
@@ -285,31 +285,31 @@ bool RecordList::DeleteAt(std::int32_t position) {
     Locate(position, b, i);
     Block& block = blocks_[b];
     block.descents -= (i > 0 ? Descent(block, i - 1) : 0) + Descent(block, i);
-    Entry* removed = block.slots[i].entry;
-    block.slots.erase(block.slots.begin() + static_cast<std::ptrdiff_t>(i));
+    Entry* removed = block.members[i].entry;
+    block.members.erase(block.members.begin() + static_cast<std::ptrdiff_t>(i));
     delete removed;
     --total_;
     if (i > 0) block.descents += Descent(block, i - 1);
     if (block.max.entry == removed) {
         block.max = Slot{};
-        for (const Slot& slot : block.slots) block.max = MaxOf(block.max, slot);
+        for (const Slot& slot : block.members) block.max = MaxOf(block.max, slot);
     }
     AfterRemoval(b);
     return true;
 }
 
 void RecordList::AfterRemoval(std::size_t b) {
-    if (blocks_[b].slots.empty()) {
+    if (blocks_[b].members.empty()) {
         blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(b));
         Rebuild();
         return;
     }
-    if (blocks_[b].slots.size() < splitSize_ / 4 && blocks_.size() > 1) {
+    if (blocks_[b].members.size() < splitSize_ / 4 && blocks_.size() > 1) {
         const std::size_t left = b > 0 ? b - 1 : b;
         Block& first = blocks_[left];
         Block& second = blocks_[left + 1];
-        if (first.slots.size() + second.slots.size() <= splitSize_ / 2) {
-            first.slots.insert(first.slots.end(), second.slots.begin(), second.slots.end());
+        if (first.members.size() + second.members.size() <= splitSize_ / 2) {
+            first.members.insert(first.members.end(), second.members.begin(), second.members.end());
             Recount(first);
             blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(left) + 1);
             Rebuild();
@@ -323,7 +323,7 @@ std::int32_t RecordList::FindLetterStart(char letter) const {
     const unsigned char wanted = FoldCase(static_cast<unsigned char>(letter));
     std::int32_t position = 0;
     for (const Block& block : blocks_) {
-        for (const Slot& slot : block.slots) {
+        for (const Slot& slot : block.members) {
             if (FoldCase(KeyCharacter(slot.entry->record)) == wanted) return position - 1;
             ++position;
         }

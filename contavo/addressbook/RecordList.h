@@ -60,7 +60,7 @@ public:
     template <typename Visit> void ForEach(Visit&& visit) const {
         std::int32_t position = 0;
         for (const Block& block : blocks_)
-            for (const Slot& slot : block.slots) visit(slot.entry->record, position++);
+            for (const Slot& slot : block.members) visit(slot.entry->record, position++);
     }
 
 private:
@@ -75,7 +75,7 @@ private:
         Entry* entry = nullptr;
     };
     struct Block {
-        std::vector<Slot> slots;
+        std::vector<Slot> members;
         std::int32_t descents = 0; // neighbouring pairs out of name order
         Slot max;                  // the slot with the largest key
     };

@@ -1,0 +1,365 @@
+#include "BookWindow.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+
+#include "contavo/addressbook/BookFile.h"
+#include "contavo/addressbook/RecordText.h"
+#include "contavo/app/ContavoFrame.h"
+#include "contavo/app/NameListModel.h"
+#include "kit/ui/Cp1252Fields.h"
+#include "kit/ui/FontConversion.h"
+
+namespace brindle::contavo {
+
+namespace {
+
+// The record field each single-line form field holds (Num and Date have none).
+constexpr std::array<int, 15> kFieldOfForm = {
+    FirstName, LastName, CompanyName, Address1, Address2, City, State, ZipCode,
+    Country,   Phone,    Fax,         -1,       -1,       Email1, Email2};
+
+struct Place {
+    int x, y, w, h;
+};
+
+constexpr std::array<Place, 15> kFieldPlaces = {{
+    {225, 10, 115, 20}, {345, 10, 120, 20}, {225, 37, 240, 20}, {225, 64, 240, 20},
+    {225, 91, 240, 20}, {225, 118, 115, 20}, {345, 118, 35, 20}, {385, 118, 75, 20},
+    {225, 145, 155, 20}, {225, 172, 115, 20}, {345, 172, 120, 20}, {225, 199, 115, 20},
+    {345, 199, 120, 20}, {225, 226, 115, 20}, {345, 226, 120, 20},
+}};
+
+// The default font of every control: "Helv", height 10, weight 400.
+LOGFONT DefaultLogFont() {
+    LOGFONT font;
+    font.lfHeight = 10;
+    font.lfWeight = 400;
+    font.SetFaceName("Helv");
+    return font;
+}
+
+} // namespace
+
+BookWindow::BookWindow(ContavoFrame& frame, AddressBook book, int nameListCapacity)
+    : frame_(frame), book_(std::move(book)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString::fromStdString(book_.Caption()));
+    names_ = new NameListModel(nameListCapacity, this);
+    BuildControls();
+    SetUpCommands();
+
+    SetMode(RecordMode::NewRecord);
+    shownRecord_ = ReadForm();
+    book_.changed = !book_.records.IsEmpty() && book_.path.empty();
+    frame_.DocumentOpened();
+    frame_.SetCommandEnabled(CmSpecialPaste, !frame_.specialList.IsEmpty());
+
+    // Set-up: the full list, the fonts, the focus and the counter.
+    FullFill();
+    ApplyWindowFont();
+    FocusFirstName();
+    UpdateCounter();
+}
+
+BookWindow::~BookWindow() = default;
+
+void BookWindow::BuildControls() {
+    form_ = new QWidget(this);
+    setWidget(form_);
+    resize(558, 325);
+    move(5, 5);
+    const QFont font = ui::FontFromLogFont(DefaultLogFont());
+    form_->setFont(font);
+
+    for (std::size_t k = 0; k < fields_.size(); ++k) {
+        // Email1 and Email2 come after Num and Date, but Notes after them all.
+        fields_[k] = new ui::Cp1252LineEdit(form_);
+        const Place& p = kFieldPlaces[k];
+        fields_[k]->setGeometry(p.x, p.y, p.w, p.h);
+    }
+    notes_ = new ui::MultiLineField(form_);
+    notes_->setGeometry(225, 253, 240, 40);
+    check1_ = new QCheckBox("CheckBox1", form_);
+    check1_->setGeometry(470, 250, 120, 20);
+    check2_ = new QCheckBox("CheckBox2", form_);
+    check2_->setGeometry(470, 276, 120, 20);
+
+    const std::pair<int, const char*> labels[] = {
+        {13, "Name:"},     {40, "Company:"}, {67, "Address 1:"}, {94, "Address 2:"},
+        {121, "City/State/Zip:"}, {148, "Country:"}, {175, "Phone/Fax:"}, {202, "Num/Date:"},
+        {229, "Email Addresses:"}, {256, "Notes:"}};
+    for (const auto& [y, text] : labels) {
+        auto* label = new QLabel(text, form_);
+        label->setGeometry(135, y, 83, 20);
+        label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    }
+    counter_ = new QLabel("0 records", form_);
+    counter_->setGeometry(15, 205, 125, 20);
+    counter_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    const auto button = [&](const char* text, int x, int y) {
+        auto* b = new QPushButton(text, form_);
+        b->setGeometry(x, y, 50, 30);
+        return b;
+    };
+    addButton_ = button("Add", 20, 225);
+    addButton_->setDefault(true);
+    clearButton_ = button("Clear", 80, 225);
+    findButton_ = button("Find", 20, 265);
+    deleteButton_ = button("Delete", 80, 265);
+
+    nameList_ = new QListView(form_);
+    nameList_->setGeometry(20, 10, 110, 190);
+    nameList_->setModel(names_);
+    nameList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    nameList_->setUniformItemSizes(true);
+    nameList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    nameList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    // The Enter key in any single-line field presses the default button.
+    for (QLineEdit* field : fields_)
+        connect(field, &QLineEdit::returnPressed, this, [this] { AddOrSave(); });
+    connect(addButton_, &QPushButton::clicked, this, [this] { AddOrSave(); });
+    connect(clearButton_, &QPushButton::clicked, this, [this] { Clear(); });
+    connect(findButton_, &QPushButton::clicked, this, [this] { Find(); });
+    connect(deleteButton_, &QPushButton::clicked, this, [this] { Delete(); });
+    connect(nameList_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!updatingList_) OnSelectionChanged();
+    });
+}
+
+void BookWindow::SetUpCommands() {
+    Commands().On(CmSaveBook, [this] { Save(); });
+    Commands().On(CmSaveBookAs, [this] { SaveAs(); });
+    Commands().On(CmWindowFont, [this] { SelectWindowFont(); });
+    Commands().On(CmSpecialCut, [this] { SpecialCutOrCopy(true); });
+    Commands().On(CmSpecialCopy, [this] { SpecialCutOrCopy(false); });
+    Commands().On(CmSpecialPaste, [this] { SpecialPaste(); });
+    Commands().On(CmShowAll, [this] { ShowFilter({LetterFilter::AllItems, 'A'}); });
+    Commands().On(CmShowNumbers, [this] { ShowFilter({LetterFilter::NumbersSymbols, 'A'}); });
+    for (int command = CmShowA; command <= CmShowZ; ++command) {
+        const char letter = static_cast<char>('A' + (command - CmShowA));
+        Commands().On(command, [this, letter] { ShowFilter({LetterFilter::Letter, letter}); });
+    }
+}
+
+ContactRecord BookWindow::ReadForm() const {
+    ContactRecord record = BlankRecord();
+    for (std::size_t k = 0; k < fields_.size(); ++k)
+        if (kFieldOfForm[k] >= 0) record[static_cast<brindle::Field>(kFieldOfForm[k])] = ui::ToCp1252(fields_[k]->text());
+    record[Notes] = notes_->Text();
+    record.num = ParseNum(ui::ToCp1252(fields_[FormNum]->text()));
+    const Date date = ReadFormDate(ui::ToCp1252(fields_[FormDate]->text()));
+    record.year = date.year, record.month = date.month, record.day = date.day;
+    record.checkBox1 = check1_->isChecked();
+    record.checkBox2 = check2_->isChecked();
+    return record;
+}
+
+void BookWindow::ShowRecord(const ContactRecord& record) {
+    for (std::size_t k = 0; k < fields_.size(); ++k)
+        if (kFieldOfForm[k] >= 0) fields_[k]->setText(ui::FromCp1252(record[static_cast<brindle::Field>(kFieldOfForm[k])]));
+    notes_->SetText(record[Notes]);
+    fields_[FormNum]->setText(ui::FromCp1252(FormatNum(record.num)));
+    fields_[FormDate]->setText(ui::FromCp1252(FormatDate({record.year, record.month, record.day})));
+    check1_->setChecked(record.checkBox1);
+    check2_->setChecked(record.checkBox2);
+}
+
+void BookWindow::ClearForm() {
+    for (QLineEdit* field : fields_) field->clear();
+    notes_->clear();
+    check1_->setChecked(false);
+    check2_->setChecked(false);
+    shownRecord_ = ReadForm();
+    SetMode(RecordMode::NewRecord);
+    DeselectAll();
+}
+
+void BookWindow::SetMode(RecordMode mode) {
+    mode_ = mode;
+    addButton_->setText(mode == RecordMode::NewRecord ? "Add" : "Save");
+    frame_.statusText = mode == RecordMode::NewRecord ? "In New Record Mode." : "In Change Record Mode.";
+}
+
+void BookWindow::UpdateCounter() {
+    const std::string text =
+        std::to_string(listedCount_) + " of " + std::to_string(totalCount_) + " records";
+    counter_->setText(QString::fromStdString(text.substr(0, 30)));
+}
+
+void BookWindow::FocusFirstName() { fields_[FormFirstName]->setFocus(); }
+
+void BookWindow::AddOrSave() {
+    const ContactRecord form = ReadForm();
+    if (mode_ == RecordMode::NewRecord) {
+        const std::int32_t position = book_.records.InsertSorted(form);
+        if (position < 0) {
+            frame_.Dialogs().Message(&frame_, "Memory is dangerously low.");
+            return;
+        }
+        BookInserted(position);
+        ListInserted(position, form);
+        ++totalCount_;
+        UpdateCounter();
+        book_.changed = true;
+        frame_.SetCommandEnabled(CmSpecialCopy, false);
+        frame_.SetCommandEnabled(CmSpecialCut, false);
+        ClearForm();
+        FocusFirstName();
+    } else if (!RecordsEqual(shownRecord_, form) &&
+               frame_.Dialogs().Ask(this, "Save changes to current record?", "Record has changed")) {
+        updatingList_ = true;
+        const std::int32_t old = FirstListed() + currentListPosition_;
+        if (book_.records.DeleteAt(old)) {
+            BookDeleted(old);
+            if (names_->Remove(currentListPosition_)) --listedCount_;
+            --totalCount_;
+        }
+        const std::int32_t position = book_.records.InsertSorted(form);
+        if (position >= 0) {
+            BookInserted(position);
+            ListInserted(position, form);
+            ++totalCount_;
+        }
+        updatingList_ = false;
+        book_.changed = true;
+        UpdateCounter();
+        ClearForm();
+        FocusFirstName();
+    }
+    SetMode(RecordMode::NewRecord);
+    nameList_->viewport()->update();
+}
+
+void BookWindow::Clear() {
+    ClearForm();
+    FocusFirstName();
+}
+
+void BookWindow::ApplyWindowFont() {
+    if (!book_.windowFont.HasFont()) return;
+    const QFont font = ui::FontFromLogFont(book_.windowFont.font);
+    for (QLineEdit* field : fields_) field->setFont(font);
+    notes_->setFont(font);
+}
+
+void BookWindow::SelectWindowFont() {
+    ui::FontRequest request;
+    request.owner = this;
+    request.font = book_.windowFont.font;
+    request.initFromFont = book_.windowFont.HasFont();
+    request.colour = static_cast<std::uint32_t>(static_cast<std::int32_t>(
+        static_cast<std::int16_t>(book_.windowFont.colour)));
+    const auto choice = frame_.Dialogs().ChooseFont(request);
+    if (!choice) return;
+    book_.windowFont.font = choice->font;
+    book_.windowFont.colour = static_cast<std::uint16_t>(choice->colour & 0xFFFF);
+    book_.windowFont.pointSize = static_cast<std::int16_t>(choice->sizeTenths / 10);
+    book_.windowFont.chosen = 1;
+    ApplyWindowFont();
+    book_.changed = true;
+}
+
+void BookWindow::Activated() {
+    for (const int command : {int{CmEditCut}, int{CmEditCopy}, int{CmEditPaste}, int{CmExport},
+                              int{CmLabelPrint}, int{CmMailMerge}, int{CmSaveBook}, int{CmSaveBookAs}})
+        frame_.SetCommandEnabled(command, true);
+    for (int command = CmShowAll; command <= CmShowNumbers; ++command)
+        frame_.SetCommandEnabled(command, true);
+    EnableSpecialCutCopy();
+    frame_.SetCommandEnabled(CmSpecialPaste, !frame_.specialList.IsEmpty());
+    frame_.CheckShowCommand(filter_.kind == LetterFilter::AllItems         ? CmShowAll
+                            : filter_.kind == LetterFilter::NumbersSymbols ? CmShowNumbers
+                                                                           : CmShowA + (filter_.letter - 'A'));
+}
+
+void BookWindow::Deactivated() {
+    for (const int command :
+         {int{CmEditCut}, int{CmEditCopy}, int{CmEditPaste}, int{CmExport}, int{CmLabelPrint},
+          int{CmMailMerge}, int{CmSaveBook}, int{CmSaveBookAs}, int{CmSpecialCut},
+          int{CmSpecialCopy}, int{CmSpecialPaste}})
+        frame_.SetCommandEnabled(command, false);
+    for (int command = CmShowAll; command <= CmShowNumbers; ++command)
+        frame_.SetCommandEnabled(command, false);
+}
+
+bool BookWindow::CanClose() {
+    if (closeApproved_) return true;
+    const ContactRecord form = ReadForm();
+    if (!RecordsEqual(form, shownRecord_)) {
+        if (mode_ == RecordMode::NewRecord) {
+            if (frame_.Dialogs().Ask(this, "Do you want to add the current record?", "Address Book has Changed")) {
+                book_.records.InsertSorted(form);
+                book_.changed = true;
+            }
+        } else if (frame_.Dialogs().Ask(this, "Do you want to save changes to the current record?",
+                                        "Address Book has Changed")) {
+            book_.records.ReplaceAt(FirstListed() + currentListPosition_, form);
+            book_.changed = true;
+        }
+        // What the form held is now in the book (or was declined): the
+        // questions are not asked twice.
+        shownRecord_ = form;
+    }
+    if (!book_.changed) return closeApproved_ = true;
+    if (!frame_.Dialogs().Ask(this, QString::fromStdString(book_.SaveQuestion()), "Address Book has Changed"))
+        return closeApproved_ = true;
+    if (!book_.path.empty()) return closeApproved_ = Write(book_.path);
+    SaveAs();
+    return closeApproved_ = !book_.path.empty() && !book_.changed;
+}
+
+void BookWindow::closeEvent(QCloseEvent* event) {
+    if (!CanClose()) {
+        event->ignore();
+        return;
+    }
+    QMdiSubWindow::closeEvent(event);
+    if (event->isAccepted()) frame_.DocumentClosed(this);
+}
+
+bool BookWindow::Write(const std::string& path) {
+    const std::string error = WriteBook(path, book_.records, book_.windowFont);
+    if (!error.empty()) {
+        frame_.Dialogs().MessageBox(this,
+                                    "Could not save file \"" + QString::fromStdString(path) + "\".\n\n" +
+                                        QString::fromStdString(error),
+                                    "Message", ui::Buttons::Ok, ui::Icon::Stop);
+        return false;
+    }
+    book_.changed = false;
+    return true;
+}
+
+bool BookWindow::Save() {
+    if (book_.path.empty()) return SaveAs();
+    return Write(book_.path);
+}
+
+bool BookWindow::SaveAs() {
+    ui::FileRequest request;
+    request.owner = this;
+    request.fileName = QString::fromStdString(book_.title);
+    const long folderLength = static_cast<long>(book_.path.size()) - static_cast<long>(book_.title.size()) - 1;
+    request.initialFolder = QString::fromStdString(folderLength < 0 ? book_.path : book_.path.substr(0, static_cast<std::size_t>(folderLength)));
+    request.filter = frame_.fileFilter;
+    request.filterIndex = frame_.filterIndex;
+    request.defaultExtension = "wab";
+    request.overwritePrompt = true;
+    const auto choice = frame_.Dialogs().SaveFile(request);
+    if (!choice) return false;
+    book_.path = choice->path.toStdString();
+    book_.title = choice->title.toStdString();
+    frame_.filterIndex = choice->filterIndex;
+    const bool written = Write(book_.path);
+    setWindowTitle(QString::fromStdString(book_.Caption()));
+    return written;
+}
+
+} // namespace brindle::contavo

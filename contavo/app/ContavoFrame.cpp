@@ -1,0 +1,278 @@
+#include "ContavoFrame.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include "contavo/addressbook/BookFile.h"
+#include "contavo/app/BookWindow.h"
+#include "kit/ui/HelpWindow.h"
+#include "resources/contavo/ContavoResources.h"
+
+namespace brindle::contavo {
+
+namespace {
+
+int PlacementCommand(ToolbarOrientation orientation) {
+    switch (orientation) {
+    case OrientationLeft: return CmLeftVertical;
+    case OrientationRight: return CmRightVertical;
+    case OrientationTop: break;
+    }
+    return CmHorizontal;
+}
+
+} // namespace
+
+ContavoFrame::ContavoFrame(ui::SystemDialogs& dialogs, std::string settingsPath)
+    : dialogs_(dialogs), settingsPath_(std::move(settingsPath)) {
+    setObjectName("TMDIPeopleBook");
+    setWindowTitle("Brindle-Contavo");
+    setGeometry(10, 10, 610, 430);
+    setAcceptDrops(true);
+
+    auto* client = new QWidget(this);
+    auto* layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    mdi_ = new QMdiArea(client);
+    mdi_->setActivationOrder(QMdiArea::CreationOrder);
+    layout->addWidget(mdi_);
+    // The status line's strip along the bottom.
+    statusStrip_ = new QWidget(client);
+    statusStrip_->setFixedHeight(20);
+    layout->addWidget(statusStrip_);
+    setCentralWidget(client);
+
+    menus_ = std::make_unique<ui::CommandMenus>(menuBar(), Menu100(), [this](int command) { Dispatch(command); });
+    menus_->AddAccelerators(this, Accelerators100());
+    fileFilter = StringResource(1);
+    SetUpCommands();
+    connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) { OnSubWindowActivated(w); });
+}
+
+ContavoFrame::~ContavoFrame() {
+    ui::WinHelp(this, "BRINDLE.HLP", ui::HELP_QUIT);
+    // The book windows go with the frame; they need nothing from it then.
+    disconnect(mdi_, nullptr, this, nullptr);
+    activeBook_ = nullptr;
+}
+
+void ContavoFrame::SetUpCommands() {
+    Commands().On(CmNewBook, [this] { NewBookWindow(); });
+    Commands().On(CmOpenBook, [this] {
+        ui::FileRequest request;
+        request.owner = this;
+        request.fileName = "*.wab";
+        request.filter = fileFilter;
+        request.filterIndex = filterIndex;
+        request.mustExist = true;
+        const auto choice = dialogs_.OpenFile(request);
+        if (!choice) return;
+        filterIndex = choice->filterIndex;
+        OpenBookFile(choice->path.toStdString(), choice->title.toStdString());
+    });
+    Commands().On(CmPrinterSetup, [this] { dialogs_.PrintSetup(this); });
+    Commands().On(CmExit, [this] { close(); });
+    for (const int command : {int{CmHorizontal}, int{CmRightVertical}, int{CmLeftVertical}})
+        Commands().On(command, [this, command] { SetPlacement(command); });
+    Commands().On(CmHelpContents, [this] { ui::WinHelp(this, "BRINDLE.HLP", ui::HELP_CONTENTS); });
+    Commands().On(CmUsingHelp, [this] { ui::WinHelp(this, "WINHELP.HLP", ui::HELP_CONTENTS); });
+    Commands().On(CmAbout, [this] {
+        dialogs_.About(this, "About Brindle-Contavo",
+                       "Brindle-Contavo " + QApplication::applicationVersion() +
+                           "\nThe contact manager of the Brindle personal organiser.");
+    });
+    Commands().On(CmArrangeIcons, [this] {
+        // Minimised windows line up along the bottom when the area tiles its icons.
+        for (QMdiSubWindow* window : mdi_->subWindowList())
+            if (window->isMinimized()) window->showMinimized();
+    });
+    Commands().On(CmTile, [this] { mdi_->tileSubWindows(); });
+    Commands().On(CmCascade, [this] { mdi_->cascadeSubWindows(); });
+    Commands().On(CmCloseAll, [this] {
+        for (BookWindow* book : Books()) book->close();
+    });
+    for (int command = CmEditCut; command <= CmEditUndo; ++command)
+        Commands().On(command, [this, command] { EditCommand(command); });
+}
+
+void ContavoFrame::Dispatch(int command) {
+    if (BookWindow* book = ActiveBook(); book != nullptr && book->Commands().Run(command)) return;
+    Commands().Run(command);
+}
+
+bool ContavoFrame::event(QEvent* event) {
+    if (event->type() == ui::CommandEvent::EventType()) {
+        Dispatch(static_cast<ui::CommandEvent*>(event)->Command());
+        return true;
+    }
+
+    return QMainWindow::event(event);
+}
+
+void ContavoFrame::EditCommand(int command) {
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* line = qobject_cast<QLineEdit*>(focus)) {
+        switch (command) {
+        case CmEditCut: line->cut(); break;
+        case CmEditCopy: line->copy(); break;
+        case CmEditPaste: line->paste(); break;
+        case CmEditDelete: line->del(); break;
+        case CmEditClear: line->clear(); break;
+        case CmEditUndo: line->undo(); break;
+        default: break;
+        }
+    } else if (auto* text = qobject_cast<QPlainTextEdit*>(focus)) {
+        switch (command) {
+        case CmEditCut: text->cut(); break;
+        case CmEditCopy: text->copy(); break;
+        case CmEditPaste: text->paste(); break;
+        case CmEditDelete: {
+            QTextCursor cursor = text->textCursor();
+            if (cursor.hasSelection()) cursor.removeSelectedText(); else cursor.deleteChar();
+            break;
+        }
+        case CmEditClear: text->clear(); break;
+        case CmEditUndo: text->undo(); break;
+        default: break;
+        }
+    }
+}
+
+void ContavoFrame::SetUp(const std::string& commandLine) {
+    if (!commandLine.empty()) {
+        OpenBookFile(commandLine, commandLine);
+    } else {
+        NewBookWindow();
+    }
+    for (const int command : {int{CmHorizontal}, int{CmRightVertical}, int{CmLeftVertical}})
+        menus_->SetChecked(command, false);
+    menus_->SetChecked(PlacementCommand(orientation_), true);
+    settings_ = ReadSettings(settingsPath_);
+    if (settings_.placement != CmHorizontal) SetPlacement(settings_.placement);
+}
+
+void ContavoFrame::SetPlacement(int command) {
+    const ToolbarOrientation wanted = command == CmLeftVertical    ? OrientationLeft
+                                      : command == CmRightVertical ? OrientationRight
+                                                                   : OrientationTop;
+    if (wanted == orientation_) return;
+    orientation_ = wanted;
+    for (const int other : {int{CmHorizontal}, int{CmRightVertical}, int{CmLeftVertical}})
+        menus_->SetChecked(other, other == command);
+}
+
+BookWindow* ContavoFrame::NewBookWindow(std::optional<RecordList> pending) {
+    // The smallest number no open book carries; a book opened from a file carries 1.
+    std::uint16_t number = 1;
+    const std::vector<BookWindow*> books = Books();
+    while (std::any_of(books.begin(), books.end(),
+                       [&](BookWindow* b) { return b->Book().untitledNumber == number; }))
+        ++number;
+    AddressBook book;
+    if (pending) book.records = std::move(*pending);
+    book.untitledNumber = number;
+    auto* window = new BookWindow(*this, std::move(book));
+    mdi_->addSubWindow(window);
+    window->show();
+    mdi_->setActiveSubWindow(window);
+    return window;
+}
+
+BookWindow* ContavoFrame::OpenBookFile(const std::string& path, const std::string& title) {
+    BookContent content = ReadBook(path);
+    AddressBook book;
+    book.records = std::move(content.records);
+    book.path = path;
+    book.title = title;
+    book.untitledNumber = 1;
+    book.windowFont = content.opened ? content.font : FontRecord{};
+    auto* window = new BookWindow(*this, std::move(book));
+    mdi_->addSubWindow(window);
+    window->show();
+    mdi_->setActiveSubWindow(window);
+    return window;
+}
+
+BookWindow* ContavoFrame::ActiveBook() const {
+    return dynamic_cast<BookWindow*>(mdi_->currentSubWindow());
+}
+
+std::vector<BookWindow*> ContavoFrame::Books() const {
+    std::vector<BookWindow*> books;
+    for (QMdiSubWindow* window : mdi_->subWindowList(QMdiArea::CreationOrder))
+        if (auto* book = dynamic_cast<BookWindow*>(window)) books.push_back(book);
+    return books;
+}
+
+void ContavoFrame::DocumentOpened() {
+    ++openDocuments_;
+    for (int command = CmArrangeIcons; command <= CmCloseAll; ++command) menus_->SetCommandEnabled(command, true);
+}
+
+void ContavoFrame::DocumentClosed(BookWindow* book) {
+    if (book == activeBook_) {
+        book->Deactivated();
+        activeBook_ = nullptr;
+    }
+    --openDocuments_;
+    if (openDocuments_ < 1)
+        for (int command = CmArrangeIcons; command <= CmCloseAll; ++command) menus_->SetCommandEnabled(command, false);
+}
+
+void ContavoFrame::CheckShowCommand(int command) {
+    for (int item = CmShowAll; item <= CmShowNumbers; ++item) menus_->SetChecked(item, item == command);
+}
+
+void ContavoFrame::OnSubWindowActivated(QMdiSubWindow* window) {
+    auto* book = dynamic_cast<BookWindow*>(window);
+    if (window == nullptr) return; // the frame lost the focus; the current book stays current
+    if (book == activeBook_) return;
+    if (activeBook_ != nullptr) activeBook_->Deactivated();
+    activeBook_ = book;
+    if (book != nullptr) book->Activated();
+}
+
+void ContavoFrame::closeEvent(QCloseEvent* event) {
+    settings_.placement = static_cast<std::uint16_t>(PlacementCommand(orientation_));
+    // A settings file that cannot be written is skipped without a message.
+    WriteSettings(settingsPath_, settings_);
+    for (BookWindow* book : Books()) {
+        if (!book->CanClose()) {
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+}
+
+void ContavoFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void ContavoFrame::dropEvent(QDropEvent* event) {
+    OpenDroppedFiles(event->mimeData()->urls());
+    event->acceptProposedAction();
+}
+
+void ContavoFrame::OpenDroppedFiles(const QList<QUrl>& urls) {
+    // Each opens under its full path, which the caption then shows.
+    for (const QUrl& url : urls) {
+        if (!url.isLocalFile()) continue;
+        const std::string path = url.toLocalFile().toStdString();
+        OpenBookFile(path, path);
+    }
+    raise();
+    activateWindow();
+}
+
+} // namespace brindle::contavo

@@ -1,0 +1,105 @@
+#pragma once
+// TMDIPeopleBook: Contavo's main window. It owns the program-wide choices the
+// settings file keeps, opens address book windows, and routes commands to the
+// active book window first.
+
+#include <QMainWindow>
+#include <QUrl>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "contavo/addressbook/AddressBook.h"
+#include "contavo/addressbook/SettingsFile.h"
+#include "kit/ui/CommandMenus.h"
+#include "kit/ui/Commands.h"
+#include "kit/ui/SystemDialogs.h"
+
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace brindle::contavo {
+
+class BookWindow;
+
+enum Command : int {
+    CmLabelPrint = 105, CmLabelSetup = 106, CmPrinterSetup = 107, CmImport = 108, CmExport = 109,
+    CmExit = 110, CmSpecialCut = 111, CmSpecialCopy = 112, CmSpecialPaste = 113,
+    CmLetterFont = 116, CmHorizontal = 152, CmRightVertical = 153, CmLeftVertical = 154,
+    CmShowAll = 170, CmShowA = 171, CmShowZ = 196, CmShowNumbers = 197, CmMailMerge = 202,
+    CmWindowFont = 205, CmAbout = 301, CmUsingHelp = 400, CmHelpContents = 401,
+    CmEditCut = 24320, CmEditCopy = 24321, CmEditPaste = 24322, CmEditDelete = 24323,
+    CmEditClear = 24324, CmEditUndo = 24325, CmNewBook = 24331, CmOpenBook = 24332,
+    CmSaveBook = 24333, CmSaveBookAs = 24334, CmArrangeIcons = 24335, CmTile = 24336,
+    CmCascade = 24337, CmCloseAll = 24338,
+};
+
+// Toolbar placements: 1 top, 2 left, 4 right.
+enum ToolbarOrientation : int { OrientationTop = 1, OrientationLeft = 2, OrientationRight = 4 };
+
+class ContavoFrame : public QMainWindow, public ui::CommandTarget {
+public:
+    ContavoFrame(ui::SystemDialogs& dialogs, std::string settingsPath);
+    ~ContavoFrame() override;
+
+    // Start-up: the book named on the command line, or a new untitled one,
+    // then the settings file.
+    void SetUp(const std::string& commandLine);
+
+    // Runs a command as a menu item would: the active book window first.
+    void Dispatch(int command);
+
+    void SetCommandEnabled(int command, bool enabled) { menus_->SetCommandEnabled(command, enabled); }
+    ui::CommandMenus& Menus() { return *menus_; }
+    ui::SystemDialogs& Dialogs() { return dialogs_; }
+    QMdiArea* MdiArea() const { return mdi_; }
+
+    // The message the status line shows.
+    std::string statusText;
+    // Records taken by Special List Cut or Copy.
+    RecordList specialList;
+    // Shared by the address book file dialogs.
+    QString fileFilter;
+    int filterIndex = 1;
+
+    BookWindow* NewBookWindow(std::optional<RecordList> pending = std::nullopt);
+    BookWindow* OpenBookFile(const std::string& path, const std::string& title);
+    BookWindow* ActiveBook() const;
+    std::vector<BookWindow*> Books() const;
+    int OpenDocumentCount() const { return openDocuments_; }
+    ToolbarOrientation Orientation() const { return orientation_; }
+    const Settings& CurrentSettings() const { return settings_; }
+
+    // Files dropped from the file manager, in the order given.
+    void OpenDroppedFiles(const QList<QUrl>& urls);
+    // Called by book windows as they are made and closed.
+    void DocumentOpened();
+    void DocumentClosed(BookWindow* book);
+    // Moves the Show menu's check mark to a filter command (170 to 197).
+    void CheckShowCommand(int command);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void SetUpCommands();
+    void SetPlacement(int command);
+    void EditCommand(int command);
+    void OnSubWindowActivated(QMdiSubWindow* window);
+
+    ui::SystemDialogs& dialogs_;
+    std::string settingsPath_;
+    Settings settings_;
+    QMdiArea* mdi_ = nullptr;
+    QWidget* statusStrip_ = nullptr;
+    std::unique_ptr<ui::CommandMenus> menus_;
+    ToolbarOrientation orientation_ = OrientationTop;
+    int openDocuments_ = 0;
+    BookWindow* activeBook_ = nullptr;
+};
+
+} // namespace brindle::contavo

@@ -1,0 +1,129 @@
+#include <QDropEvent>
+#include <QMdiArea>
+#include <QMimeData>
+
+#include "contavo/addressbook/SettingsFile.h"
+#include "kit/ui/HelpWindow.h"
+#include "tests/contavo_app/ContavoFixture.h"
+
+namespace brindle::contavo {
+namespace {
+
+using Frame = ContavoTest;
+
+std::vector<std::string> Titles(const ContavoFrame& frame) {
+    std::vector<std::string> titles;
+    for (BookWindow* book : frame.Books()) titles.push_back(book->windowTitle().toStdString());
+    return titles;
+}
+
+TEST_F(Frame, StartsUntitledAndGivesNewBooksTheSmallestFreeNumber) {
+    frame_->SetUp("");
+    EXPECT_EQ(frame_->windowTitle(), "Brindle-Contavo");
+    EXPECT_EQ(Titles(*frame_), (std::vector<std::string>{"Untitled #1"}));
+    frame_->Dispatch(CmNewBook);
+    frame_->Dispatch(CmNewBook);
+    frame_->Books()[1]->close(); // untitled 1 and 3 remain
+    frame_->Dispatch(CmNewBook);
+    EXPECT_EQ(Titles(*frame_), (std::vector<std::string>{"Untitled #1", "Untitled #3", "Untitled #2"}));
+    EXPECT_EQ(frame_->OpenDocumentCount(), 3);
+}
+
+TEST_F(Frame, CommandLineOpensOnlyThatBookAndItCarriesNumberOne) {
+    const std::string path = WriteBookFile("people.wab", {"Zorn", "Adams"});
+    frame_->SetUp(path);
+    ASSERT_EQ(Titles(*frame_), (std::vector<std::string>{path}));
+    EXPECT_EQ(ListedNames(Active()), (std::vector<std::string>{"Zorn, ", "Adams, "})); // file order
+    EXPECT_EQ(Active()->Counter()->text(), "2 of 2 records");
+    frame_->Dispatch(CmNewBook);
+    EXPECT_EQ(Titles(*frame_).back(), "Untitled #2");
+}
+
+TEST_F(Frame, MenusFollowTheActiveBookAndTheOpenDocuments) {
+    ui::CommandMenus& menus = frame_->Menus();
+    EXPECT_EQ(menus.Action(24334)->text(), "Save address book &as...");
+    EXPECT_EQ(menus.Action(24320)->text(), "&Cut\tShift+Del");
+    EXPECT_EQ(menus.Action(200)->text(), "Save form letter&as...");
+    EXPECT_FALSE(menus.IsEnabled(CmSaveBook));
+    EXPECT_FALSE(menus.IsEnabled(CmTile));
+    EXPECT_TRUE(menus.IsEnabled(CmLabelSetup));
+    EXPECT_FALSE(menus.IsEnabled(CmExport));
+
+    frame_->SetUp("");
+    EXPECT_TRUE(menus.IsEnabled(CmSaveBook));
+    EXPECT_TRUE(menus.IsEnabled(CmExport));
+    EXPECT_TRUE(menus.IsEnabled(CmTile));
+    EXPECT_TRUE(menus.IsChecked(CmShowAll));
+    EXPECT_FALSE(menus.IsEnabled(CmSpecialPaste));
+
+    frame_->Dispatch(CmCloseAll);
+    EXPECT_TRUE(frame_->Books().empty());
+    EXPECT_FALSE(menus.IsEnabled(CmTile));
+    EXPECT_FALSE(menus.IsEnabled(CmCloseAll));
+    EXPECT_FALSE(menus.IsEnabled(CmSaveBook));
+    frame_->Dispatch(CmNewBook);
+    EXPECT_TRUE(menus.IsEnabled(CmCascade));
+}
+
+TEST_F(Frame, PlacementIsCheckedKeptAndRestored) {
+    frame_->SetUp("");
+    ui::CommandMenus& menus = frame_->Menus();
+    EXPECT_TRUE(menus.IsChecked(CmHorizontal));
+    frame_->Menus().Action(CmRightVertical)->trigger();
+    frame_->Menus().Action(CmRightVertical)->trigger(); // already chosen: nothing changes
+    EXPECT_TRUE(menus.IsChecked(CmRightVertical));
+    EXPECT_FALSE(menus.IsChecked(CmHorizontal));
+    EXPECT_EQ(frame_->Orientation(), OrientationRight);
+    frame_->close();
+    EXPECT_EQ(ReadSettings(Path("contavo.set")).placement, 153);
+
+    auto again = MakeFrame();
+    again->SetUp("");
+    EXPECT_EQ(again->Orientation(), OrientationRight);
+    EXPECT_TRUE(again->Menus().IsChecked(CmRightVertical));
+    EXPECT_FALSE(again->Menus().IsChecked(CmHorizontal));
+}
+
+TEST_F(Frame, CancellingSaveAsWhileClosingKeepsTheProgramOpen) {
+    frame_->SetUp("");
+    Add(Active(), "Lee", "Ann");
+    dialogs_.ExpectMessage("Save changes to file \"Untitled #1?\"", "Address Book has Changed", ui::Answer::Yes);
+    dialogs_.ExpectSave(std::nullopt);
+    EXPECT_FALSE(frame_->close());
+    EXPECT_TRUE(frame_->isVisible());
+    EXPECT_EQ(frame_->Books().size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(Path("contavo.set"))) << "settings are written all the same";
+
+    // Answering No lets everything close.
+    dialogs_.ExpectMessage("Save changes to file \"Untitled #1?\"", "Address Book has Changed", ui::Answer::No);
+    EXPECT_TRUE(frame_->close());
+}
+
+TEST_F(Frame, DroppedFilesOpenInOrder) {
+    frame_->SetUp("");
+    const std::string a = WriteBookFile("a.wab", {"A"});
+    const std::string b = WriteBookFile("b.wab", {"B"});
+    frame_->OpenDroppedFiles({QUrl::fromLocalFile(QString::fromStdString(a)),
+                              QUrl::fromLocalFile(QString::fromStdString(b))});
+    EXPECT_EQ(Titles(*frame_), (std::vector<std::string>{"Untitled #1", a, b}));
+}
+
+TEST_F(Frame, HelpAboutAndPrinterSetup) {
+    frame_->SetUp("");
+    frame_->Dispatch(CmHelpContents);
+    QWidget* help = ui::OpenHelpWindow(frame_.get(), "BRINDLE.HLP");
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->windowTitle(), "Brindle-Contavo Help");
+    frame_->Dispatch(CmUsingHelp);
+    EXPECT_NE(ui::OpenHelpWindow(frame_.get(), "WINHELP.HLP"), nullptr);
+
+    dialogs_.ExpectPrint(true);
+    frame_->Dispatch(CmPrinterSetup);
+    dialogs_.ExpectAbout();
+    frame_->Dispatch(CmAbout);
+    ASSERT_EQ(dialogs_.prompts.back().kind, "about");
+    EXPECT_TRUE(dialogs_.prompts.back().text.startsWith("Brindle-Contavo"));
+}
+
+} // namespace
+} // namespace brindle::contavo
