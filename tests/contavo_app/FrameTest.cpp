@@ -99,6 +99,23 @@ TEST_F(Frame, CancellingSaveAsWhileClosingKeepsTheProgramOpen) {
     EXPECT_TRUE(frame_->close());
 }
 
+TEST_F(Frame, OpenAsksForAFileWithTheBookFilter) {
+    frame_->SetUp("");
+    const std::string path = WriteBookFile("x.wab", {"Lee"});
+    dialogs_.ExpectOpen(ui::FileChoice{QString::fromStdString(path), "x.wab", 2});
+    frame_->Dispatch(CmOpenBook);
+    const ui::FileRequest& asked = dialogs_.prompts.back().file;
+    EXPECT_EQ(asked.fileName, "*.wab");
+    EXPECT_EQ(asked.filter, "Contavo Files(*.WAB)|*.wab|All Files(*.*)|*.*|");
+    EXPECT_EQ(Titles(*frame_).back(), "x.wab");
+    EXPECT_EQ(frame_->filterIndex, 2);
+    EXPECT_FALSE(Active()->Book().changed);
+
+    dialogs_.ExpectOpen(std::nullopt); // Cancel opens nothing
+    frame_->Dispatch(CmOpenBook);
+    EXPECT_EQ(frame_->Books().size(), 2u);
+}
+
 TEST_F(Frame, DroppedFilesOpenInOrder) {
     frame_->SetUp("");
     const std::string a = WriteBookFile("a.wab", {"A"});

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "kit/ui/CommandMenus.h"
+#include "kit/ui/Commands.h"
+#include "kit/ui/Cp1252Fields.h"
+#include "kit/ui/FontConversion.h"
+#include "kit/ui/SystemDialogs.h"
+
+namespace brindle::ui {
+namespace {
+
+TEST(FontConversion, LogFontsBecomeQtFontsAndBack) {
+    LOGFONT helv;
+    helv.lfHeight = -20;
+    helv.lfWeight = 700;
+    helv.lfItalic = 1;
+    helv.SetFaceName("Helv");
+    const QFont font = FontFromLogFont(helv);
+    EXPECT_EQ(font.family(), SansSerifFamily());
+    EXPECT_EQ(font.pixelSize(), 20);
+    EXPECT_TRUE(font.bold());
+    EXPECT_TRUE(font.italic());
+    const LOGFONT back = LogFontFromFont(font);
+    EXPECT_EQ(back.lfHeight, -20);
+    EXPECT_EQ(back.lfWeight, 700);
+    EXPECT_EQ(back.lfItalic, 1);
+
+    // A positive height is the cell: the character is smaller.
+    LOGFONT cell = helv;
+    cell.lfHeight = 30;
+    EXPECT_LE(FontFromLogFont(cell).pixelSize(), 30);
+    EXPECT_GT(FontFromLogFont(cell).pixelSize(), 15);
+}
+
+TEST(CommandMenus, ItemsFollowTheirCommandsAndTellListeners) {
+    QMenuBar bar;
+    std::vector<int> sent;
+    CommandMenus menus(&bar,
+                       {{"&File", 0, 0, {{"&Open...", 10, 0, {}}, Separator(), {"&Save", 11, MenuGrayed, {}}}},
+                        {"&View", 0, 0, {{"&Top", 20, MenuChecked, {}}, {"Sub", 0, 0, {{"&A", 30, 0, {}}}}}}},
+                       [&](int command) { sent.push_back(command); });
+    std::vector<std::pair<int, bool>> heard;
+    menus.AddListener([&](int command, bool on) { heard.emplace_back(command, on); });
+    EXPECT_FALSE(menus.IsEnabled(11));
+    menus.SetCommandEnabled(11, true);
+    menus.SetCommandEnabled(99, false); // in no menu: the listeners still hear it
+    EXPECT_TRUE(menus.IsEnabled(11));
+    EXPECT_EQ(heard, (std::vector<std::pair<int, bool>>{{11, true}, {99, false}}));
+
+    menus.Action(20)->trigger(); // a click never moves a check mark by itself
+    EXPECT_TRUE(menus.IsChecked(20));
+    menus.Action(30)->trigger();
+    EXPECT_EQ(sent, (std::vector<int>{20, 30}));
+    EXPECT_EQ(FilterPairs("Contavo Files(*.WAB)|*.wab|All Files(*.*)|*.*|").size(), 2u);
+}
+
+class Receiver : public QObject {
+public:
+    std::vector<int> commands;
+    bool event(QEvent* event) override {
+        if (event->type() != CommandEvent::EventType()) return QObject::event(event);
+        commands.push_back(static_cast<CommandEvent*>(event)->Command());
+        return true;
+    }
+};
+
+TEST(Commands, PostedCommandsArriveLaterAndTablesRunTheirs) {
+    Receiver frame;
+    PostCommand(&frame, 24332);
+    EXPECT_TRUE(frame.commands.empty()) << "queued, not sent";
+    QApplication::processEvents();
+    EXPECT_EQ(frame.commands, std::vector<int>{24332});
+
+    CommandTable table;
+    int ran = 0;
+    table.On(5, [&] { ++ran; });
+    EXPECT_TRUE(table.Run(5));
+    EXPECT_FALSE(table.Run(6));
+    EXPECT_EQ(ran, 1);
+}
+
+TEST(MultiLineField, TabMovesTheFocusAndLinesEndInCrLf) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* before = new QLineEdit(&window);
+    auto* notes = new MultiLineField(&window, 10);
+    auto* after = new QLineEdit(&window);
+    layout->addWidget(before);
+    layout->addWidget(notes);
+    layout->addWidget(after);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    notes->setFocus();
+    QTest::keyClick(notes, Qt::Key_Tab);
+    EXPECT_TRUE(after->hasFocus());
+    notes->setFocus();
+    QTest::keyClick(notes, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(before->hasFocus());
+
+    notes->SetText("one\r\ntwo");
+    EXPECT_EQ(notes->toPlainText(), "one\ntwo");
+    EXPECT_EQ(notes->Text(), "one\r\ntwo");
+    notes->moveCursor(QTextCursor::End);
+    QTest::keyClicks(notes, "abcdef"); // at most 10 characters
+    EXPECT_EQ(notes->toPlainText().size(), 10);
+}
+
+} // namespace
+} // namespace brindle::ui
