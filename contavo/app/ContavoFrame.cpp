@@ -10,7 +10,9 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QVBoxLayout>
+#include <QTimer>
+
+#include "kit/ui/PrivateMessage.h"
 
 #include "contavo/addressbook/BookFile.h"
 #include "contavo/app/BookWindow.h"
@@ -21,7 +23,7 @@ namespace brindle::contavo {
 
 namespace {
 
-int PlacementCommand(ToolbarOrientation orientation) {
+int PlacementCommand(int orientation) {
     switch (orientation) {
     case OrientationLeft: return CmLeftVertical;
     case OrientationRight: return CmRightVertical;
@@ -39,27 +41,29 @@ ContavoFrame::ContavoFrame(ui::SystemDialogs& dialogs, std::string settingsPath)
     setGeometry(10, 10, 610, 430);
     setAcceptDrops(true);
 
-    auto* client = new QWidget(this);
-    auto* layout = new QVBoxLayout(client);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    mdi_ = new QMdiArea(client);
+    // The client area is laid out by hand: the status line along the bottom,
+    // the toolbar along its edge, the documents in what is left.
+    client_ = new QWidget(this);
+    client_->installEventFilter(this);
+    mdi_ = new QMdiArea(client_);
     mdi_->setActivationOrder(QMdiArea::CreationOrder);
-    layout->addWidget(mdi_);
-    // The status line's strip along the bottom.
-    statusStrip_ = new QWidget(client);
-    statusStrip_->setFixedHeight(20);
-    layout->addWidget(statusStrip_);
-    setCentralWidget(client);
+    statusLine_ = new ui::StatusLine(client_, [this] { return statusText; });
+    toolbar_ = new ui::Toolbar(client_, this, resources::ResourceName{500, {}}, OrientationTop);
+    setCentralWidget(client_);
 
     menus_ = std::make_unique<ui::CommandMenus>(menuBar(), Menu100(), [this](int command) { Dispatch(command); });
     menus_->AddAccelerators(this, Accelerators100());
+    menus_->AddListener([this](int command, bool enabled) { toolbar_->EnableCommand(command, enabled); });
+    timer_ = new QTimer(this);
+    timer_->setInterval(1000);
+    connect(timer_, &QTimer::timeout, this, [this] { statusLine_->UpdateStatus(); });
     fileFilter = StringResource(1);
     SetUpCommands();
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) { OnSubWindowActivated(w); });
 }
 
 ContavoFrame::~ContavoFrame() {
+    timer_->stop();
     ui::WinHelp(this, "BRINDLE.HLP", ui::HELP_QUIT);
     // The book windows go with the frame; they need nothing from it then.
     disconnect(mdi_, nullptr, this, nullptr);
@@ -148,7 +152,28 @@ void ContavoFrame::EditCommand(int command) {
     }
 }
 
+bool ContavoFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client_ && event->type() == QEvent::Resize) LayOut();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void ContavoFrame::LayOut() {
+    const int w = client_->width();
+    const int h = client_->height();
+    if (h <= 20) return; // too low: everything stays where it was
+    mdi_->setGeometry(0, 0, w, h - 20);
+    // Its top border is the first of the 20 bottom rows; the side borders lie outside.
+    statusLine_->setGeometry(-1, h - 20, w + 2, h);
+    Rect free{0, 0, w, h - 20};
+    for (QObject* child : client_->children()) {
+        ui::PrivateMessage message(ui::wm_ToolbarLayout, 1, &free);
+        QApplication::sendEvent(child, &message);
+    }
+    mdi_->setGeometry(free.left, free.top, free.Width(), free.Height());
+}
+
 void ContavoFrame::SetUp(const std::string& commandLine) {
+    timer_->start();
     if (!commandLine.empty()) {
         OpenBookFile(commandLine, commandLine);
     } else {
@@ -156,17 +181,20 @@ void ContavoFrame::SetUp(const std::string& commandLine) {
     }
     for (const int command : {int{CmHorizontal}, int{CmRightVertical}, int{CmLeftVertical}})
         menus_->SetChecked(command, false);
-    menus_->SetChecked(PlacementCommand(orientation_), true);
+    menus_->SetChecked(PlacementCommand(toolbar_->GetOrientation()), true);
     settings_ = ReadSettings(settingsPath_);
     if (settings_.placement != CmHorizontal) SetPlacement(settings_.placement);
 }
 
 void ContavoFrame::SetPlacement(int command) {
-    const ToolbarOrientation wanted = command == CmLeftVertical    ? OrientationLeft
-                                      : command == CmRightVertical ? OrientationRight
-                                                                   : OrientationTop;
-    if (wanted == orientation_) return;
-    orientation_ = wanted;
+    const int wanted = command == CmLeftVertical    ? OrientationLeft
+                       : command == CmRightVertical ? OrientationRight
+                                                    : OrientationTop;
+    if (wanted == toolbar_->GetOrientation()) return;
+    toolbar_->hide();
+    toolbar_->SetOrientation(wanted);
+    LayOut();
+    toolbar_->show();
     for (const int other : {int{CmHorizontal}, int{CmRightVertical}, int{CmLeftVertical}})
         menus_->SetChecked(other, other == command);
 }
@@ -243,7 +271,7 @@ void ContavoFrame::OnSubWindowActivated(QMdiSubWindow* window) {
 }
 
 void ContavoFrame::closeEvent(QCloseEvent* event) {
-    settings_.placement = static_cast<std::uint16_t>(PlacementCommand(orientation_));
+    settings_.placement = static_cast<std::uint16_t>(PlacementCommand(toolbar_->GetOrientation()));
     // A settings file that cannot be written is skipped without a message.
     WriteSettings(settingsPath_, settings_);
     for (BookWindow* book : Books()) {

@@ -14,10 +14,13 @@
 #include "contavo/addressbook/SettingsFile.h"
 #include "kit/ui/CommandMenus.h"
 #include "kit/ui/Commands.h"
+#include "kit/ui/StatusLine.h"
 #include "kit/ui/SystemDialogs.h"
+#include "kit/ui/Toolbar.h"
 
 class QMdiArea;
 class QMdiSubWindow;
+class QTimer;
 
 namespace brindle::contavo {
 
@@ -36,7 +39,7 @@ enum Command : int {
 };
 
 // Toolbar placements: 1 top, 2 left, 4 right.
-enum ToolbarOrientation : int { OrientationTop = 1, OrientationLeft = 2, OrientationRight = 4 };
+enum : int { OrientationTop = 1, OrientationLeft = 2, OrientationRight = 4 };
 
 class ContavoFrame : public QMainWindow, public ui::CommandTarget {
 public:
@@ -68,7 +71,9 @@ public:
     BookWindow* ActiveBook() const;
     std::vector<BookWindow*> Books() const;
     int OpenDocumentCount() const { return openDocuments_; }
-    ToolbarOrientation Orientation() const { return orientation_; }
+    int Orientation() const { return toolbar_->GetOrientation(); }
+    ui::Toolbar& Toolbar() const { return *toolbar_; }
+    ui::StatusLine& StatusLine() const { return *statusLine_; }
     const Settings& CurrentSettings() const { return settings_; }
 
     // Files dropped from the file manager, in the order given.
@@ -79,8 +84,12 @@ public:
     // Moves the Show menu's check mark to a filter command (170 to 197).
     void CheckShowCommand(int command);
 
+    // Places the status line, the toolbar and the documents' area in the client area.
+    void LayOut();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -94,10 +103,12 @@ private:
     ui::SystemDialogs& dialogs_;
     std::string settingsPath_;
     Settings settings_;
+    QWidget* client_ = nullptr;
     QMdiArea* mdi_ = nullptr;
-    QWidget* statusStrip_ = nullptr;
+    ui::StatusLine* statusLine_ = nullptr;
+    ui::Toolbar* toolbar_ = nullptr;
+    QTimer* timer_ = nullptr;
     std::unique_ptr<ui::CommandMenus> menus_;
-    ToolbarOrientation orientation_ = OrientationTop;
     int openDocuments_ = 0;
     BookWindow* activeBook_ = nullptr;
 };

@@ -1,9 +1,11 @@
 #include <QDropEvent>
 #include <QMdiArea>
 #include <QMimeData>
+#include <QPainter>
 
 #include "contavo/addressbook/SettingsFile.h"
 #include "kit/ui/HelpWindow.h"
+#include "tests/support/Screenshot.h"
 #include "tests/contavo_app/ContavoFixture.h"
 
 namespace brindle::contavo {
@@ -82,6 +84,50 @@ TEST_F(Frame, PlacementIsCheckedKeptAndRestored) {
     EXPECT_EQ(again->Orientation(), OrientationRight);
     EXPECT_TRUE(again->Menus().IsChecked(CmRightVertical));
     EXPECT_FALSE(again->Menus().IsChecked(CmHorizontal));
+}
+
+TEST_F(Frame, ToolbarFollowsThePlacementAndTheCommands) {
+    frame_->resize(640, 480);
+    frame_->SetUp(WriteBookFile("b.wab", {"Adams", "Baker"}));
+    QApplication::processEvents();
+    const int h = frame_->MdiArea()->parentWidget()->height();
+    EXPECT_EQ(frame_->MdiArea()->geometry().top(), 31);
+    EXPECT_EQ(frame_->MdiArea()->geometry().bottom(), h - 21);
+    EXPECT_EQ(frame_->StatusLine().geometry().top(), h - 20);
+    frame_->statusText = "In New Record Mode.";
+    frame_->StatusLine().UpdateStatus();
+    // A grab repaints, and a plain repaint of the status line is blank until
+    // its next update: put the update's drawing into the picture.
+    QImage picture = frame_->grab().toImage();
+    QPainter painter(&picture);
+    painter.drawImage(frame_->StatusLine().mapTo(frame_.get(), QPoint(1, 1)), frame_->StatusLine().LastDrawing());
+    painter.end();
+    picture.save(QString(BRINDLE_SCREENSHOTS) + "/contavo-toolbar-top.png");
+
+    frame_->Dispatch(CmLeftVertical);
+    EXPECT_EQ(frame_->MdiArea()->geometry().left(), 31);
+    EXPECT_EQ(frame_->Toolbar().width(), 32);
+    testing::SaveScreenshot(frame_.get(), "contavo-toolbar-left");
+
+    // With no book open, Save, Cut, Copy, Paste, Cascade and Tile are grayed.
+    frame_->Dispatch(CmCloseAll);
+    for (const int command : {int{CmSaveBook}, int{CmEditCut}, int{CmTile}}) {
+        bool enabled = true;
+        for (const auto& item : frame_->Toolbar().Items())
+            if (auto* button = dynamic_cast<ui::ToolButton*>(item.get()); button && button->Command() == command)
+                enabled = button->Enabled();
+        EXPECT_FALSE(enabled) << command;
+    }
+    frame_->Dispatch(CmRightVertical);
+    const int w = frame_->MdiArea()->parentWidget()->width();
+    EXPECT_EQ(frame_->MdiArea()->geometry().right(), w - 32);
+    frame_->StatusLine().UpdateStatus();
+    testing::SaveScreenshot(frame_.get(), "contavo-toolbar-right-grayed");
+
+    // A posted command (a toolbar click) is routed like the menu's.
+    dialogs_.ExpectAbout();
+    ui::PostCommand(frame_.get(), CmAbout);
+    QApplication::processEvents();
 }
 
 TEST_F(Frame, CancellingSaveAsWhileClosingKeepsTheProgramOpen) {
