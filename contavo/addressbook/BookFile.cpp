@@ -67,9 +67,7 @@ ByteWriter SerializeBook(const RecordList& records, const FontRecord& font) {
 }
 
 std::string WriteBook(const std::string& path, const RecordList& records, const FontRecord& font) {
-    ByteWriter out = SerializeBook(records, font);
-    if (!out.Ok()) return "cannot write \"" + path + "\": " + out.Error();
-    return WriteFileAtomically(path, out.Data());
+    return WriteFileAtomically(path, SerializeBook(records, font));
 }
 
 } // namespace brindle

@@ -90,9 +90,7 @@ ByteWriter SerializeSettings(const Settings& settings) {
 }
 
 std::string WriteSettings(const std::string& path, const Settings& settings) {
-    ByteWriter out = SerializeSettings(settings);
-    if (!out.Ok()) return "cannot write \"" + path + "\": " + out.Error();
-    return WriteFileAtomically(path, out.Data());
+    return WriteFileAtomically(path, SerializeSettings(settings));
 }
 
 } // namespace brindle

@@ -123,6 +123,11 @@ std::string WriteFileAtomically(const std::string& path, std::string_view data) 
     return {};
 }
 
+std::string WriteFileAtomically(const std::string& path, const ByteWriter& content) {
+    if (!content.Ok()) return "cannot write \"" + path + "\": " + content.Error();
+    return WriteFileAtomically(path, std::string_view(content.Data()));
+}
+
 std::string SettingsPathFor(const std::string& programPath) {
     const std::size_t slash = programPath.find_last_of('/');
     const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;

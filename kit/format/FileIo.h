@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "kit/format/ByteStream.h"
+
 namespace brindle {
 
 struct FileContent {
@@ -18,6 +20,9 @@ FileContent ReadWholeFile(const std::string& path);
 
 // Returns an empty text on success, otherwise a readable reason.
 std::string WriteFileAtomically(const std::string& path, std::string_view data);
+
+// Writes what a ByteWriter built, or tells why it could not build it.
+std::string WriteFileAtomically(const std::string& path, const ByteWriter& content);
 
 // Where a program keeps its settings file: beside the program, named after it
 // with its extension replaced by "set" ("contavo" gets "contavo.set"), when

@@ -203,9 +203,7 @@ ByteWriter SerializeDatabase(const InfoDatabase& db) {
 }
 
 std::string WriteDatabase(const std::string& path, const InfoDatabase& database) {
-    ByteWriter out = SerializeDatabase(database);
-    if (!out.Ok()) return "cannot write \"" + path + "\": " + out.Error();
-    return WriteFileAtomically(path, out.Data());
+    return WriteFileAtomically(path, SerializeDatabase(database));
 }
 
 } // namespace brindle

@@ -9,6 +9,7 @@
 #include "kit/ui/PrivateMessage.h"
 #include "kit/ui/StatusLine.h"
 #include "kit/ui/Toolbar.h"
+#include "tests/support/CommandRecorder.h"
 
 namespace brindle::ui {
 namespace {
@@ -18,15 +19,7 @@ const QRgb kGray = qRgb(128, 128, 128);
 const QRgb kFace = qRgb(192, 192, 192);
 const QRgb kBlack = qRgb(0, 0, 0);
 
-class Frame : public QWidget {
-public:
-    std::vector<int> commands;
-    bool event(QEvent* event) override {
-        if (event->type() != CommandEvent::EventType()) return QWidget::event(event);
-        commands.push_back(static_cast<CommandEvent*>(event)->Command());
-        return true;
-    }
-};
+using Frame = testing::CommandRecorder;
 
 std::string Definition(std::initializer_list<std::uint16_t> words) {
     std::string bytes;

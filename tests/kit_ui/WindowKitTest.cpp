@@ -11,6 +11,7 @@
 #include "kit/ui/Cp1252Fields.h"
 #include "kit/ui/FontConversion.h"
 #include "kit/ui/SystemDialogs.h"
+#include "tests/support/CommandRecorder.h"
 
 namespace brindle::ui {
 namespace {
@@ -60,18 +61,8 @@ TEST(CommandMenus, ItemsFollowTheirCommandsAndTellListeners) {
     EXPECT_EQ(FilterPairs("Contavo Files(*.WAB)|*.wab|All Files(*.*)|*.*|").size(), 2u);
 }
 
-class Receiver : public QObject {
-public:
-    std::vector<int> commands;
-    bool event(QEvent* event) override {
-        if (event->type() != CommandEvent::EventType()) return QObject::event(event);
-        commands.push_back(static_cast<CommandEvent*>(event)->Command());
-        return true;
-    }
-};
-
 TEST(Commands, PostedCommandsArriveLaterAndTablesRunTheirs) {
-    Receiver frame;
+    testing::CommandRecorder frame;
     PostCommand(&frame, 24332);
     EXPECT_TRUE(frame.commands.empty()) << "queued, not sent";
     QApplication::processEvents();
