@@ -17,19 +17,23 @@ std::optional<std::vector<ToolbarEntry>> ParseToolbarDefinition(std::string_view
     return entries;
 }
 
+void Advance(int orientation, ItemPlace& position, const ItemSize& item, int& width, int& height) {
+    if (IsVertical(orientation)) {
+        position.y += item.height;
+        width = std::max(width, item.width);
+    } else {
+        position.x += item.width;
+        height = std::max(height, item.height);
+    }
+}
+
 ToolbarItemsLayout LayoutToolbarItems(int orientation, const std::vector<ItemSize>& sizes) {
     ToolbarItemsLayout layout;
     int width = 5, height = 5;
-    int x = 2, y = 2;
+    ItemPlace position{2, 2};
     for (const ItemSize& size : sizes) {
-        layout.places.push_back({x, y});
-        if (IsVertical(orientation)) {
-            y += size.height;
-            width = std::max(width, size.width);
-        } else {
-            x += size.width;
-            height = std::max(height, size.height);
-        }
+        layout.places.push_back(position);
+        Advance(orientation, position, size, width, height);
     }
     layout.width = width + 8;
     layout.height = height + 8;

@@ -31,6 +31,10 @@ struct ItemPlace {
     int y;
 };
 
+// Moves the running layout position past an item and widens the bar's
+// thickness (the window's size attributes) to hold it.
+void Advance(int orientation, ItemPlace& position, const ItemSize& item, int& width, int& height);
+
 // Items laid out from (2, 2) along the bar; the window's outer size is the
 // largest extent across the bar (at least 5) plus 8 in that direction, and
 // 5 + 8 along it (the frame stretches the bar along its edge).
