@@ -290,7 +290,6 @@ void BookWindow::Deactivated() {
 }
 
 bool BookWindow::CanClose() {
-    if (closeApproved_) return true;
     const ContactRecord form = ReadForm();
     if (!RecordsEqual(form, shownRecord_)) {
         if (mode_ == RecordMode::NewRecord) {
@@ -307,12 +306,13 @@ bool BookWindow::CanClose() {
         // questions are not asked twice.
         shownRecord_ = form;
     }
-    if (!book_.changed) return closeApproved_ = true;
+    if (!book_.changed) return true;
     if (!frame_.Dialogs().Ask(this, QString::fromStdString(book_.SaveQuestion()), "Address Book has Changed"))
-        return closeApproved_ = true;
-    if (!book_.path.empty()) return closeApproved_ = Write(book_.path);
+        return true;
+    // A write that fails keeps the window open, so that nothing is lost.
+    if (!book_.path.empty()) return Write(book_.path);
     SaveAs();
-    return closeApproved_ = !book_.path.empty() && !book_.changed;
+    return !book_.path.empty() && !book_.changed;
 }
 
 void BookWindow::closeEvent(QCloseEvent* event) {

@@ -108,7 +108,6 @@ private:
     std::int32_t totalCount_ = 0;
     std::int32_t listedCount_ = 0;
     bool updatingList_ = false;
-    bool closeApproved_ = false;
 
     // Fields in the order of the form: the 13 single-line texts with Num and
     // Date among them, then Email1 and Email2.
