@@ -74,7 +74,6 @@ public:
     int Orientation() const { return toolbar_->GetOrientation(); }
     ui::Toolbar& Toolbar() const { return *toolbar_; }
     ui::StatusLine& StatusLine() const { return *statusLine_; }
-    const Settings& CurrentSettings() const { return settings_; }
 
     // Files dropped from the file manager, in the order given.
     void OpenDroppedFiles(const QList<QUrl>& urls);

@@ -21,8 +21,6 @@ public:
     }
     QVariant data(const QModelIndex& index, int role) const override;
 
-    int Capacity() const { return capacity_; }
-    void SetCapacity(int capacity) { capacity_ = capacity; }
     int Count() const { return static_cast<int>(names_.size()); }
     const std::string& Name(int row) const { return names_[static_cast<std::size_t>(row)]; }
 

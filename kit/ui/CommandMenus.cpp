@@ -77,10 +77,4 @@ QAction* CommandMenus::Action(int command) const {
     return found == actions_.end() ? nullptr : found->second;
 }
 
-QMenu* CommandMenus::Menu(const QString& text) const {
-    for (QMenu* menu : bar_->findChildren<QMenu*>())
-        if (menu->title() == text) return menu;
-    return nullptr;
-}
-
 } // namespace brindle::ui

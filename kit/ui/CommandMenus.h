@@ -33,8 +33,6 @@ public:
     void AddListener(Listener listener) { listeners_.push_back(std::move(listener)); }
 
     QAction* Action(int command) const;
-    // The popup with that text (mnemonic included), or nullptr.
-    QMenu* Menu(const QString& text) const;
 
 private:
     void Fill(QMenu* menu, const std::vector<MenuSpec>& items);

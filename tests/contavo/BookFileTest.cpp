@@ -6,6 +6,7 @@
 
 #include "contavo/addressbook/BookFile.h"
 #include "kit/format/FileIo.h"
+#include "tests/support/TestFolder.h"
 
 namespace brindle {
 namespace {
@@ -20,12 +21,6 @@ std::string Hex(std::string_view bytes) {
         out.push_back(digits[static_cast<unsigned char>(c) & 15]);
     }
     return out;
-}
-
-fs::path TempDir() {
-    fs::path dir = fs::temp_directory_path() / ("brindle-book-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    return dir;
 }
 
 TEST(BookFile, EmptyBookAndBlankRecordAreExact) {
@@ -99,7 +94,8 @@ TEST(BookFile, ATruncatedEntryIsDropped) {
 }
 
 TEST(BookFile, FilesOnDiskAndAFailedWriteKeepsTheOldFile) {
-    const fs::path dir = TempDir();
+    const testing::TestFolder folder;
+    const fs::path& dir = folder.Dir();
     const std::string path = (dir / "people.wab").string();
     const std::string original = ForeignBook();
     ASSERT_EQ(WriteFileAtomically(path, original), "");
@@ -121,7 +117,6 @@ TEST(BookFile, FilesOnDiskAndAFailedWriteKeepsTheOldFile) {
     EXPECT_NE(WriteBook((dir / "no" / "such" / "dir.wab").string(), book.records, book.font), "");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1)
         << "no temporary file left behind";
-    fs::remove_all(dir);
 }
 
 } // namespace

@@ -15,37 +15,27 @@
 
 #include <filesystem>
 #include <memory>
-#include <unistd.h>
 
 #include "contavo/addressbook/BookFile.h"
 #include "contavo/app/BookWindow.h"
 #include "contavo/app/ContavoFrame.h"
 #include "contavo/app/NameListModel.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestFolder.h"
 
 namespace brindle::contavo {
 
 class ContavoTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("brindle-contavo-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        frame_ = MakeFrame();
-    }
-    void TearDown() override {
-        frame_.reset();
-        std::filesystem::remove_all(dir_);
-    }
+    void SetUp() override { frame_ = MakeFrame(); }
+    void TearDown() override { frame_.reset(); }
 
     std::unique_ptr<ContavoFrame> MakeFrame() {
         auto frame = std::make_unique<ContavoFrame>(dialogs_, Path("contavo.set"));
         frame->show();
         return frame;
     }
-    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    std::string Path(const std::string& name) const { return folder_.Path(name); }
     BookWindow* Active() const { return frame_->ActiveBook(); }
 
     static void Type(QLineEdit* field, const QString& text) {
@@ -92,7 +82,7 @@ protected:
     }
 
     testing::ScriptedDialogs dialogs_;
-    std::filesystem::path dir_;
+    testing::TestFolder folder_;
     std::unique_ptr<ContavoFrame> frame_;
 };
 

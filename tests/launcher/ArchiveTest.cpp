@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <random>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "kit/format/FileIo.h"
 #include "launcher/archive/Compressor.h"
@@ -12,6 +11,7 @@
 #include "launcher/archive/Expander.h"
 #include "launcher/archive/ExtractArchive.h"
 #include "launcher/archive/Packer.h"
+#include "tests/support/TestFolder.h"
 
 namespace brindle {
 namespace {
@@ -39,12 +39,7 @@ bool AcceptAll(char*, std::uint16_t, const ArchiveHeader&, std::uint16_t, std::u
 
 class Archive : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("brindle-arcv-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    std::string Path(const std::string& name) const { return folder_.Path(name); }
 
     // Writes the archive's files, extracts, and returns the code.
     std::int16_t Extract(const std::vector<std::string>& files, const ExtractionCallback& callback = AcceptAll) {
@@ -54,7 +49,7 @@ protected:
     }
     std::string Output() const { return ReadWholeFile(Path("out")).data; }
 
-    fs::path dir_;
+    testing::TestFolder folder_;
 };
 
 TEST_F(Archive, RoundTrips) {

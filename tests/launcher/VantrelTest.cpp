@@ -13,6 +13,7 @@
 #include "kit/format/FileIo.h"
 #include "launcher/archive/Packer.h"
 #include "launcher/vantrel/LauncherFlow.h"
+#include "tests/support/TestFolder.h"
 
 extern char** environ;
 
@@ -33,13 +34,10 @@ TEST(LauncherPaths, NamesFollowTheLauncher) {
 class Vantrel : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("brindle-vantrel-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
         fs::create_directories(dir_ / "disk");
         fs::create_directories(dir_ / "tmp");
         fs::copy_file(VANTREL_PATH, Disk("vantrel"));
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     std::string Disk(const std::string& name) const { return (dir_ / "disk" / name).string(); }
     std::string Record() const { return (dir_ / "record").string(); }
@@ -85,7 +83,8 @@ protected:
         return static_cast<std::size_t>(std::distance(fs::recursive_directory_iterator(dir_ / "tmp"), {}));
     }
 
-    fs::path dir_;
+    testing::TestFolder folder_;
+    const fs::path& dir_ = folder_.Dir();
 };
 
 TEST_F(Vantrel, ExpandsRunsAndCleansUp) {

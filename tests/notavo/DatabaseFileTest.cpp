@@ -2,10 +2,10 @@
 
 #include <filesystem>
 #include <random>
-#include <unistd.h>
 
 #include "kit/format/FileIo.h"
 #include "notavo/database/DatabaseFile.h"
+#include "tests/support/TestFolder.h"
 
 namespace brindle {
 namespace {
@@ -149,9 +149,8 @@ TEST(DatabaseFile, DamagedFilesNeverCrashAndAreNeverHalfUnderstood) {
 }
 
 TEST(DatabaseFile, FilesOnDisk) {
-    const auto dir = std::filesystem::temp_directory_path() / ("brindle-dab-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const std::string path = (dir / "info.dab").string();
+    const testing::TestFolder folder;
+    const std::string path = folder.Path("info.dab");
 
     EXPECT_EQ(ReadDatabase(path).status, DatabaseFile::Status::CannotOpen);
     ASSERT_EQ(WriteFileAtomically(path, "junk"), "");
@@ -168,7 +167,6 @@ TEST(DatabaseFile, FilesOnDisk) {
     file.database.AddItem(std::string(70000, 'x'), "", "", {});
     EXPECT_NE(WriteDatabase(path, file.database), "");
     EXPECT_EQ(ReadWholeFile(path).data, Example()); // a failed write keeps the old file
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
+#include "tests/support/TestFolder.h"
 #include "tools/brindle/CommandLine.h"
 
 namespace brindle::cli {
@@ -28,16 +28,10 @@ inline Outcome RunTool(const std::vector<std::string>& args, const std::string& 
 
 class ToolTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("brindle-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    std::string Path(const std::string& name) const { return folder_.Path(name); }
 
-    std::filesystem::path dir_;
+    testing::TestFolder folder_;
+    const std::filesystem::path& dir_ = folder_.Dir();
 };
 
 } // namespace brindle::cli

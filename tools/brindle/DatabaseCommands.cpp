@@ -30,12 +30,17 @@ std::optional<Json> ArrayAt(const Json& object, const char* key, std::string& er
     return *found;
 }
 
-bool ReadCategory(const Json& entry, const std::string& where, InfoDatabase& db, std::string& error) {
+// The "name" of a category or item entry.
+std::optional<std::string> NameOf(const Json& entry, const std::string& where, std::string& error) {
     if (!entry.is_object() || !entry.contains("name")) {
         error = where + " must be an object with a \"name\"";
-        return false;
+        return std::nullopt;
     }
-    const auto name = TextFromJson(entry["name"], where + " name", error);
+    return TextFromJson(entry["name"], where + " name", error);
+}
+
+bool ReadCategory(const Json& entry, const std::string& where, InfoDatabase& db, std::string& error) {
+    const auto name = NameOf(entry, where, error);
     if (!name) return false;
     Category* category = db.AddCategory(*name);
     if (category == nullptr) {
@@ -60,11 +65,7 @@ bool ReadCategory(const Json& entry, const std::string& where, InfoDatabase& db,
 }
 
 bool ReadItem(const Json& entry, const std::string& where, InfoDatabase& db, std::string& error) {
-    if (!entry.is_object() || !entry.contains("name")) {
-        error = where + " must be an object with a \"name\"";
-        return false;
-    }
-    const auto name = TextFromJson(entry["name"], where + " name", error);
+    const auto name = NameOf(entry, where, error);
     if (!name) return false;
     if (name->empty() || db.FindItem(*name) != nullptr) {
         error = where + (name->empty() ? " has an empty name" : " repeats the name of an earlier item");
