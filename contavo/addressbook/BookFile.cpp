@@ -11,8 +11,8 @@ ContactRecord ReadRecordEntry(ByteReader& in) {
     record.year = in.U16();
     record.month = in.U16();
     record.day = in.U16();
-    record.checkBox1 = in.U8() != 0;
-    record.checkBox2 = in.U8() != 0;
+    record.checkBox1 = in.U8();
+    record.checkBox2 = in.U8();
     return record;
 }
 
@@ -22,8 +22,8 @@ void WriteRecordEntry(ByteWriter& out, const ContactRecord& record) {
     out.U16(record.year);
     out.U16(record.month);
     out.U16(record.day);
-    out.U8(record.checkBox1 ? 1 : 0);
-    out.U8(record.checkBox2 ? 1 : 0);
+    out.U8(record.checkBox1);
+    out.U8(record.checkBox2);
 }
 
 BookContent ParseBook(std::string_view data) {

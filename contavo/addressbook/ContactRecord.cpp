@@ -91,7 +91,8 @@ int CompareNames(const ContactRecord& a, const ContactRecord& b) {
 
 bool RecordsEqual(const ContactRecord& a, const ContactRecord& b) {
     return a.texts == b.texts && a.num == b.num && a.year == b.year && a.month == b.month &&
-           a.day == b.day && a.checkBox1 == b.checkBox1 && a.checkBox2 == b.checkBox2;
+           a.day == b.day && (a.checkBox1 != 0) == (b.checkBox1 != 0) &&
+           (a.checkBox2 != 0) == (b.checkBox2 != 0);
 }
 
 } // namespace brindle

@@ -38,8 +38,10 @@ struct ContactRecord {
     std::uint16_t year = 0;
     std::uint16_t month = 0;
     std::uint16_t day = 0;
-    bool checkBox1 = false;
-    bool checkBox2 = false;
+    // The check boxes' bytes as stored: 0 is off, anything else on. A byte
+    // other than 0 or 1 from another program's file is kept as it was.
+    std::uint8_t checkBox1 = 0;
+    std::uint8_t checkBox2 = 0;
     // 0-based place in its list; the list fills it in on the copies it hands out.
     std::int32_t position = 0;
 
@@ -63,8 +65,8 @@ std::string NameKey(const ContactRecord& record);
 // Name order: negative, zero or positive.
 int CompareNames(const ContactRecord& a, const ContactRecord& b);
 
-// All texts byte for byte, Num numerically, the date and both boxes; the
-// position is not compared.
+// All texts byte for byte, Num numerically, the date and whether each box is
+// on; the position is not compared.
 bool RecordsEqual(const ContactRecord& a, const ContactRecord& b);
 
 } // namespace brindle

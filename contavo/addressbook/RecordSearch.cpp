@@ -28,7 +28,9 @@ RecordList FindMatching(const RecordList& records, const ContactRecord& example)
         if (withDate && (record.year != query.year || record.month != query.month ||
                          record.day != query.day))
             return;
-        if (record.checkBox1 != query.checkBox1 || record.checkBox2 != query.checkBox2) return;
+        if ((record.checkBox1 != 0) != (query.checkBox1 != 0) ||
+            (record.checkBox2 != 0) != (query.checkBox2 != 0))
+            return;
         results.InsertSorted(record);
     });
     return results;

@@ -56,6 +56,7 @@ std::string ForeignBook() {
     adams[LastName] = "Adams";
     adams[CompanyName] = "Acme";
     adams.num = Real48(Real48::Bytes{0, 9, 9, 9, 9, 9}); // a zero with junk bytes
+    adams.checkBox2 = 2;                                  // another program's "on"
     WriteRecordEntry(out, adams);
     return out.Take();
 }
@@ -69,6 +70,7 @@ TEST(BookFile, ReadingKeepsFileOrderAndWritingReproducesTheBytes) {
     EXPECT_EQ(book.records.GetAt(0)->texts[LastName], "Zorn");
     EXPECT_EQ(book.records.GetAt(0)->num.ToDouble(), Real48::FromDouble(2.54)->ToDouble());
     EXPECT_EQ(book.font.font.FaceName(), "Helv");
+    EXPECT_EQ(book.records.At(1)->checkBox2, 2);
     EXPECT_EQ(SerializeBook(book.records, book.font).Data(), original);
 
     // New records still go in by the scan from the front.

@@ -46,6 +46,9 @@ TEST(ContactRecord, DisplayNameKeyCharacterAndBlank) {
     other.num = Real48(Real48::Bytes{0x81, 0, 0, 0, 0, 0x80});
     other.checkBox2 = true;
     EXPECT_FALSE(RecordsEqual(Person("Lee", ""), other));
+    ContactRecord onAsTwo = other;
+    onAsTwo.checkBox2 = 2; // any byte but 0 is a marked box
+    EXPECT_TRUE(RecordsEqual(onAsTwo, other));
 }
 
 TEST(RecordList, InsertSortedFollowsTheNameOrder) {

@@ -40,8 +40,8 @@ nlohmann::ordered_json RecordToJson(const ContactRecord& record) {
     }
     object["Num"] = record.num.ToDouble();
     object["Date"] = {record.year, record.month, record.day};
-    object["Check Box 1"] = record.checkBox1;
-    object["Check Box 2"] = record.checkBox2;
+    object["Check Box 1"] = record.checkBox1 != 0;
+    object["Check Box 2"] = record.checkBox2 != 0;
     return object;
 }
 
@@ -91,7 +91,7 @@ std::optional<ContactRecord> RecordFromJson(const Json& object, std::string& err
         if (found == object.end()) continue;
         const auto flag = FlagFromJson(*found, key, error);
         if (!flag) return std::nullopt;
-        *box = *flag;
+        *box = *flag ? 1 : 0;
     }
     return record;
 }
