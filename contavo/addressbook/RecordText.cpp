@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "contavo/addressbook/ParseDate.h"
 
 namespace brindle {
 
@@ -48,7 +47,5 @@ std::string FormatDate(const Date& date) {
     return std::to_string(date.month) + "/" + std::to_string(date.day) + "/" +
            std::to_string(date.year);
 }
-
-Date ReadFormDate(std::string_view text) { return ParseDate(text.substr(0, 8)); }
 
 } // namespace brindle

@@ -21,7 +21,4 @@ Real48 ParseNum(std::string_view text);
 // "Month/Day/Year" without leading zeros, or empty when all three are 0.
 std::string FormatDate(const Date& date);
 
-// The date typed in the form: only its first 8 characters count.
-Date ReadFormDate(std::string_view text);
-
 } // namespace brindle

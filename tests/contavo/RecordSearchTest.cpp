@@ -27,8 +27,6 @@ TEST(RecordText, NumAndDateAsTheFormShowsAndReadsThem) {
     EXPECT_EQ(FormatDate({1994, 12, 25}), "12/25/1994");
     EXPECT_EQ(FormatDate({0, 3, 0}), "3/0/0");
     EXPECT_EQ(FormatDate({}), "");
-    EXPECT_EQ(ReadFormDate("12/25/1994"), (Date{19, 12, 25})); // only 8 characters count
-    EXPECT_EQ(ReadFormDate("3/4/1994"), (Date{1994, 3, 4}));
 }
 
 TEST(RecordSearch, FindByExample) {
