@@ -29,9 +29,8 @@ int ListedRun::RowOf(std::int32_t position) const {
     return position >= 0 && row >= 0 && row < rows_ ? static_cast<int>(row) : -1;
 }
 
-bool ListedRun::ShowRow(int row) {
-    const std::int32_t position = PositionOfRow(row);
-    if (position < 0) return false;
+bool ListedRun::Show(std::int32_t position) {
+    if (position < 0 || position >= records_.Size()) return false;
     shown_ = position;
     return true;
 }

@@ -61,7 +61,9 @@ public:
     std::int32_t Shown() const { return shown_; }
     int ShownRow() const { return RowOf(shown_); }
     // Shows the record of a listed row; false when the row is not listed.
-    bool ShowRow(int row);
+    bool ShowRow(int row) { return Show(PositionOfRow(row)); }
+    // Shows the record at a Position, listed or not; false when there is none.
+    bool Show(std::int32_t position);
     void ForgetShown() { shown_ = -1; }
 
     // Lists the run the filter shows: every record for all items, the

@@ -2,16 +2,19 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QScrollArea>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 
 #include "contavo/addressbook/BookFile.h"
-#include "contavo/addressbook/RecordText.h"
 #include "contavo/app/ContavoFrame.h"
 #include "contavo/app/NameListModel.h"
+#include "kit/ui/BusyCursor.h"
 #include "kit/ui/Cp1252Fields.h"
+#include "kit/ui/FilePaths.h"
 #include "kit/ui/FontConversion.h"
 
 namespace brindle::contavo {
@@ -46,10 +49,10 @@ LOGFONT DefaultLogFont() {
 } // namespace
 
 BookWindow::BookWindow(ContavoFrame& frame, AddressBook book, int nameListCapacity)
-    : frame_(frame), book_(std::move(book)) {
+    : frame_(frame), book_(std::move(book)), run_(book_.records, nameListCapacity) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString::fromStdString(book_.Caption()));
-    names_ = new NameListModel(nameListCapacity, this);
+    setWindowTitle(ui::PathText(book_.Caption()));
+    names_ = new NameListModel(this);
     BuildControls();
     SetUpCommands();
 
@@ -69,9 +72,16 @@ BookWindow::BookWindow(ContavoFrame& frame, AddressBook book, int nameListCapaci
 BookWindow::~BookWindow() = default;
 
 void BookWindow::BuildControls() {
-    form_ = new QWidget(this);
-    setWidget(form_);
-    resize(558, 325);
+    // The controls keep their places; a window made smaller than they need
+    // scrolls rather than hiding them.
+    auto* scroller = new QScrollArea(this);
+    scroller->setFrameShape(QFrame::NoFrame);
+    form_ = new QWidget;
+    form_->setMinimumSize(470, 300);
+    scroller->setWidget(form_);
+    scroller->setWidgetResizable(true);
+    setWidget(scroller);
+    resize(BookWindowWidth, BookWindowHeight);
     move(5, 5);
     const QFont font = ui::FontFromLogFont(DefaultLogFont());
     form_->setFont(font);
@@ -121,9 +131,10 @@ void BookWindow::BuildControls() {
     nameList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     nameList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    // The Enter key in any single-line field presses the default button.
-    for (QLineEdit* field : fields_)
-        connect(field, &QLineEdit::returnPressed, this, [this] { AddOrSave(); });
+    // Enter presses the focused button; from the other controls it presses
+    // Add, the default button. The Notes field keeps it for its line breaks.
+    for (QWidget* control : form_->findChildren<QWidget*>())
+        if (control != notes_) control->installEventFilter(this);
     connect(addButton_, &QPushButton::clicked, this, [this] { AddOrSave(); });
     connect(clearButton_, &QPushButton::clicked, this, [this] { Clear(); });
     connect(findButton_, &QPushButton::clicked, this, [this] { Find(); });
@@ -131,6 +142,18 @@ void BookWindow::BuildControls() {
     connect(nameList_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (!updatingList_) OnSelectionChanged();
     });
+}
+
+bool BookWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+            if (auto* button = qobject_cast<QPushButton*>(watched)) button->click();
+            else AddOrSave();
+            return true;
+        }
+    }
+    return QMdiSubWindow::eventFilter(watched, event);
 }
 
 void BookWindow::SetUpCommands() {
@@ -148,34 +171,38 @@ void BookWindow::SetUpCommands() {
     }
 }
 
-ContactRecord BookWindow::ReadForm() const {
-    ContactRecord record = BlankRecord();
+FormFields BookWindow::ReadFields() const {
+    FormFields fields;
     for (std::size_t k = 0; k < fields_.size(); ++k)
-        if (kFieldOfForm[k] >= 0) record[static_cast<brindle::Field>(kFieldOfForm[k])] = ui::ToCp1252(fields_[k]->text());
-    record[Notes] = notes_->Text();
-    record.num = ParseNum(ui::ToCp1252(fields_[FormNum]->text()));
-    const Date date = ReadFormDate(ui::ToCp1252(fields_[FormDate]->text()));
-    record.year = date.year, record.month = date.month, record.day = date.day;
-    record.checkBox1 = check1_->isChecked();
-    record.checkBox2 = check2_->isChecked();
-    return record;
+        if (kFieldOfForm[k] >= 0) fields.texts[static_cast<std::size_t>(kFieldOfForm[k])] = ui::ToCp1252(fields_[k]->text());
+    fields.texts[Notes] = notes_->Text();
+    fields.num = ui::ToCp1252(fields_[FormNum]->text());
+    fields.date = ui::ToCp1252(fields_[FormDate]->text());
+    fields.box1 = check1_->isChecked();
+    fields.box2 = check2_->isChecked();
+    return fields;
 }
 
-void BookWindow::ShowRecord(const ContactRecord& record) {
+void BookWindow::PutFields(const FormFields& fields) {
     for (std::size_t k = 0; k < fields_.size(); ++k)
-        if (kFieldOfForm[k] >= 0) fields_[k]->setText(ui::FromCp1252(record[static_cast<brindle::Field>(kFieldOfForm[k])]));
-    notes_->SetText(record[Notes]);
-    fields_[FormNum]->setText(ui::FromCp1252(FormatNum(record.num)));
-    fields_[FormDate]->setText(ui::FromCp1252(FormatDate({record.year, record.month, record.day})));
-    check1_->setChecked(record.checkBox1);
-    check2_->setChecked(record.checkBox2);
+        if (kFieldOfForm[k] >= 0) fields_[k]->setText(ui::FromCp1252(fields.texts[static_cast<std::size_t>(kFieldOfForm[k])]));
+    notes_->SetText(fields.texts[Notes]);
+    fields_[FormNum]->setText(ui::FromCp1252(fields.num));
+    fields_[FormDate]->setText(ui::FromCp1252(fields.date));
+    check1_->setChecked(fields.box1);
+    check2_->setChecked(fields.box2);
+}
+
+ContactRecord BookWindow::ReadForm() const { return recordForm_.Read(ReadFields()); }
+
+void BookWindow::ShowRecord(const ContactRecord& record) {
+    PutFields(RecordForm::FieldsOf(record));
+    recordForm_.Shown(record, ReadFields());
 }
 
 void BookWindow::ClearForm() {
-    for (QLineEdit* field : fields_) field->clear();
-    notes_->clear();
-    check1_->setChecked(false);
-    check2_->setChecked(false);
+    PutFields(FormFields{});
+    recordForm_.Forget();
     shownRecord_ = ReadForm();
     SetMode(RecordMode::NewRecord);
     DeselectAll();
@@ -183,29 +210,24 @@ void BookWindow::ClearForm() {
 
 void BookWindow::SetMode(RecordMode mode) {
     mode_ = mode;
+    if (mode == RecordMode::NewRecord) run_.ForgetShown();
     addButton_->setText(mode == RecordMode::NewRecord ? "Add" : "Save");
     frame_.statusText = mode == RecordMode::NewRecord ? "In New Record Mode." : "In Change Record Mode.";
 }
 
-void BookWindow::UpdateCounter() {
-    const std::string text =
-        std::to_string(listedCount_) + " of " + std::to_string(totalCount_) + " records";
-    counter_->setText(QString::fromStdString(text.substr(0, 30)));
-}
+void BookWindow::UpdateCounter() { counter_->setText(QString::fromStdString(run_.CounterText())); }
 
 void BookWindow::FocusFirstName() { fields_[FormFirstName]->setFocus(); }
 
 void BookWindow::AddOrSave() {
     const ContactRecord form = ReadForm();
     if (mode_ == RecordMode::NewRecord) {
-        const std::int32_t position = book_.records.InsertSorted(form);
-        if (position < 0) {
+        const ListChange change = run_.Add(form);
+        if (change.position < 0) {
             frame_.Dialogs().Message(&frame_, "Memory is dangerously low.");
             return;
         }
-        BookInserted(position);
-        ListInserted(position, form);
-        ++totalCount_;
+        Mirror(change);
         UpdateCounter();
         book_.changed = true;
         frame_.SetCommandEnabled(CmSpecialCopy, false);
@@ -214,20 +236,9 @@ void BookWindow::AddOrSave() {
         FocusFirstName();
     } else if (!RecordsEqual(shownRecord_, form) &&
                frame_.Dialogs().Ask(this, "Save changes to current record?", "Record has changed")) {
-        updatingList_ = true;
-        const std::int32_t old = FirstListed() + currentListPosition_;
-        if (book_.records.DeleteAt(old)) {
-            BookDeleted(old);
-            if (names_->Remove(currentListPosition_)) --listedCount_;
-            --totalCount_;
-        }
-        const std::int32_t position = book_.records.InsertSorted(form);
-        if (position >= 0) {
-            BookInserted(position);
-            ListInserted(position, form);
-            ++totalCount_;
-        }
-        updatingList_ = false;
+        const ListChange change = run_.SaveShown(form);
+        Mirror(change);
+        if (change.position < 0) frame_.Dialogs().Message(&frame_, "Memory is dangerously low.");
         book_.changed = true;
         UpdateCounter();
         ClearForm();
@@ -244,7 +255,8 @@ void BookWindow::Clear() {
 
 void BookWindow::ApplyWindowFont() {
     if (!book_.windowFont.HasFont()) return;
-    const QFont font = ui::FontFromLogFont(book_.windowFont.font);
+    // A font read from a file may be of any size; the screen gets a sane one.
+    const QFont font = ui::ScreenFontFromLogFont(book_.windowFont.font);
     for (QLineEdit* field : fields_) field->setFont(font);
     notes_->setFont(font);
 }
@@ -274,9 +286,7 @@ void BookWindow::Activated() {
         frame_.SetCommandEnabled(command, true);
     EnableSpecialCutCopy();
     frame_.SetCommandEnabled(CmSpecialPaste, !frame_.specialList.IsEmpty());
-    frame_.CheckShowCommand(filter_.kind == LetterFilter::AllItems         ? CmShowAll
-                            : filter_.kind == LetterFilter::NumbersSymbols ? CmShowNumbers
-                                                                           : CmShowA + (filter_.letter - 'A'));
+    frame_.CheckShowFilter(run_.Filter());
 }
 
 void BookWindow::Deactivated() {
@@ -292,27 +302,30 @@ void BookWindow::Deactivated() {
 bool BookWindow::CanClose() {
     const ContactRecord form = ReadForm();
     if (!RecordsEqual(form, shownRecord_)) {
-        if (mode_ == RecordMode::NewRecord) {
-            if (frame_.Dialogs().Ask(this, "Do you want to add the current record?", "Address Book has Changed")) {
-                book_.records.InsertSorted(form);
-                book_.changed = true;
-            }
-        } else if (frame_.Dialogs().Ask(this, "Do you want to save changes to the current record?",
-                                        "Address Book has Changed")) {
-            book_.records.ReplaceAt(FirstListed() + currentListPosition_, form);
+        const bool adding = mode_ == RecordMode::NewRecord;
+        const ui::Answer answer = frame_.Dialogs().AskBeforeClosing(
+            this, adding ? "Do you want to add the current record?" : "Do you want to save changes to the current record?",
+            "Address Book has Changed");
+        if (answer == ui::Answer::Cancel) return false;
+        if (answer == ui::Answer::Yes) {
+            Mirror(adding ? run_.Add(form) : run_.ReplaceShownInPlace(form));
             book_.changed = true;
+            UpdateCounter();
         }
-        // What the form held is now in the book (or was declined): the
-        // questions are not asked twice.
-        shownRecord_ = form;
+        // What the form held is now in the book (or was declined): should
+        // the window stay open, the questions are not asked twice.
+        if (adding && answer == ui::Answer::Yes) ClearForm();
+        else shownRecord_ = form;
     }
     if (!book_.changed) return true;
-    if (!frame_.Dialogs().Ask(this, QString::fromStdString(book_.SaveQuestion()), "Address Book has Changed"))
-        return true;
+    switch (frame_.Dialogs().AskBeforeClosing(this, ui::PathText(book_.SaveQuestion()), "Address Book has Changed")) {
+    case ui::Answer::Yes: break;
+    case ui::Answer::No: return true;
+    default: return false;
+    }
     // A write that fails keeps the window open, so that nothing is lost.
     if (!book_.path.empty()) return Write(book_.path);
-    SaveAs();
-    return !book_.path.empty() && !book_.changed;
+    return SaveAs();
 }
 
 void BookWindow::closeEvent(QCloseEvent* event) {
@@ -325,11 +338,13 @@ void BookWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool BookWindow::Write(const std::string& path) {
-    const std::string error = WriteBook(path, book_.records, book_.windowFont);
+    std::string error;
+    {
+        const ui::BusyCursor busy;
+        error = WriteBook(path, book_.records, book_.windowFont);
+    }
     if (!error.empty()) {
-        frame_.Dialogs().MessageBox(this,
-                                    "Could not save file \"" + QString::fromStdString(path) + "\".\n\n" +
-                                        QString::fromStdString(error),
+        frame_.Dialogs().MessageBox(this, "Could not save file \"" + ui::PathText(path) + "\".\n\n" + ui::PathText(error),
                                     "Message", ui::Buttons::Ok, ui::Icon::Stop);
         return false;
     }
@@ -345,21 +360,23 @@ bool BookWindow::Save() {
 bool BookWindow::SaveAs() {
     ui::FileRequest request;
     request.owner = this;
-    request.fileName = QString::fromStdString(book_.title);
-    const long folderLength = static_cast<long>(book_.path.size()) - static_cast<long>(book_.title.size()) - 1;
-    request.initialFolder = QString::fromStdString(folderLength < 0 ? book_.path : book_.path.substr(0, static_cast<std::size_t>(folderLength)));
+    request.fileName = ui::PathText(book_.title);
+    // The folder the book's file lies in, however its path was given.
+    if (!book_.path.empty()) request.initialFolder = ui::AbsoluteFolderOf(book_.path);
     request.filter = frame_.fileFilter;
     request.filterIndex = frame_.filterIndex;
     request.defaultExtension = "wab";
     request.overwritePrompt = true;
     const auto choice = frame_.Dialogs().SaveFile(request);
     if (!choice) return false;
-    book_.path = choice->path.toStdString();
-    book_.title = choice->title.toStdString();
     frame_.filterIndex = choice->filterIndex;
-    const bool written = Write(book_.path);
-    setWindowTitle(QString::fromStdString(book_.Caption()));
-    return written;
+    // The book takes the new name only once it is saved under it.
+    const std::string path = ui::PathBytes(choice->path);
+    if (!Write(path)) return false;
+    book_.path = path;
+    book_.title = ui::PathBytes(choice->title);
+    setWindowTitle(ui::PathText(book_.Caption()));
+    return true;
 }
 
 } // namespace brindle::contavo

@@ -8,7 +8,8 @@
 #include <array>
 
 #include "contavo/addressbook/AddressBook.h"
-#include "contavo/addressbook/RecordSearch.h"
+#include "contavo/addressbook/ListedRun.h"
+#include "contavo/addressbook/RecordForm.h"
 #include "kit/ui/Commands.h"
 
 class QCheckBox;
@@ -30,6 +31,10 @@ enum class RecordMode { NewRecord, ChangeRecord };
 
 // The names list's default capacity; a window can be given another.
 inline constexpr int DefaultNameListCapacity = 1000000;
+
+// The smallest size the window keeps when cascaded; it is also its first size.
+inline constexpr int BookWindowWidth = 558;
+inline constexpr int BookWindowHeight = 325;
 
 class BookWindow : public QMdiSubWindow, public ui::CommandTarget {
 public:
@@ -67,6 +72,7 @@ public:
     bool CanClose();
 
     const AddressBook& Book() const { return book_; }
+    const ListedRun& Run() const { return run_; }
     QLineEdit* Field(int index) const { return fields_[static_cast<std::size_t>(index)]; }
     ui::MultiLineField* NotesField() const { return notes_; }
     QCheckBox* CheckBox(int which) const { return which == 1 ? check1_ : check2_; }
@@ -80,33 +86,37 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();
     void ApplyWindowFont();
     void SetUpCommands();
     bool Write(const std::string& path);
-    std::int32_t FirstListed() const { return listStart_ + 1; } // S
+    FormFields ReadFields() const;
+    void PutFields(const FormFields& fields);
+    // Makes the name list what the run says it is.
+    void Mirror(const ListChange& change);
+    void Fill(const LetterFilter& filter);
+    // Selects the shown record's name, if it is listed.
+    void SelectShownRow();
     std::vector<int> SelectedRows() const;
     void DeselectAll();
     void EnableSpecialCutCopy();
-    // Puts a record's name into the list where its place in the book says,
-    // when that place lies within the listed run.
-    void ListInserted(std::int32_t position, const ContactRecord& record);
-    // Keeps the element before the listed run in step with changes before it.
-    void BookInserted(std::int32_t position);
-    void BookDeleted(std::int32_t position);
     void FocusFirstName();
 
     ContavoFrame& frame_;
     AddressBook book_;
+    // Which records the name list shows and which one the form shows.
+    ListedRun run_;
+    // What the fields read when the shown record was put there.
+    RecordForm recordForm_;
     RecordMode mode_ = RecordMode::NewRecord;
+    // What the form held when it was last filled or cleared: a form that
+    // differs from it has been edited.
     ContactRecord shownRecord_;
-    int currentListPosition_ = 0;
-    std::int32_t listStart_ = -1; // Position of the element before the listed run; -1 the head
-    LetterFilter filter_;
-    std::int32_t totalCount_ = 0;
-    std::int32_t listedCount_ = 0;
+    // Set while the list is changed by the program, whose selection
+    // changes are not the user's.
     bool updatingList_ = false;
 
     // Fields in the order of the form: the 13 single-line texts with Num and

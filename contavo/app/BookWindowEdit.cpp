@@ -4,13 +4,15 @@
 
 #include "contavo/app/BookWindow.h"
 #include "contavo/app/ContavoFrame.h"
-#include "contavo/app/NameListModel.h"
+#include "kit/ui/BusyCursor.h"
 
 namespace brindle::contavo {
 
 void BookWindow::Find() {
+    std::optional<ui::BusyCursor> busy(std::in_place);
     RecordList results = FindMatching(book_.records, ReadForm());
     if (results.IsEmpty()) {
+        busy.reset();
         frame_.Dialogs().Message(&frame_, "Could not find any records");
         return;
     }
@@ -20,16 +22,7 @@ void BookWindow::Find() {
 void BookWindow::Delete() {
     const std::vector<int> rows = SelectedRows();
     if (rows.empty()) return;
-    updatingList_ = true;
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-        const std::int32_t position = FirstListed() + *row;
-        if (names_->Remove(*row) && book_.records.DeleteAt(position)) {
-            BookDeleted(position);
-            --totalCount_;
-        }
-        --listedCount_;
-    }
-    updatingList_ = false;
+    Mirror(run_.DeleteRows(rows));
     ClearForm();
     book_.changed = true;
     UpdateCounter();
@@ -40,30 +33,15 @@ void BookWindow::Delete() {
 void BookWindow::SpecialCutOrCopy(bool cut) {
     const std::vector<int> rows = SelectedRows();
     frame_.SetCommandEnabled(CmSpecialPaste, true);
-    frame_.specialList = RecordList();
-    updatingList_ = true;
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-        const std::int32_t position = FirstListed() + *row;
-        const auto record = book_.records.GetAt(position);
-        if (!record) continue;
-        frame_.specialList.InsertSorted(*record);
-        if (!cut) continue;
-        book_.changed = true;
-        if (book_.records.DeleteAt(position)) {
-            BookDeleted(position);
-            names_->Remove(*row);
-            --totalCount_;
-            --listedCount_;
-        } else {
-            frame_.Dialogs().Message(
-                &frame_, QString::fromStdString(((*record)[LastName] + "Error in deleting record").substr(0, 255)));
+    if (cut) {
+        frame_.specialList = RecordList();
+        Mirror(run_.DeleteRows(rows, &frame_.specialList));
+        if (!rows.empty()) {
+            book_.changed = true;
+            ClearForm();
         }
-    }
-    updatingList_ = false;
-    if (cut && !rows.empty()) {
-        ClearForm();
-        frame_.SetCommandEnabled(CmSpecialCopy, false);
-        frame_.SetCommandEnabled(CmSpecialCut, false);
+    } else {
+        frame_.specialList = run_.CopyRows(rows);
     }
     UpdateCounter();
 }
@@ -72,16 +50,9 @@ void BookWindow::SpecialPaste() {
     if (frame_.specialList.IsEmpty()) {
         frame_.Dialogs().Message(&frame_, "Nothing in clipboard");
     } else {
+        const ui::BusyCursor busy;
         book_.changed = true;
-        updatingList_ = true;
-        frame_.specialList.ForEach([&](const ContactRecord& record, std::int32_t) {
-            const std::int32_t position = book_.records.InsertSorted(record);
-            if (position < 0) return;
-            BookInserted(position);
-            ListInserted(position, record);
-            ++totalCount_;
-        });
-        updatingList_ = false;
+        Mirror(run_.Paste(frame_.specialList));
         UpdateCounter();
     }
     EnableSpecialCutCopy();

@@ -16,6 +16,8 @@
 
 #include "contavo/addressbook/BookFile.h"
 #include "contavo/app/BookWindow.h"
+#include "kit/ui/BusyCursor.h"
+#include "kit/ui/FilePaths.h"
 #include "kit/ui/HelpWindow.h"
 #include "resources/contavo/ContavoResources.h"
 
@@ -82,7 +84,7 @@ void ContavoFrame::SetUpCommands() {
         const auto choice = dialogs_.OpenFile(request);
         if (!choice) return;
         filterIndex = choice->filterIndex;
-        OpenBookFile(choice->path.toStdString(), choice->title.toStdString());
+        OpenBookFile(ui::PathBytes(choice->path), ui::PathBytes(choice->title));
     });
     Commands().On(CmPrinterSetup, [this] { dialogs_.PrintSetup(this); });
     Commands().On(CmExit, [this] { close(); });
@@ -95,13 +97,9 @@ void ContavoFrame::SetUpCommands() {
                        "Brindle-Contavo " + QApplication::applicationVersion() +
                            "\nThe contact manager of the Brindle personal organiser.");
     });
-    Commands().On(CmArrangeIcons, [this] {
-        // Minimised windows line up along the bottom when the area tiles its icons.
-        for (QMdiSubWindow* window : mdi_->subWindowList())
-            if (window->isMinimized()) window->showMinimized();
-    });
+    Commands().On(CmArrangeIcons, [this] { ArrangeIcons(); });
     Commands().On(CmTile, [this] { mdi_->tileSubWindows(); });
-    Commands().On(CmCascade, [this] { mdi_->cascadeSubWindows(); });
+    Commands().On(CmCascade, [this] { Cascade(); });
     Commands().On(CmCloseAll, [this] {
         for (BookWindow* book : Books()) book->close();
     });
@@ -209,14 +207,11 @@ BookWindow* ContavoFrame::NewBookWindow(std::optional<RecordList> pending) {
     AddressBook book;
     if (pending) book.records = std::move(*pending);
     book.untitledNumber = number;
-    auto* window = new BookWindow(*this, std::move(book));
-    mdi_->addSubWindow(window);
-    window->show();
-    mdi_->setActiveSubWindow(window);
-    return window;
+    return AddBookWindow(new BookWindow(*this, std::move(book)));
 }
 
 BookWindow* ContavoFrame::OpenBookFile(const std::string& path, const std::string& title) {
+    const ui::BusyCursor busy;
     BookContent content = ReadBook(path);
     AddressBook book;
     book.records = std::move(content.records);
@@ -224,11 +219,52 @@ BookWindow* ContavoFrame::OpenBookFile(const std::string& path, const std::strin
     book.title = title;
     book.untitledNumber = 1;
     book.windowFont = content.opened ? content.font : FontRecord{};
-    auto* window = new BookWindow(*this, std::move(book));
+    return AddBookWindow(new BookWindow(*this, std::move(book)));
+}
+
+BookWindow* ContavoFrame::AddBookWindow(BookWindow* window) {
     mdi_->addSubWindow(window);
+    // A new window never hides one exactly: it moves down and right until
+    // its corner is free.
+    QPoint corner = window->pos();
+    const auto taken = [&](const QPoint& p) {
+        const QList<QMdiSubWindow*> windows = mdi_->subWindowList();
+        return std::any_of(windows.begin(), windows.end(), [&](QMdiSubWindow* other) {
+            return other != window && !other->isMinimized() && other->pos() == p;
+        });
+    };
+    while (taken(corner)) corner += QPoint(25, 25);
+    window->move(corner);
     window->show();
     mdi_->setActiveSubWindow(window);
     return window;
+}
+
+void ContavoFrame::Cascade() {
+    mdi_->cascadeSubWindows();
+    // The area may cascade windows down to a title bar; a book keeps the
+    // size its form needs.
+    for (BookWindow* book : Books())
+        if (!book->isMinimized() && !book->isMaximized())
+            book->resize(std::max(book->width(), BookWindowWidth), std::max(book->height(), BookWindowHeight));
+}
+
+void ContavoFrame::ArrangeIcons() {
+    // Minimised windows line up in rows along the bottom of the documents' area.
+    const int areaWidth = mdi_->viewport()->width();
+    const int bottom = mdi_->viewport()->height();
+    int x = 0;
+    int row = 0;
+    for (QMdiSubWindow* window : mdi_->subWindowList(QMdiArea::CreationOrder)) {
+        if (!window->isMinimized()) continue;
+        const QSize size = window->size();
+        if (x > 0 && x + size.width() > areaWidth) {
+            x = 0;
+            ++row;
+        }
+        window->move(x, bottom - (row + 1) * size.height());
+        x += size.width();
+    }
 }
 
 BookWindow* ContavoFrame::ActiveBook() const {
@@ -257,7 +293,10 @@ void ContavoFrame::DocumentClosed(BookWindow* book) {
         for (int command = CmArrangeIcons; command <= CmCloseAll; ++command) menus_->SetCommandEnabled(command, false);
 }
 
-void ContavoFrame::CheckShowCommand(int command) {
+void ContavoFrame::CheckShowFilter(const LetterFilter& filter) {
+    const int command = filter.kind == LetterFilter::AllItems         ? CmShowAll
+                        : filter.kind == LetterFilter::NumbersSymbols ? CmShowNumbers
+                                                                      : CmShowA + (filter.letter - 'A');
     for (int item = CmShowAll; item <= CmShowNumbers; ++item) menus_->SetChecked(item, item == command);
 }
 
@@ -295,9 +334,8 @@ void ContavoFrame::dropEvent(QDropEvent* event) {
 void ContavoFrame::OpenDroppedFiles(const QList<QUrl>& urls) {
     // Each opens under its full path, which the caption then shows.
     for (const QUrl& url : urls) {
-        if (!url.isLocalFile()) continue;
-        const std::string path = url.toLocalFile().toStdString();
-        OpenBookFile(path, path);
+        const std::string path = ui::DroppedPathBytes(url);
+        if (!path.empty()) OpenBookFile(path, path);
     }
     raise();
     activateWindow();

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "contavo/addressbook/AddressBook.h"
+#include "contavo/addressbook/RecordSearch.h"
 #include "contavo/addressbook/SettingsFile.h"
 #include "kit/ui/CommandMenus.h"
 #include "kit/ui/Commands.h"
@@ -80,8 +81,8 @@ public:
     // Called by book windows as they are made and closed.
     void DocumentOpened();
     void DocumentClosed(BookWindow* book);
-    // Moves the Show menu's check mark to a filter command (170 to 197).
-    void CheckShowCommand(int command);
+    // Moves the Show menu's check mark to the item of a filter.
+    void CheckShowFilter(const LetterFilter& filter);
 
     // Places the status line, the toolbar and the documents' area in the client area.
     void LayOut();
@@ -98,6 +99,10 @@ private:
     void SetPlacement(int command);
     void EditCommand(int command);
     void OnSubWindowActivated(QMdiSubWindow* window);
+    // Shows a new book window in the documents' area, made active.
+    BookWindow* AddBookWindow(BookWindow* window);
+    void Cascade();
+    void ArrangeIcons();
 
     ui::SystemDialogs& dialogs_;
     std::string settingsPath_;

@@ -10,39 +10,24 @@ QVariant NameListModel::data(const QModelIndex& index, int role) const {
     return {};
 }
 
-bool NameListModel::Insert(int row, const std::string& name) {
-    if (Count() >= capacity_) return false;
+void NameListModel::Insert(int row, const std::string& name) {
     row = std::clamp(row, 0, Count());
     beginInsertRows(QModelIndex(), row, row);
     names_.insert(names_.begin() + row, name);
     endInsertRows();
-    return true;
 }
 
-bool NameListModel::Remove(int row) {
-    if (row < 0 || row >= Count()) return false;
+void NameListModel::Remove(int row) {
+    if (row < 0 || row >= Count()) return;
     beginRemoveRows(QModelIndex(), row, row);
     names_.erase(names_.begin() + row);
     endRemoveRows();
-    return true;
 }
 
-void NameListModel::Clear() {
-    beginResetModel();
-    names_.clear();
-    endResetModel();
-}
-
-int NameListModel::Fill(std::vector<std::string> names) {
-    int refused = 0;
-    if (static_cast<int>(names.size()) > capacity_) {
-        refused = static_cast<int>(names.size()) - capacity_;
-        names.resize(static_cast<std::size_t>(capacity_));
-    }
+void NameListModel::Fill(std::vector<std::string> names) {
     beginResetModel();
     names_ = std::move(names);
     endResetModel();
-    return refused;
 }
 
 } // namespace brindle::contavo

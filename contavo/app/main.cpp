@@ -42,11 +42,13 @@ int main(int argc, char** argv) {
                              "session (DISPLAY or WAYLAND_DISPLAY is not set).\n");
         return 1;
     }
-    // Words of the command line joined by blanks: an unquoted path with blanks still opens.
+    // Qt takes its own options (-style, -platform, ...) out of the arguments;
+    // the rest is the book's path, its words joined by blanks so that an
+    // unquoted path with blanks still opens. The bytes stay as given.
+    QApplication app(argc, argv);
     std::string commandLine;
     for (int k = 1; k < argc; ++k) commandLine += (k > 1 ? " " : "") + std::string(argv[k]);
 
-    QApplication app(argc, argv);
     QApplication::setApplicationName("ContavoApp");
     QApplication::setApplicationVersion(kVersion);
     InitContavoResources();

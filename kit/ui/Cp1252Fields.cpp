@@ -1,8 +1,8 @@
 #include "Cp1252Fields.h"
 
 #include <QApplication>
-#include <QKeyEvent>
-#include <QMimeData>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QToolTip>
 #include <QValidator>
 
@@ -13,6 +13,8 @@ namespace brindle::ui {
 namespace {
 
 constexpr const char* kRefusal = "This character cannot be stored in the file.";
+
+bool Holdable(char32_t codePoint) { return codePoint != 0 && Cp1252FromCodePoint(codePoint) >= 0; }
 
 class Cp1252Validator : public QValidator {
 public:
@@ -32,13 +34,26 @@ private:
 QString FromCp1252(const std::string& bytes) { return QString::fromStdString(Utf8FromCp1252(bytes)); }
 
 std::string ToCp1252(const QString& text) {
-    const Cp1252Result result = Cp1252FromUtf8(text.toStdString());
-    return result.ok ? result.text : std::string();
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(text.size()));
+    for (const char32_t c : text.toUcs4()) {
+        const int byte = c == 0 ? -1 : Cp1252FromCodePoint(c);
+        if (byte >= 0) bytes.push_back(static_cast<char>(byte));
+    }
+    return bytes;
 }
 
 bool Cp1252CanHold(const QString& text) {
-    if (text.contains(QChar(0))) return false;
-    return Cp1252FromUtf8(text.toStdString()).ok;
+    for (const char32_t c : text.toUcs4())
+        if (!Holdable(c)) return false;
+    return true;
+}
+
+QString WithoutUnholdable(const QString& text) {
+    QList<uint> kept;
+    for (const char32_t c : text.toUcs4())
+        if (Holdable(c)) kept.push_back(c);
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(kept.constData()), kept.size());
 }
 
 void RefuseCharacter(QWidget* field) {
@@ -49,6 +64,18 @@ void RefuseCharacter(QWidget* field) {
 
 Cp1252LineEdit::Cp1252LineEdit(QWidget* parent) : QLineEdit(parent) {
     setValidator(new Cp1252Validator(this));
+    connect(this, &QLineEdit::textChanged, this, [this] { Sanitize(); });
+}
+
+void Cp1252LineEdit::Sanitize() {
+    const QString current = text();
+    if (Cp1252CanHold(current)) return;
+    const int cursor = cursorPosition();
+    const QString kept = WithoutUnholdable(current);
+    setText(kept);
+    setCursorPosition(std::min<int>(cursor - static_cast<int>(current.size() - kept.size()),
+                                    static_cast<int>(kept.size())));
+    RefuseCharacter(this);
 }
 
 MultiLineField::MultiLineField(QWidget* parent, int maxLength)
@@ -56,10 +83,38 @@ MultiLineField::MultiLineField(QWidget* parent, int maxLength)
     setTabChangesFocus(true);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this](int position, int, int added) { CheckInsertion(position, added); });
+}
+
+void MultiLineField::CheckInsertion(int position, int added) {
+    if (checking_ || added <= 0) return;
+    checking_ = true;
+    QTextCursor cursor(document());
+    cursor.setPosition(position);
+    cursor.setPosition(std::min(position + added, document()->characterCount() - 1), QTextCursor::KeepAnchor);
+    // Line and paragraph breaks come back as the line ends of the text.
+    QString inserted = cursor.selectedText();
+    inserted.replace(QChar::ParagraphSeparator, '\n').replace(QChar::LineSeparator, '\n');
+    QString kept = WithoutUnholdable(inserted);
+    bool refused = kept.size() != inserted.size();
+    const qsizetype room = maxLength_ - (document()->characterCount() - 1 - inserted.size());
+    if (kept.size() > room) {
+        kept.truncate(std::max<qsizetype>(room, 0));
+        refused = true;
+    }
+    if (refused) {
+        cursor.insertText(kept);
+        RefuseCharacter(this);
+    }
+    checking_ = false;
 }
 
 std::string MultiLineField::Text() const {
-    std::string text = ToCp1252(toPlainText());
+    // The raw text: the plain text would turn no-break spaces into blanks.
+    QString raw = document()->toRawText();
+    raw.replace(QChar::ParagraphSeparator, '\n').replace(QChar::LineSeparator, '\n');
+    const std::string text = ToCp1252(raw);
     std::string out;
     out.reserve(text.size() + 16);
     for (const char c : text) {
@@ -73,29 +128,6 @@ void MultiLineField::SetText(const std::string& cp1252) {
     QString text = FromCp1252(cp1252);
     text.replace("\r\n", "\n");
     setPlainText(text);
-}
-
-bool MultiLineField::Accepts(const QString& inserted) const {
-    if (!Cp1252CanHold(inserted)) return false;
-    const auto selected = textCursor().selectedText().size();
-    return toPlainText().size() - selected + inserted.size() <= maxLength_;
-}
-
-void MultiLineField::keyPressEvent(QKeyEvent* event) {
-    const QString text = event->text();
-    if (!text.isEmpty() && text.at(0).isPrint() && !Accepts(text)) {
-        RefuseCharacter(this);
-        return;
-    }
-    QPlainTextEdit::keyPressEvent(event);
-}
-
-void MultiLineField::insertFromMimeData(const QMimeData* source) {
-    if (source->hasText() && !Accepts(source->text())) {
-        RefuseCharacter(this);
-        return;
-    }
-    QPlainTextEdit::insertFromMimeData(source);
 }
 
 } // namespace brindle::ui

@@ -1,7 +1,8 @@
 #pragma once
-// Entry fields whose text is stored as Windows-1252. A typed or pasted
-// character that Windows-1252 cannot hold is refused: the field does not take
-// it, beeps and says why in a tip beside it.
+// Entry fields whose text is stored as Windows-1252. A character that
+// Windows-1252 cannot hold is refused whichever way it arrives (typed, pasted,
+// dropped, committed by an input method, or set by the program): the field
+// keeps everything else, beeps and says why in a tip beside it.
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -12,9 +13,12 @@
 namespace brindle::ui {
 
 QString FromCp1252(const std::string& bytes);
-// The field's text as Windows-1252; the fields never hold anything else.
+// The text as Windows-1252. The fields never hold a character the code page
+// lacks; should one get through, only that character is left out.
 std::string ToCp1252(const QString& text);
 bool Cp1252CanHold(const QString& text);
+// The text without the characters Windows-1252 cannot hold (and without NUL).
+QString WithoutUnholdable(const QString& text);
 
 // Shows why a character was refused.
 void RefuseCharacter(QWidget* field);
@@ -22,6 +26,10 @@ void RefuseCharacter(QWidget* field);
 class Cp1252LineEdit : public QLineEdit {
 public:
     explicit Cp1252LineEdit(QWidget* parent = nullptr);
+
+private:
+    // The last resort for paths that pass no validator (setText, undo).
+    void Sanitize();
 };
 
 // The multi-line field of both applications: wraps at word boundaries, keeps
@@ -33,13 +41,13 @@ public:
     std::string Text() const;
     void SetText(const std::string& cp1252);
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void insertFromMimeData(const QMimeData* source) override;
-
 private:
-    bool Accepts(const QString& inserted) const;
+    // Every insertion, however it came, is checked after the fact: what the
+    // code page cannot hold, and what goes past the maximum length, is taken
+    // out again.
+    void CheckInsertion(int position, int added);
     int maxLength_;
+    bool checking_ = false;
 };
 
 } // namespace brindle::ui

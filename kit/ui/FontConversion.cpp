@@ -30,6 +30,13 @@ QFont FontFromLogFont(const LOGFONT& lf) {
     return font;
 }
 
+QFont ScreenFontFromLogFont(const LOGFONT& lf) {
+    LOGFONT clamped = lf;
+    const int height = std::clamp<int>(lf.lfHeight, -MaxScreenFontPixels, MaxScreenFontPixels);
+    clamped.lfHeight = static_cast<std::int16_t>(height);
+    return FontFromLogFont(clamped);
+}
+
 LOGFONT LogFontFromFont(const QFont& font) {
     LOGFONT lf;
     const QFontInfo info(font);

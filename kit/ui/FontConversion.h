@@ -12,6 +12,12 @@ namespace brindle::ui {
 
 QString SansSerifFamily();
 QFont FontFromLogFont(const LOGFONT& font);
+// The tallest font a window shows, in pixels; a font read from a file may ask
+// for any height up to 32767.
+inline constexpr int MaxScreenFontPixels = 96;
+// As FontFromLogFont, but no taller than MaxScreenFontPixels, so that a
+// foreign file's font cannot make typed text vanish.
+QFont ScreenFontFromLogFont(const LOGFONT& font);
 // The character height goes to lfHeight as a negative pixel count.
 LOGFONT LogFontFromFont(const QFont& font);
 

@@ -1,5 +1,6 @@
 #include "QtSystemDialogs.h"
 
+#include <QAbstractButton>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -21,14 +22,22 @@ std::vector<std::pair<QString, QString>> FilterPairs(const QString& filter) {
     return pairs;
 }
 
+QString QtFilterEntry(const QString& description, const QString& pattern) {
+    // Qt wants the patterns in brackets, blank-separated. A description that
+    // names its patterns already ("Contavo Files(*.WAB)") is shown as it is.
+    const QString patterns = QString(pattern).replace(';', ' ');
+    if (description.endsWith(")") && description.contains("(" + patterns + ")", Qt::CaseInsensitive))
+        return description;
+    return description + " (" + patterns + ")";
+}
+
 namespace {
 
 QString QtFilter(const QString& filter, int index, QString& selected) {
     QStringList list;
     const auto pairs = FilterPairs(filter);
     for (std::size_t k = 0; k < pairs.size(); ++k) {
-        // Qt wants the patterns in brackets; ';' separates several patterns.
-        QString entry = pairs[k].first + " (" + QString(pairs[k].second).replace(';', ' ') + ")";
+        const QString entry = QtFilterEntry(pairs[k].first, pairs[k].second);
         if (static_cast<int>(k) + 1 == index) selected = entry;
         list << entry;
     }
@@ -77,12 +86,21 @@ Answer QtSystemDialogs::MessageBox(QWidget* owner, const QString& text, const QS
     case Buttons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
+    case Buttons::YesNoEscapeCancels:
+        // A hidden Cancel button takes Escape and the close button, which
+        // would otherwise answer No.
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.button(QMessageBox::Cancel)->hide();
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
     }
     switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
     case QMessageBox::Cancel: return Answer::Cancel;
-    default: return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+    default:
+        if (buttons == Buttons::YesNoEscapeCancels) return Answer::Cancel;
+        return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
     }
 }
 

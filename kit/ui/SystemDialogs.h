@@ -12,7 +12,9 @@ class QWidget;
 
 namespace brindle::ui {
 
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+// YesNoEscapeCancels shows Yes and No, but Escape or closing the box answers
+// Cancel: a closing question must never throw work away by accident.
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, YesNoEscapeCancels };
 enum class Icon { None, Question, Stop, Exclamation, Information };
 enum class Answer { Ok, Cancel, Yes, No };
 
@@ -65,6 +67,11 @@ public:
     void Message(QWidget* owner, const QString& text) {
         MessageBox(owner, text, "Message", Buttons::Ok, Icon::None);
     }
+    // A question asked before a window closes: Yes, No, or Cancel when the
+    // user pressed Escape or closed the box.
+    Answer AskBeforeClosing(QWidget* owner, const QString& text, const QString& caption) {
+        return MessageBox(owner, text, caption, Buttons::YesNoEscapeCancels, Icon::Question);
+    }
     // A question with Yes and No and the question-mark icon.
     bool Ask(QWidget* owner, const QString& text, const QString& caption) {
         return MessageBox(owner, text, caption, Buttons::YesNo, Icon::Question) == Answer::Yes;
@@ -73,5 +80,7 @@ public:
 
 // "A|*.a|B|*.b|" as the pairs (description, pattern).
 std::vector<std::pair<QString, QString>> FilterPairs(const QString& filter);
+// One entry of a Qt file dialog's filter list: each description shown once.
+QString QtFilterEntry(const QString& description, const QString& pattern);
 
 } // namespace brindle::ui
