@@ -223,7 +223,9 @@ BookWindow* ContavoFrame::OpenBookFile(const std::string& path, const std::strin
     book.path = path;
     book.title = title;
     book.untitledNumber = 1;
-    book.windowFont = content.opened ? content.font : FontRecord{};
+    book.windowFont = content.status == BookContent::Status::Ok || content.status == BookContent::Status::Damaged
+                          ? content.font
+                          : FontRecord{};
     auto* window = new BookWindow(*this, std::move(book));
     mdi_->addSubWindow(window);
     window->show();
