@@ -28,20 +28,27 @@ void WriteRecordEntry(ByteWriter& out, const ContactRecord& record) {
 
 BookContent ParseBook(std::string_view data) {
     BookContent book;
-    book.opened = true;
+    if (data.size() < BookHeaderSize) {
+        book.status = BookContent::Status::Damaged;
+        book.error = "the file is " + std::to_string(data.size()) +
+                     (data.size() == 1 ? " byte" : " bytes") + " long, shorter than the " +
+                     std::to_string(BookHeaderSize) + "-byte font header";
+        return book;
+    }
     ByteReader in(data);
     book.font = ReadFontRecord(in);
-    while (in.Ok() && !in.AtEnd()) {
+    while (!in.AtEnd()) {
         const std::size_t start = in.Offset();
         ContactRecord record = ReadRecordEntry(in);
         if (!in.Ok()) {
-            book.truncated = true;
-            book.truncatedOffset = start;
+            book.status = BookContent::Status::Damaged;
+            book.offset = start;
+            book.error = "record entry " + std::to_string(book.records.Size() + 1) + " at byte " +
+                         std::to_string(start) + " runs past the end of the file";
             break;
         }
         book.records.Append(std::move(record));
     }
-    if (!in.Ok() && !book.truncated) book.truncated = true; // shorter than the font header
     return book;
 }
 
@@ -49,6 +56,7 @@ BookContent ReadBook(const std::string& path) {
     FileContent file = ReadWholeFile(path);
     if (!file.ok) {
         BookContent book;
+        book.status = file.missing ? BookContent::Status::Missing : BookContent::Status::CannotRead;
         book.error = file.error;
         return book;
     }

@@ -12,18 +12,25 @@
 
 namespace brindle {
 
+// What reading a book found. Damaged covers every file that is not a whole
+// book: shorter than the font header, or ending inside an entry (which is
+// also what trailing bytes that are no entry look like). Such a file is never
+// to be taken for a good one that a later save could overwrite unnoticed.
 struct BookContent {
-    RecordList records;              // in file order
-    FontRecord font;                 // zeros when the file could not be read
-    bool opened = false;             // false: the file could not be read at all
-    std::string error;               // why it could not be read
-    bool truncated = false;          // the last entry was cut short and left out
-    std::size_t truncatedOffset = 0; // where that entry began
+    enum class Status { Ok, Missing, CannotRead, Damaged };
+    Status status = Status::Ok;
+    RecordList records;     // the complete entries before any damage, in file order
+    FontRecord font;        // as read; zeros unless the whole font header was read
+    std::string error;      // Missing/CannotRead: the system's reason; Damaged: what is wrong
+    std::size_t offset = 0; // Damaged: the byte offset where the unreadable part begins
 };
 
-// Reads entries as long as they are complete; an entry cut short by the end of
-// the file is dropped.
+// The font header at the start of every book.
+inline constexpr std::size_t BookHeaderSize = LOGFONT::Size + 6;
+
 BookContent ParseBook(std::string_view data);
+// As ParseBook; a path where nothing exists is Missing, one that cannot be
+// read (a folder, a device, no permission) is CannotRead.
 BookContent ReadBook(const std::string& path);
 
 // One record entry: 14 counted texts, Num, Year, Month, Day and the two boxes.

@@ -12,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
+#include <filesystem>
+
 #include "kit/ui/PrivateMessage.h"
 
 #include "contavo/addressbook/BookFile.h"
@@ -197,28 +199,61 @@ void ContavoFrame::SetPlacement(int command) {
         menus_->SetChecked(other, other == command);
 }
 
-BookWindow* ContavoFrame::NewBookWindow(std::optional<RecordList> pending) {
+std::uint16_t ContavoFrame::FreeUntitledNumber() const {
     // The smallest number no open book carries; a book opened from a file carries 1.
     std::uint16_t number = 1;
     const std::vector<BookWindow*> books = Books();
     while (std::any_of(books.begin(), books.end(),
                        [&](BookWindow* b) { return b->Book().untitledNumber == number; }))
         ++number;
+    return number;
+}
+
+BookWindow* ContavoFrame::NewBookWindow(std::optional<RecordList> pending) {
     AddressBook book;
     if (pending) book.records = std::move(*pending);
-    book.untitledNumber = number;
+    book.untitledNumber = FreeUntitledNumber();
     return AddBookWindow(new BookWindow(*this, std::move(book)));
 }
 
 BookWindow* ContavoFrame::OpenBookFile(const std::string& path, const std::string& title) {
-    const ui::BusyCursor busy;
+    std::optional<ui::BusyCursor> busy(std::in_place);
     BookContent content = ReadBook(path);
+    busy.reset();
     AddressBook book;
     book.records = std::move(content.records);
-    book.path = path;
-    book.title = title;
+    book.windowFont = content.font;
+    switch (content.status) {
+    case BookContent::Status::Ok:
+        book.path = path;
+        book.title = title;
+        break;
+    case BookContent::Status::Missing:
+        // A new book under that name: Save creates the file.
+        book.path = path;
+        book.title = title;
+        book.windowFont = FontRecord{};
+        break;
+    case BookContent::Status::CannotRead:
+        dialogs_.Message(this, "Could not open file \"" + ui::PathText(path) + "\".\n\n" + ui::PathText(content.error));
+        return nullptr;
+    case BookContent::Status::Damaged: {
+        // What could be read opens as a new book, not bound to the file, so
+        // that no save can overwrite the damaged original by accident.
+        const std::int32_t count = book.records.Size();
+        const QString read = count == 0   ? QString("No record could be read, ")
+                             : count == 1 ? QString("1 record could be read and opens as a new book, ")
+                                          : QString::number(count) + " records could be read and open as a new book, ";
+        dialogs_.Message(this, "The file \"" + ui::PathText(path) + "\" is damaged: " + ui::PathText(content.error) +
+                                   ".\n\n" + read +
+                                   "and the file was not changed.");
+        if (count == 0) return nullptr;
+        book.title = std::filesystem::path(path).filename().string();
+        book.untitledNumber = FreeUntitledNumber();
+        return AddBookWindow(new BookWindow(*this, std::move(book)));
+    }
+    }
     book.untitledNumber = 1;
-    book.windowFont = content.opened ? content.font : FontRecord{};
     return AddBookWindow(new BookWindow(*this, std::move(book)));
 }
 

@@ -68,6 +68,8 @@ public:
     int filterIndex = 1;
 
     BookWindow* NewBookWindow(std::optional<RecordList> pending = std::nullopt);
+    // Opens a book in a new window. A file that cannot be read opens none;
+    // a damaged one opens what could be read as a new, untitled book.
     BookWindow* OpenBookFile(const std::string& path, const std::string& title);
     BookWindow* ActiveBook() const;
     std::vector<BookWindow*> Books() const;
@@ -101,6 +103,7 @@ private:
     void OnSubWindowActivated(QMdiSubWindow* window);
     // Shows a new book window in the documents' area, made active.
     BookWindow* AddBookWindow(BookWindow* window);
+    std::uint16_t FreeUntitledNumber() const;
     void Cascade();
     void ArrangeIcons();
 

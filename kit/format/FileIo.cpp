@@ -8,6 +8,9 @@
 #include <unistd.h>
 #include <vector>
 
+#include "kit/format/FileKind.h"
+#include "kit/format/FileReplacement.h"
+
 namespace brindle {
 
 namespace {
@@ -25,11 +28,6 @@ public:
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     int Get() const { return fd_; }
-    int Release() {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
 
 private:
     int fd_;
@@ -39,14 +37,22 @@ private:
 
 FileContent ReadWholeFile(const std::string& path) {
     FileContent content;
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Opened without waiting, so that a pipe with no writer cannot hold us up
+    // before we see that it is no file to read.
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.Get() < 0) {
+        content.missing = errno == ENOENT;
         content.error = Reason("cannot open", path, errno);
         return content;
     }
     struct stat info {};
-    if (::fstat(fd.Get(), &info) == 0 && S_ISDIR(info.st_mode)) {
-        content.error = "cannot read \"" + path + "\": it is a folder";
+    if (::fstat(fd.Get(), &info) != 0) {
+        content.error = Reason("cannot read", path, errno);
+        return content;
+    }
+    // A folder cannot be read as a file, and a device or pipe may never end.
+    if (!S_ISREG(info.st_mode)) {
+        content.error = "cannot read \"" + path + "\": " + NotARegularFile(info.st_mode);
         return content;
     }
     if (info.st_size > 0) content.data.reserve(static_cast<std::size_t>(info.st_size));
@@ -67,60 +73,20 @@ FileContent ReadWholeFile(const std::string& path) {
 }
 
 std::string WriteFileAtomically(const std::string& path, std::string_view data) {
-    const std::size_t slash = path.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    if (name.empty()) return "cannot write \"" + path + "\": no file name";
-
-    std::string temp = (slash == std::string::npos ? "" : folder) + "." + name + ".XXXXXX";
-    std::vector<char> templ(temp.begin(), temp.end());
-    templ.push_back('\0');
-    Descriptor fd(::mkstemp(templ.data()));
-    if (fd.Get() < 0) return Reason("cannot write in the folder of", path, errno);
-    temp.assign(templ.data());
-
-    // The new file takes the permissions of the one it replaces, or the
-    // usual ones for a new document.
-    struct stat existing {};
-    mode_t mode = 0;
-    if (::stat(path.c_str(), &existing) == 0) {
-        mode = existing.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    ::fchmod(fd.Get(), mode);
-
+    FileReplacement replacement(path);
+    if (!replacement.Error().empty()) return replacement.Error();
     const char* p = data.data();
     std::size_t left = data.size();
     while (left > 0) {
-        const ssize_t put = ::write(fd.Get(), p, left);
+        const ssize_t put = ::write(replacement.Descriptor(), p, left);
         if (put < 0) {
             if (errno == EINTR) continue;
-            const int error = errno;
-            ::unlink(temp.c_str());
-            return Reason("cannot write", path, error);
+            return Reason("cannot write", path, errno);
         }
         p += put;
         left -= static_cast<std::size_t>(put);
     }
-    if (::fsync(fd.Get()) != 0 && errno != EINVAL) {
-        const int error = errno;
-        ::unlink(temp.c_str());
-        return Reason("cannot write", path, error);
-    }
-    if (::close(fd.Release()) != 0) {
-        const int error = errno;
-        ::unlink(temp.c_str());
-        return Reason("cannot write", path, error);
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temp.c_str());
-        return Reason("cannot replace", path, error);
-    }
-    return {};
+    return replacement.Commit();
 }
 
 std::string WriteFileAtomically(const std::string& path, const ByteWriter& content) {

@@ -1,7 +1,9 @@
 #pragma once
 // Whole-file reading and the safe way of replacing a file: the new content goes
-// to a temporary file in the same folder, which is renamed over the target only
-// once it is complete, so that a failed or interrupted save leaves the old file.
+// to a temporary file beside the real target (symbolic links followed), which
+// is renamed over it only once it is complete, so that a failed or
+// interrupted save leaves the old file. Files the user may not write are
+// refused (see FileReplacement.h).
 
 #include <string>
 #include <string_view>
@@ -12,10 +14,13 @@ namespace brindle {
 
 struct FileContent {
     bool ok = false;
+    bool missing = false; // !ok because nothing exists at the path
     std::string data;
-    std::string error; // readable reason when !ok
+    std::string error;    // readable reason when !ok
 };
 
+// Reads a regular file; a folder, device, pipe or socket is refused with the
+// reason rather than read.
 FileContent ReadWholeFile(const std::string& path);
 
 // Returns an empty text on success, otherwise a readable reason.

@@ -64,8 +64,7 @@ std::string ForeignBook() {
 TEST(BookFile, ReadingKeepsFileOrderAndWritingReproducesTheBytes) {
     const std::string original = ForeignBook();
     BookContent book = ParseBook(original);
-    ASSERT_TRUE(book.opened);
-    EXPECT_FALSE(book.truncated);
+    ASSERT_EQ(book.status, BookContent::Status::Ok);
     ASSERT_EQ(book.records.Size(), 2);
     EXPECT_EQ(book.records.GetAt(0)->texts[LastName], "Zorn");
     EXPECT_EQ(book.records.GetAt(0)->num.ToDouble(), Real48::FromDouble(2.54)->ToDouble());
@@ -79,20 +78,58 @@ TEST(BookFile, ReadingKeepsFileOrderAndWritingReproducesTheBytes) {
     EXPECT_EQ(book.records.InsertSorted(baker), 0);
 }
 
-TEST(BookFile, ATruncatedEntryIsDropped) {
+TEST(BookFile, DamagedFilesKeepTheEntriesBeforeTheDamageAndSayWhere) {
+    using Status = BookContent::Status;
     const std::string original = ForeignBook();
     const BookContent whole = ParseBook(original);
     const std::size_t secondStart = original.size() - (42 + 5 + 4); // Adams, Acme
-    for (std::size_t cut : {secondStart + 1, original.size() - 1, secondStart - 3}) {
-        SCOPED_TRACE(cut);
-        const BookContent book = ParseBook(std::string_view(original).substr(0, cut));
-        EXPECT_TRUE(book.truncated);
-        EXPECT_EQ(book.records.Size(), cut > secondStart ? 1 : 0);
+    const std::string second = std::to_string(secondStart);
+    std::string flipped = original;
+    flipped[secondStart + 2] = static_cast<char>(5 | 0x80); // "Adams" now claims 133 bytes
+    const std::string_view cut(original);
+    const struct {
+        const char* name;
+        std::string data;
+        Status status;
+        std::int32_t records;
+        std::size_t offset;
+        bool fontRead;
+        std::string reason;
+    } cases[] = {
+        {"a text file", "This is a plain text file, 31b.", Status::Damaged, 0, 0, false,
+         "the file is 31 bytes long, shorter than the 56-byte font header"},
+        {"an empty file", "", Status::Damaged, 0, 0, false,
+         "the file is 0 bytes long, shorter than the 56-byte font header"},
+        {"cut inside the header", std::string(cut.substr(0, 20)), Status::Damaged, 0, 0, false,
+         "the file is 20 bytes long, shorter than the 56-byte font header"},
+        {"the header alone", std::string(cut.substr(0, 56)), Status::Ok, 0, 0, true, ""},
+        {"cut inside the first entry", std::string(cut.substr(0, secondStart - 3)), Status::Damaged,
+         0, 56, true, "record entry 1 at byte 56 runs past the end of the file"},
+        {"cut just inside the second entry", std::string(cut.substr(0, secondStart + 1)),
+         Status::Damaged, 1, secondStart, true,
+         "record entry 2 at byte " + second + " runs past the end of the file"},
+        {"last byte missing", std::string(cut.substr(0, original.size() - 1)), Status::Damaged, 1,
+         secondStart, true, "record entry 2 at byte " + second + " runs past the end of the file"},
+        {"cut exactly between entries", std::string(cut.substr(0, secondStart)), Status::Ok, 1, 0,
+         true, ""},
+        {"a length byte flipped upward", flipped, Status::Damaged, 1, secondStart, true,
+         "record entry 2 at byte " + second + " runs past the end of the file"},
+        {"trailing bytes that are no entry", original + "xyz", Status::Damaged, 2, original.size(),
+         true, "record entry 3 at byte " + std::to_string(original.size()) +
+                   " runs past the end of the file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BookContent book = ParseBook(c.data);
+        EXPECT_EQ(book.status, c.status);
+        EXPECT_EQ(book.records.Size(), c.records);
+        EXPECT_EQ(book.offset, c.offset);
+        EXPECT_EQ(book.error, c.reason);
+        EXPECT_EQ(book.font, c.fontRead ? whole.font : FontRecord{});
+        if (c.records > 0) {
+            EXPECT_EQ(book.records.GetAt(0)->texts[LastName], "Zorn");
+        }
     }
-    const BookContent exact = ParseBook(std::string_view(original).substr(0, secondStart));
-    EXPECT_FALSE(exact.truncated);
-    EXPECT_EQ(exact.records.Size(), 1);
-    EXPECT_TRUE(ParseBook(std::string_view(original).substr(0, 20)).truncated);
 }
 
 TEST(BookFile, FilesOnDiskAndAFailedWriteKeepsTheOldFile) {
@@ -102,13 +139,20 @@ TEST(BookFile, FilesOnDiskAndAFailedWriteKeepsTheOldFile) {
     const std::string original = ForeignBook();
     ASSERT_EQ(WriteFileAtomically(path, original), "");
     BookContent book = ReadBook(path);
-    ASSERT_TRUE(book.opened);
+    ASSERT_EQ(book.status, BookContent::Status::Ok);
     ASSERT_EQ(WriteBook(path, book.records, book.font), "");
     EXPECT_EQ(ReadWholeFile(path).data, original);
 
     const BookContent missing = ReadBook((dir / "none.wab").string());
-    EXPECT_FALSE(missing.opened);
-    EXPECT_NE(missing.error.find("none.wab"), std::string::npos);
+    EXPECT_EQ(missing.status, BookContent::Status::Missing);
+    EXPECT_NE(missing.error.find("none.wab\": No such file"), std::string::npos) << missing.error;
+    for (const auto& [unreadable, reason] :
+         {std::pair{dir.string(), "it is a folder"}, std::pair{std::string("/dev/zero"), "it is a device"}}) {
+        const BookContent refused = ReadBook(unreadable);
+        EXPECT_EQ(refused.status, BookContent::Status::CannotRead) << unreadable;
+        EXPECT_EQ(refused.error, "cannot read \"" + unreadable + "\": " + reason);
+        EXPECT_EQ(refused.records.Size(), 0);
+    }
 
     ContactRecord huge = BlankRecord();
     huge[Notes] = std::string(70000, 'x');

@@ -56,5 +56,24 @@ TEST_F(BrindleArchive, FailuresGiveTheCodeAndKeepAnExistingOutput) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 2) << "no temporary files left";
 }
 
+TEST_F(BrindleArchive, ExtractWritesThroughLinksAndRefusesReadOnlyTargets) {
+    ASSERT_EQ(WriteFileAtomically(Path("README.TXT"), "read me\r\n"), "");
+    ASSERT_EQ(RunTool({"archive", "pack", Path("README.TXT"), Path("r.arc")}).status, 0);
+    ASSERT_EQ(WriteFileAtomically(Path("real.txt"), "old"), "");
+    std::filesystem::create_symlink("real.txt", Path("link.txt"));
+    const Outcome linked = RunTool({"archive", "extract", Path("r.arc"), Path("link.txt")});
+    EXPECT_EQ(linked.status, 0) << linked.err;
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("link.txt")));
+    EXPECT_EQ(ReadWholeFile(Path("real.txt")).data, "read me\r\n");
+
+    ASSERT_EQ(WriteFileAtomically(Path("keep.txt"), "precious"), "");
+    std::filesystem::permissions(Path("keep.txt"), std::filesystem::perms::owner_read);
+    const Outcome refused = RunTool({"archive", "extract", Path("r.arc"), Path("keep.txt")});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "brindle: cannot write \"" + Path("keep.txt") + "\": Permission denied\n");
+    EXPECT_EQ(ReadWholeFile(Path("keep.txt")).data, "precious");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 5) << "no temporary files left";
+}
+
 } // namespace
 } // namespace brindle::cli

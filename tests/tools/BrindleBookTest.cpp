@@ -85,15 +85,33 @@ TEST_F(BrindleBook, ErrorsAreToldAndNothingIsWritten) {
     EXPECT_EQ(RunTool({"book", "frobnicate", "x"}).status, 2);
 }
 
-TEST_F(BrindleBook, TruncatedBookShowsItsCompleteRecords) {
+TEST_F(BrindleBook, DamagedBookShowsItsCompleteRecordsThenSaysWhereItEnds) {
     ASSERT_EQ(RunTool({"book", "make", Path("t.wab")}, "{\"Last Name\":\"A\"}\n{\"Last Name\":\"B\"}\n").status, 0);
     std::string bytes = ReadWholeFile(Path("t.wab")).data;
     bytes.resize(bytes.size() - 5);
     ASSERT_EQ(WriteFileAtomically(Path("t.wab"), bytes), "");
     const Outcome shown = RunTool({"book", "show", Path("t.wab"), "--json"});
-    EXPECT_EQ(shown.status, 0);
+    EXPECT_EQ(shown.status, 1);
     EXPECT_EQ(std::count(shown.out.begin(), shown.out.end(), '\n'), 1);
-    EXPECT_NE(shown.err.find("incomplete"), std::string::npos);
+    EXPECT_NE(shown.out.find("\"Last Name\":\"A\""), std::string::npos);
+    // 56 bytes of font header, then 42 + 1 for the entry of "A".
+    EXPECT_EQ(shown.err, "brindle: \"" + Path("t.wab") +
+                             "\" is damaged from byte 99: record entry 2 at byte 99 runs past the end "
+                             "of the file; the 1 complete record before it was shown\n");
+
+    ASSERT_EQ(WriteFileAtomically(Path("text.wab"), "This is a plain text file, 31b."), "");
+    const Outcome text = RunTool({"book", "show", Path("text.wab")});
+    EXPECT_EQ(text.status, 1);
+    EXPECT_NE(text.out.find("0 records"), std::string::npos);
+    EXPECT_NE(text.err.find("damaged from byte 0: the file is 31 bytes long, shorter than the 56-byte "
+                            "font header; no record could be read"),
+              std::string::npos)
+        << text.err;
+
+    const Outcome folder = RunTool({"book", "show", dir_.string(), "--json"});
+    EXPECT_EQ(folder.status, 1);
+    EXPECT_EQ(folder.out, "");
+    EXPECT_EQ(folder.err, "brindle: cannot read \"" + dir_.string() + "\": it is a folder\n");
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sys/stat.h>
-#include <unistd.h>
 
+#include "kit/format/FileReplacement.h"
 #include "kit/text/Cp1252.h"
 #include "launcher/archive/ErrorTexts.h"
 #include "launcher/archive/ExtractArchive.h"
@@ -86,15 +86,14 @@ int ArchiveList(const std::string& path, bool json, Io io) {
 
 int ArchiveExtract(const std::string& archive, const std::string& output, Io io) {
     RegisterArchiveErrorTexts();
-    // Expand beside the target and put the result in place only when it is
-    // whole, so that a failed extraction never destroys an existing file.
-    std::string temp = output + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        io.err << "brindle: cannot write \"" << output << "\": " << std::strerror(errno) << "\n";
+    // Expand beside the real target and put the result in place only when it
+    // is whole, so that a failed extraction never destroys an existing file;
+    // a target the user may not replace is refused before anything is done.
+    FileReplacement replacement(output);
+    if (!replacement.Error().empty()) {
+        io.err << "brindle: " << replacement.Error() << "\n";
         return 1;
     }
-    ::close(fd);
     const ExtractionCallback nextVolume = [&](char* buffer, std::uint16_t count, const ArchiveHeader&,
                                               std::uint16_t volume, std::uint32_t) {
         if (volume == 0) return true;
@@ -104,13 +103,13 @@ int ArchiveExtract(const std::string& archive, const std::string& output, Io io)
             std::memcpy(buffer, next.c_str(), next.size() + 1);
         return true;
     };
-    std::int16_t code = ExtractArchive(archive, temp, nextVolume, 0);
-    if (code == ExtractOk && std::rename(temp.c_str(), output.c_str()) != 0) {
-        io.err << "brindle: cannot replace \"" << output << "\": " << std::strerror(errno) << "\n";
-        ::unlink(temp.c_str());
-        return 1;
+    const std::int16_t code = ExtractArchive(archive, replacement.TempPath(), nextVolume, 0);
+    if (code == ExtractOk) {
+        if (const std::string error = replacement.Commit(); !error.empty()) {
+            io.err << "brindle: " << error << "\n";
+            return 1;
+        }
     }
-    if (code != ExtractOk) ::unlink(temp.c_str());
     (code == ExtractOk ? io.out : io.err) << code << " " << ResultText(code) << "\n";
     return code == ExtractOk ? 0 : 1;
 }

@@ -98,7 +98,7 @@ std::optional<ContactRecord> RecordFromJson(const Json& object, std::string& err
 
 int BookShow(const std::string& path, bool json, Io io) {
     const BookContent book = ReadBook(path);
-    if (!book.opened) {
+    if (book.status == BookContent::Status::Missing || book.status == BookContent::Status::CannotRead) {
         io.err << "brindle: " << book.error << "\n";
         return 1;
     }
@@ -118,9 +118,16 @@ int BookShow(const std::string& path, bool json, Io io) {
         });
         io.out << book.records.Size() << (book.records.Size() == 1 ? " record\n" : " records\n");
     }
-    if (book.truncated) {
-        io.err << "brindle: " << path << ": the last entry (from byte " << book.truncatedOffset
-               << ") was incomplete and has been left out\n";
+    if (book.status == BookContent::Status::Damaged) {
+        const std::int32_t shown = book.records.Size();
+        io.err << "brindle: \"" << path << "\" is damaged from byte " << book.offset << ": "
+               << book.error << "; "
+               << (shown == 0 ? std::string("no record could be read")
+                              : "the " + std::to_string(shown) +
+                                    (shown == 1 ? " complete record before it was shown"
+                                                : " complete records before it were shown"))
+               << "\n";
+        return 1;
     }
     return 0;
 }

@@ -1,0 +1,160 @@
+#include "FileReplacement.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "kit/format/FileKind.h"
+
+namespace brindle {
+
+namespace {
+
+// As many links as the system itself follows before it gives up.
+constexpr int MaxLinksFollowed = 40;
+constexpr std::size_t DefaultNameMax = 255;
+
+std::string Reason(const std::string& what, const std::string& path, int error) {
+    return what + " \"" + path + "\": " + std::strerror(error);
+}
+
+std::string FolderPrefix(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+bool ReadLink(const std::string& link, std::string& target) {
+    std::vector<char> buffer(256);
+    for (;;) {
+        const ssize_t got = ::readlink(link.c_str(), buffer.data(), buffer.size());
+        if (got < 0) return false;
+        if (static_cast<std::size_t>(got) < buffer.size()) {
+            target.assign(buffer.data(), static_cast<std::size_t>(got));
+            return true;
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+mode_t NewFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+} // namespace
+
+ReplaceTarget ResolveReplaceTarget(const std::string& path) {
+    ReplaceTarget target;
+    std::string current = path;
+    for (int links = 0;; ++links) {
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0) {
+            if (errno != ENOENT) {
+                target.error = Reason("cannot write", path, errno);
+                return target;
+            }
+            target.path = current;
+            target.mode = NewFileMode();
+            return target;
+        }
+        if (S_ISLNK(info.st_mode)) {
+            std::string next;
+            if (links == MaxLinksFollowed) {
+                target.error = Reason("cannot write", path, ELOOP);
+                return target;
+            }
+            if (!ReadLink(current, next)) {
+                target.error = Reason("cannot write", path, errno);
+                return target;
+            }
+            current = next.starts_with('/') ? next : FolderPrefix(current) + next;
+            continue;
+        }
+        target.path = current;
+        target.exists = true;
+        target.mode = info.st_mode & 07777;
+        target.owner = info.st_uid;
+        target.group = info.st_gid;
+        if (!S_ISREG(info.st_mode)) {
+            target.error = "cannot write \"" + path + "\": " + NotARegularFile(info.st_mode);
+        } else if (::access(current.c_str(), W_OK) != 0) {
+            target.error = Reason("cannot write", path, errno);
+        } else if ((info.st_mode & 0222) == 0) {
+            target.error = Reason("cannot write", path, EACCES);
+        }
+        return target;
+    }
+}
+
+std::string TemporaryNameFor(const std::string& name, std::size_t nameMax) {
+    const std::string prefix = ".";
+    const std::string suffix = ".XXXXXX";
+    const std::size_t room = nameMax > prefix.size() + suffix.size()
+                                 ? nameMax - prefix.size() - suffix.size()
+                                 : 0;
+    std::size_t keep = std::min(name.size(), room);
+    // Cut between characters, never inside a UTF-8 sequence.
+    while (keep > 0 && keep < name.size() &&
+           (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
+        --keep;
+    return prefix + name.substr(0, keep) + suffix;
+}
+
+FileReplacement::FileReplacement(const std::string& path)
+    : path_(path), target_(ResolveReplaceTarget(path)) {
+    if (!target_.error.empty()) {
+        error_ = target_.error;
+        return;
+    }
+    const std::string folder = FolderPrefix(target_.path);
+    const std::string name = target_.path.substr(folder.size());
+    if (name.empty()) {
+        error_ = "cannot write \"" + path + "\": no file name";
+        return;
+    }
+    const long nameMax = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    const std::string templ =
+        folder + TemporaryNameFor(name, nameMax > 0 ? static_cast<std::size_t>(nameMax) : DefaultNameMax);
+    std::vector<char> buffer(templ.begin(), templ.end());
+    buffer.push_back('\0');
+    fd_ = ::mkstemp(buffer.data());
+    if (fd_ < 0) {
+        error_ = Reason("cannot write in the folder of", path, errno);
+        return;
+    }
+    temp_.assign(buffer.data());
+    // The replacement stays its owner's (when we may say so) and keeps the
+    // permissions of the file it replaces, or gets the usual ones of a new file.
+    if (target_.exists && ::fchown(fd_, target_.owner, target_.group) != 0) {
+        // Only the owner or root may give a file away; the file is then ours.
+    }
+    if (::fchmod(fd_, target_.mode) != 0) error_ = Reason("cannot write", path, errno);
+}
+
+FileReplacement::~FileReplacement() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!temp_.empty()) ::unlink(temp_.c_str());
+}
+
+std::string FileReplacement::Fail(const std::string& what, int error) {
+    error_ = Reason(what, path_, error);
+    return error_;
+}
+
+std::string FileReplacement::Commit() {
+    if (!error_.empty()) return error_;
+    if (fd_ < 0) return Fail("cannot write", EBADF);
+    if (::fsync(fd_) != 0 && errno != EINVAL) return Fail("cannot write", errno);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) return Fail("cannot write", errno);
+    if (::rename(temp_.c_str(), target_.path.c_str()) != 0) return Fail("cannot replace", errno);
+    temp_.clear();
+    return {};
+}
+
+} // namespace brindle
