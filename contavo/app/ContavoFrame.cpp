@@ -232,7 +232,7 @@ BookWindow* ContavoFrame::OpenBookFile(const std::string& path, const std::strin
         // A new book under that name: Save creates the file.
         book.path = path;
         book.title = title;
-        book.windowFont = FontRecord{};
+        book.windowFont = FontRecord::NoFont();
         break;
     case BookContent::Status::CannotRead:
         dialogs_.Message(this, "Could not open file \"" + ui::PathText(path) + "\".\n\n" + ui::PathText(content.error));

@@ -19,10 +19,16 @@ bool Holdable(char32_t codePoint) { return codePoint != 0 && Cp1252FromCodePoint
 class Cp1252Validator : public QValidator {
 public:
     explicit Cp1252Validator(QLineEdit* field) : QValidator(field), field_(field) {}
-    State validate(QString& input, int&) const override {
+    // Takes out only what the code page cannot hold, so that the rest of a
+    // paste or of an input method's text still goes in.
+    State validate(QString& input, int& position) const override {
         if (Cp1252CanHold(input)) return Acceptable;
+        const QString kept = WithoutUnholdable(input);
+        const int before = static_cast<int>(WithoutUnholdable(input.left(position)).size());
+        input = kept;
+        position = before;
         RefuseCharacter(field_);
-        return Invalid;
+        return Acceptable;
     }
 
 private:
