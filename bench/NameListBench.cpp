@@ -1,5 +1,7 @@
 // Filling an address book window's name list with 100,000 names (the Show
-// menu's "All Items" after another filter), on Qt's offscreen platform.
+// menu's "All Items" after another filter), and pasting 85,716 records into
+// a book of 100,002 beside the peer of opening those records in a window of
+// their own, on Qt's offscreen platform.
 
 #include <benchmark/benchmark.h>
 
@@ -41,6 +43,60 @@ void BM_FillNameList(benchmark::State& state) {
 }
 
 BENCHMARK(BM_FillNameList)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+RecordList RandomRecords(std::int64_t count, unsigned seed) {
+    RecordList records;
+    std::mt19937 random(seed);
+    for (std::int64_t k = 0; k < count; ++k) {
+        ContactRecord r = BlankRecord();
+        r[LastName] = "Name" + std::to_string(random() % 1000000);
+        records.InsertSorted(r);
+    }
+    return records;
+}
+
+void BM_PasteIntoLongList(benchmark::State& state) {
+    ui::QtSystemDialogs dialogs;
+    contavo::ContavoFrame frame(dialogs, "/dev/null/contavo.set");
+    frame.show();
+    const RecordList book = RandomRecords(100002, 7);
+    frame.specialList = RandomRecords(state.range(0), 8);
+    for (auto _ : state) {
+        state.PauseTiming();
+        RecordList copy = book;
+        contavo::BookWindow* window = frame.NewBookWindow(std::move(copy));
+        QApplication::processEvents();
+        state.ResumeTiming();
+        frame.Dispatch(contavo::CmSpecialPaste);
+        QApplication::processEvents();
+        state.PauseTiming();
+        delete window;
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The peer: the same records made into a window of their own, as Find does.
+void BM_OpenAsNewWindow(benchmark::State& state) {
+    ui::QtSystemDialogs dialogs;
+    contavo::ContavoFrame frame(dialogs, "/dev/null/contavo.set");
+    frame.show();
+    const RecordList records = RandomRecords(state.range(0), 8);
+    for (auto _ : state) {
+        state.PauseTiming();
+        RecordList copy = records;
+        state.ResumeTiming();
+        contavo::BookWindow* window = frame.NewBookWindow(std::move(copy));
+        QApplication::processEvents();
+        state.PauseTiming();
+        delete window;
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+BENCHMARK(BM_PasteIntoLongList)->Arg(85716)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenAsNewWindow)->Arg(85716)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

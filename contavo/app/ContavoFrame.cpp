@@ -223,14 +223,19 @@ BookWindow* ContavoFrame::OpenBookFile(const std::string& path, const std::strin
     AddressBook book;
     book.records = std::move(content.records);
     book.windowFont = content.font;
+    // A relative path would change its meaning should the current folder
+    // change; the caption keeps the name as it was given.
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    const std::string bound = error ? path : absolute.string();
     switch (content.status) {
     case BookContent::Status::Ok:
-        book.path = path;
+        book.path = bound;
         book.title = title;
         break;
     case BookContent::Status::Missing:
         // A new book under that name: Save creates the file.
-        book.path = path;
+        book.path = bound;
         book.title = title;
         book.windowFont = FontRecord::NoFont();
         break;

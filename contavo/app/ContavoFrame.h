@@ -4,6 +4,7 @@
 // active book window first.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QUrl>
 
 #include <memory>
@@ -117,7 +118,8 @@ private:
     QTimer* timer_ = nullptr;
     std::unique_ptr<ui::CommandMenus> menus_;
     int openDocuments_ = 0;
-    BookWindow* activeBook_ = nullptr;
+    // Cleared by Qt should the window go without closing.
+    QPointer<BookWindow> activeBook_;
 };
 
 } // namespace brindle::contavo

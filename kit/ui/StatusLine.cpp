@@ -17,7 +17,9 @@ StatusLine::StatusLine(QWidget* parent, std::function<std::string()> statusText)
 void StatusLine::UpdateStatus() { UpdateStatus(QDateTime::currentDateTime(), AvailableMemory()); }
 
 void StatusLine::UpdateStatus(const QDateTime& now, std::uint64_t availableBytes) {
-    drawing_ = QImage(std::max(1, width() - 2), std::max(1, height() - 2), QImage::Format_RGB32);
+    // The line is given the frame's whole height, most of it out of sight:
+    // only the visible strip is drawn.
+    drawing_ = QImage(std::max(1, width() - 2), std::clamp(height() - 2, 1, 20), QImage::Format_RGB32);
     drawing_.fill(Qt::white);
     QPainter painter(&drawing_);
     painter.setFont(font());

@@ -3,13 +3,20 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <functional>
 
 #include "kit/ui/CommandMenus.h"
 #include "kit/ui/Commands.h"
 #include "kit/ui/Cp1252Fields.h"
+#include "kit/ui/FilePaths.h"
 #include "kit/ui/FontConversion.h"
+#include "kit/ui/QtSystemDialogs.h"
 #include "kit/ui/SystemDialogs.h"
 #include "tests/support/CommandRecorder.h"
 
@@ -100,6 +107,53 @@ TEST(MultiLineField, TabMovesTheFocusAndLinesEndInCrLf) {
     notes->moveCursor(QTextCursor::End);
     QTest::keyClicks(notes, "abcdef"); // at most 10 characters
     EXPECT_EQ(notes->toPlainText().size(), 10);
+}
+
+TEST(QtSystemDialogs, EscapeOrClosingAClosingQuestionCancels) {
+    QtSystemDialogs dialogs;
+    const struct {
+        const char* what;
+        std::function<void(QWidget*)> act;
+        Buttons buttons;
+        Answer expected;
+    } cases[] = {
+        {"escape", [](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); }, Buttons::YesNoEscapeCancels,
+         Answer::Cancel},
+        {"close button", [](QWidget* box) { box->close(); }, Buttons::YesNoEscapeCancels, Answer::Cancel},
+        {"yes", [](QWidget* box) { qobject_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click(); },
+         Buttons::YesNoEscapeCancels, Answer::Yes},
+        {"escape elsewhere", [](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); }, Buttons::YesNo, Answer::No},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            c.act(box);
+        });
+        EXPECT_EQ(dialogs.MessageBox(nullptr, "Save changes?", "Changed", c.buttons, Icon::Question), c.expected);
+    }
+}
+
+TEST(FileDialogs, EachDescriptionIsShownOnce) {
+    EXPECT_EQ(QtFilterEntry("Contavo Files(*.WAB)", "*.wab"), "Contavo Files(*.WAB)");
+    EXPECT_EQ(QtFilterEntry("All Files(*.*)", "*.*"), "All Files(*.*)");
+    EXPECT_EQ(QtFilterEntry("Text files", "*.txt;*.csv"), "Text files (*.txt *.csv)");
+}
+
+TEST(FilePaths, DroppedNamesKeepEveryByte) {
+    const QUrl url = QUrl::fromEncoded("file:///tmp/Caf%E9%20list.wab");
+    EXPECT_EQ(DroppedPathBytes(url), "/tmp/Caf\xE9 list.wab");
+    EXPECT_EQ(DroppedPathBytes(QUrl("http://localhost/a.wab")), "");
+}
+
+TEST(MultiLineField, ReadsBackNoBreakSpacesAndLineSeparatorsAsTyped) {
+    MultiLineField notes;
+    notes.SetText("a\xA0" "b");
+    EXPECT_EQ(notes.Text(), "a\xA0" "b");
+    notes.moveCursor(QTextCursor::End);
+    notes.insertPlainText(QString(QChar::LineSeparator) + "c");
+    EXPECT_EQ(notes.Text(), "a\xA0" "b\r\nc");
 }
 
 } // namespace
