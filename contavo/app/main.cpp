@@ -10,6 +10,7 @@
 
 #include "contavo/app/ContavoFrame.h"
 #include "kit/format/FileIo.h"
+#include "kit/ui/FilePaths.h"
 #include "kit/ui/QtSystemDialogs.h"
 #include "resources/contavo/ContavoResources.h"
 
@@ -54,7 +55,7 @@ int main(int argc, char** argv) {
     InitContavoResources();
     brindle::ui::QtSystemDialogs dialogs;
     brindle::contavo::ContavoFrame frame(dialogs,
-                                         brindle::SettingsPathFor(QApplication::applicationFilePath().toStdString()));
+                                         brindle::SettingsPathFor(brindle::ui::PathBytes(QApplication::applicationFilePath())));
     frame.show();
     frame.SetUp(commandLine);
     return QApplication::exec();
