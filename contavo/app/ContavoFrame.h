@@ -38,9 +38,6 @@ enum Command : int {
     CmCascade = 24337, CmCloseAll = 24338,
 };
 
-// Toolbar placements: 1 top, 2 left, 4 right.
-enum : int { OrientationTop = 1, OrientationLeft = 2, OrientationRight = 4 };
-
 class ContavoFrame : public QMainWindow, public ui::CommandTarget {
 public:
     ContavoFrame(ui::SystemDialogs& dialogs, std::string settingsPath);
@@ -71,7 +68,7 @@ public:
     BookWindow* ActiveBook() const;
     std::vector<BookWindow*> Books() const;
     int OpenDocumentCount() const { return openDocuments_; }
-    int Orientation() const { return toolbar_->GetOrientation(); }
+    ToolbarOrientation Orientation() const { return toolbar_->GetOrientation(); }
     ui::Toolbar& Toolbar() const { return *toolbar_; }
     ui::StatusLine& StatusLine() const { return *statusLine_; }
 

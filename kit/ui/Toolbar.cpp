@@ -119,10 +119,12 @@ const QImage& Toolbar::GrayingPattern() {
     return pattern;
 }
 
-Toolbar::Toolbar(QWidget* parent, QObject* frame, const resources::ResourceName& definition, int orientation)
+Toolbar::Toolbar(QWidget* parent, QObject* frame, const resources::ResourceName& definition,
+                 ToolbarOrientation orientation)
     : Toolbar(parent, frame, resources::ToolbarData(definition), orientation) {}
 
-Toolbar::Toolbar(QWidget* parent, QObject* frame, const std::optional<std::string>& definition, int orientation)
+Toolbar::Toolbar(QWidget* parent, QObject* frame, const std::optional<std::string>& definition,
+                 ToolbarOrientation orientation)
     : QWidget(parent), frame_(frame), orientation_(orientation) {
     setObjectName("OWLToolbar");
     setGeometry(-1, -1, 5, 5);
@@ -151,7 +153,7 @@ std::unique_ptr<ToolItem> Toolbar::CreateTool(int x, int y, int command, int bit
     return std::make_unique<ToolButton>(*this, std::move(image), command, x, y);
 }
 
-void Toolbar::SetOrientation(int orientation) {
+void Toolbar::SetOrientation(ToolbarOrientation orientation) {
     orientation_ = orientation;
     Relayout();
 }

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "kit/windowkit/ToolbarLayout.h"
+#include "kit/uimodel/ToolbarLayout.h"
 #include "resources/toolbar/ToolbarResources.h"
 
 namespace brindle::ui {
@@ -84,13 +84,15 @@ class Toolbar : public QWidget {
 public:
     // `frame` receives the posted commands; the bar is a child of `parent`
     // (the frame's client area). Status is -4 when the definition is missing.
-    Toolbar(QWidget* parent, QObject* frame, const resources::ResourceName& definition, int orientation);
+    Toolbar(QWidget* parent, QObject* frame, const resources::ResourceName& definition,
+            ToolbarOrientation orientation);
     // From the definition's bytes (nothing: the resource is missing).
-    Toolbar(QWidget* parent, QObject* frame, const std::optional<std::string>& definition, int orientation);
+    Toolbar(QWidget* parent, QObject* frame, const std::optional<std::string>& definition,
+            ToolbarOrientation orientation);
 
     int Status() const { return status_; }
-    int GetOrientation() const { return orientation_; }
-    void SetOrientation(int orientation);
+    ToolbarOrientation GetOrientation() const { return orientation_; }
+    void SetOrientation(ToolbarOrientation orientation);
     // The first button with the command takes the state; redrawn only on a change.
     void EnableCommand(int command, bool enabled);
     const std::vector<std::unique_ptr<ToolItem>>& Items() const { return items_; }
@@ -118,7 +120,7 @@ private:
     static QPoint Client(const QMouseEvent* event);
 
     QObject* frame_;
-    int orientation_;
+    ToolbarOrientation orientation_;
     int status_ = 0;
     std::vector<std::unique_ptr<ToolItem>> items_;
     ToolItem* tracked_ = nullptr;

@@ -40,21 +40,21 @@ void Mouse(Toolbar& bar, QEvent::Type type, QPoint client, Qt::MouseButton butto
 
 TEST(Toolbar, ShippedDefinitionAndMissingOne) {
     Frame frame;
-    Toolbar bar(&frame, &frame, resources::ResourceName{500, {}}, 1);
+    Toolbar bar(&frame, &frame, resources::ResourceName{500, {}}, ToolbarTop);
     EXPECT_EQ(bar.objectName(), "OWLToolbar");
     EXPECT_EQ(bar.Status(), 0);
     ASSERT_EQ(bar.Items().size(), 11u);
     EXPECT_EQ(bar.height(), 32);
-    Toolbar notavo(&frame, &frame, resources::ResourceName{0, "ids_Toolbar"}, 1);
+    Toolbar notavo(&frame, &frame, resources::ResourceName{0, "ids_Toolbar"}, ToolbarTop);
     EXPECT_EQ(notavo.Items().size(), 11u);
-    Toolbar missing(&frame, &frame, resources::ResourceName{0, "nothing"}, 1);
+    Toolbar missing(&frame, &frame, resources::ResourceName{0, "nothing"}, ToolbarTop);
     EXPECT_EQ(missing.Status(), -4);
     EXPECT_TRUE(missing.Items().empty());
     EXPECT_EQ(missing.size(), QSize(5, 5));
-    Toolbar empty(&frame, &frame, Definition({0}), 1);
+    Toolbar empty(&frame, &frame, Definition({0}), ToolbarTop);
     EXPECT_EQ(empty.height(), 13);
 
-    bar.SetOrientation(2);
+    bar.SetOrientation(ToolbarLeft);
     EXPECT_EQ(bar.width(), 32);
     EXPECT_EQ(bar.pos(), QPoint(-1, -1));
     EXPECT_EQ(dynamic_cast<ToolButton&>(*bar.Items()[2]).Bounds().topLeft(), QPoint(2, 34));
@@ -62,7 +62,7 @@ TEST(Toolbar, ShippedDefinitionAndMissingOne) {
 
 TEST(Toolbar, ButtonsAreDrawnAsTheyStand) {
     Frame frame;
-    Toolbar bar(&frame, &frame, resources::ResourceName{500, {}}, 1);
+    Toolbar bar(&frame, &frame, resources::ResourceName{500, {}}, ToolbarTop);
     bar.resize(240, 32);
     QImage client = bar.RenderClient();
     EXPECT_EQ(client.pixel(30, 0), kWhite); // the light top edge
@@ -101,7 +101,7 @@ TEST(Toolbar, ButtonsAreDrawnAsTheyStand) {
 
 TEST(Toolbar, ClicksPostTheirCommandOnce) {
     Frame frame;
-    Toolbar bar(&frame, &frame, resources::ResourceName{500, {}}, 1);
+    Toolbar bar(&frame, &frame, resources::ResourceName{500, {}}, ToolbarTop);
     // A gap, and below the buttons: nothing is tracked.
     Mouse(bar, QEvent::MouseButtonPress, {30, 10});
     Mouse(bar, QEvent::MouseButtonRelease, {30, 10});
@@ -140,7 +140,7 @@ TEST(Toolbar, ClicksPostTheirCommandOnce) {
 
 TEST(Toolbar, EnableCommandTakesTheFirstButtonAndRepaintsOnlyOnAChange) {
     Frame frame;
-    Toolbar bar(&frame, &frame, Definition({2, 501, 7, 502, 7}), 1);
+    Toolbar bar(&frame, &frame, Definition({2, 501, 7, 502, 7}), ToolbarTop);
     auto& first = dynamic_cast<ToolButton&>(*bar.Items()[0]);
     auto& second = dynamic_cast<ToolButton&>(*bar.Items()[1]);
     const int before = bar.RepaintRequests();
@@ -160,7 +160,7 @@ TEST(Toolbar, EnableCommandTakesTheFirstButtonAndRepaintsOnlyOnAChange) {
 TEST(Toolbar, LayoutRequestPlacesTheBarAndShrinksTheFreeArea) {
     Frame frame;
     frame.resize(600, 400);
-    Toolbar bar(&frame, &frame, resources::ResourceName{500, {}}, 1);
+    Toolbar bar(&frame, &frame, resources::ResourceName{500, {}}, ToolbarTop);
     Rect free{0, 0, 600, 380};
     PrivateMessage message(wm_ToolbarLayout, 1, &free);
     QApplication::sendEvent(&bar, &message);
