@@ -2,15 +2,10 @@
 
 namespace brindle::contavo {
 
-using ui::MenuChecked;
-using ui::MenuGrayed;
-using ui::MenuSpec;
-using ui::Separator;
-
 namespace {
 
-std::vector<MenuSpec> Letters(char first, char last, int firstCommand) {
-    std::vector<MenuSpec> items;
+MenuTable Letters(char first, char last, int firstCommand) {
+    MenuTable items;
     for (char c = first; c <= last; ++c)
         items.push_back({std::string("&") + c, firstCommand + (c - first), 0, {}});
     return items;
@@ -18,7 +13,7 @@ std::vector<MenuSpec> Letters(char first, char last, int firstCommand) {
 
 } // namespace
 
-std::vector<MenuSpec> Menu100() {
+MenuTable Menu100() {
     return {
         {"&File", 0, 0, {
             {"&New address book", 24331, 0, {}},
@@ -88,7 +83,7 @@ std::vector<MenuSpec> Menu100() {
     };
 }
 
-std::vector<ui::AcceleratorSpec> Accelerators100() {
+AcceleratorTable Accelerators100() {
     return {
         {"Shift+F4", 24336}, {"F1", 401},          {"Shift+F5", 24337},
         {"Shift+Del", 24320}, {"Ins", 24321},      {"Shift+Ins", 24322},
