@@ -18,6 +18,7 @@
 #include "contavo/app/BookWindow.h"
 #include "kit/ui/HelpWindow.h"
 #include "resources/contavo/ContavoResources.h"
+#include "resources/toolbar/ToolbarResources.h"
 
 namespace brindle::contavo {
 
@@ -48,7 +49,8 @@ ContavoFrame::ContavoFrame(ui::SystemDialogs& dialogs, std::string settingsPath)
     mdi_ = new QMdiArea(client_);
     mdi_->setActivationOrder(QMdiArea::CreationOrder);
     statusLine_ = new ui::StatusLine(client_, [this] { return statusText; });
-    toolbar_ = new ui::Toolbar(client_, this, resources::ResourceName{500, {}}, ToolbarTop);
+    toolbar_ = new ui::Toolbar(client_, this, resources::ToolbarDefinition(resources::ResourceName{500, {}}),
+                               resources::ToolbarBitmap, ToolbarTop);
     setCentralWidget(client_);
 
     menus_ = std::make_unique<ui::CommandMenus>(menuBar(), Menu100(), [this](int command) { Dispatch(command); });

@@ -119,6 +119,11 @@ std::optional<std::string> ToolbarData(const ResourceName& name) {
     return Bytes(kDefinition.data(), kDefinition.size());
 }
 
+std::optional<std::vector<ToolbarEntry>> ToolbarDefinition(const ResourceName& name) {
+    const std::optional<std::string> bytes = ToolbarData(name);
+    return bytes ? ParseToolbarDefinition(*bytes) : std::nullopt;
+}
+
 QImage ToolbarBitmap(int id) {
     switch (id) {
     case 501: return FromArt(kAbout);
@@ -131,13 +136,6 @@ QImage ToolbarBitmap(int id) {
     case 511: return FromArt(kCascade);
     default: return {};
     }
-}
-
-QImage GrayingBitmap() {
-    QImage image(8, 8, QImage::Format_RGB32);
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) image.setPixel(x, y, (x + y) % 2 == 0 ? qRgb(255, 255, 255) : qRgb(128, 128, 128));
-    return image;
 }
 
 } // namespace brindle::resources

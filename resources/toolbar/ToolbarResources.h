@@ -1,12 +1,14 @@
 #pragma once
 // The toolbar resources of both applications: the "ToolBarData" definitions
-// (500 in Contavo, "IDS_TOOLBAR" in Notavo), the 20 x 20 button bitmaps and
-// the 8 x 8 "GrayingBitmap".
+// (500 in Contavo, "IDS_TOOLBAR" in Notavo) and the 20 x 20 button bitmaps.
 
 #include <QImage>
 
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "kit/uimodel/ToolbarLayout.h"
 
 namespace brindle::resources {
 
@@ -18,11 +20,10 @@ struct ResourceName {
 
 // The bytes of the "ToolBarData" resource of that name, if there is one.
 std::optional<std::string> ToolbarData(const ResourceName& name);
+// That resource parsed; nothing when it is missing or cut short.
+std::optional<std::vector<ToolbarEntry>> ToolbarDefinition(const ResourceName& name);
 
 // Button bitmap 501-506, 510 or 511 in 16 colours; a null image otherwise.
 QImage ToolbarBitmap(int id);
-
-// White where x + y is even, dark gray where it is odd.
-QImage GrayingBitmap();
 
 } // namespace brindle::resources
