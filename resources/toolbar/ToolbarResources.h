@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,7 +24,13 @@ std::optional<std::string> ToolbarData(const ResourceName& name);
 // That resource parsed; nothing when it is missing or cut short.
 std::optional<std::vector<ToolbarEntry>> ToolbarDefinition(const ResourceName& name);
 
-// Button bitmap 501-506, 510 or 511 in 16 colours; a null image otherwise.
+// The numbers of the button bitmaps.
+enum ToolbarBitmapNumber : std::uint16_t {
+    BitmapAbout = 501, BitmapOpen = 502, BitmapSave = 503, BitmapCut = 504, BitmapCopy = 505,
+    BitmapPaste = 506, BitmapTile = 510, BitmapCascade = 511,
+};
+
+// A button bitmap in 16 colours; a null image for a number without one.
 QImage ToolbarBitmap(int id);
 
 } // namespace brindle::resources
