@@ -11,8 +11,8 @@
 #include <string>
 
 #include "contavo/addressbook/AddressBook.h"
-#include "contavo/addressbook/SettingsFile.h"
 #include "contavo/commands/ContavoCommands.h"
+#include "contavo/settings/SettingsFile.h"
 #include "kit/ui/CommandMenus.h"
 #include "kit/ui/Commands.h"
 #include "kit/ui/StatusLine.h"

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "contavo/addressbook/SettingsFile.h"
+#include "contavo/settings/SettingsFile.h"
 #include "kit/format/FileIo.h"
 
 namespace brindle {

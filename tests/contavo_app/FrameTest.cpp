@@ -3,7 +3,7 @@
 #include <QMimeData>
 #include <QPainter>
 
-#include "contavo/addressbook/SettingsFile.h"
+#include "contavo/settings/SettingsFile.h"
 #include "kit/ui/HelpWindow.h"
 #include "tests/support/Screenshot.h"
 #include "tests/contavo_app/ContavoFixture.h"
