@@ -22,16 +22,17 @@
 #include "kit/ui/FilePaths.h"
 #include "kit/ui/HelpWindow.h"
 #include "resources/contavo/ContavoResources.h"
+#include "resources/toolbar/ToolbarResources.h"
 
 namespace brindle::contavo {
 
 namespace {
 
-int PlacementCommand(int orientation) {
+int PlacementCommand(ToolbarOrientation orientation) {
     switch (orientation) {
-    case OrientationLeft: return CmLeftVertical;
-    case OrientationRight: return CmRightVertical;
-    case OrientationTop: break;
+    case ToolbarLeft: return CmLeftVertical;
+    case ToolbarRight: return CmRightVertical;
+    case ToolbarTop: break;
     }
     return CmHorizontal;
 }
@@ -52,7 +53,8 @@ ContavoFrame::ContavoFrame(ui::SystemDialogs& dialogs, std::string settingsPath)
     mdi_ = new QMdiArea(client_);
     mdi_->setActivationOrder(QMdiArea::CreationOrder);
     statusLine_ = new ui::StatusLine(client_, [this] { return statusText; });
-    toolbar_ = new ui::Toolbar(client_, this, resources::ResourceName{500, {}}, OrientationTop);
+    toolbar_ = new ui::Toolbar(client_, this, resources::ToolbarDefinition(resources::ResourceName{500, {}}),
+                               resources::ToolbarBitmap, ToolbarTop);
     setCentralWidget(client_);
 
     menus_ = std::make_unique<ui::CommandMenus>(menuBar(), Menu100(), [this](int command) { Dispatch(command); });
@@ -187,9 +189,9 @@ void ContavoFrame::SetUp(const std::string& commandLine) {
 }
 
 void ContavoFrame::SetPlacement(int command) {
-    const int wanted = command == CmLeftVertical    ? OrientationLeft
-                       : command == CmRightVertical ? OrientationRight
-                                                    : OrientationTop;
+    const ToolbarOrientation wanted = command == CmLeftVertical    ? ToolbarLeft
+                                      : command == CmRightVertical ? ToolbarRight
+                                                                   : ToolbarTop;
     if (wanted == toolbar_->GetOrientation()) return;
     toolbar_->hide();
     toolbar_->SetOrientation(wanted);

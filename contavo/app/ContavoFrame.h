@@ -13,7 +13,8 @@
 
 #include "contavo/addressbook/AddressBook.h"
 #include "contavo/addressbook/RecordSearch.h"
-#include "contavo/addressbook/SettingsFile.h"
+#include "contavo/commands/ContavoCommands.h"
+#include "contavo/settings/SettingsFile.h"
 #include "kit/ui/CommandMenus.h"
 #include "kit/ui/Commands.h"
 #include "kit/ui/StatusLine.h"
@@ -27,21 +28,6 @@ class QTimer;
 namespace brindle::contavo {
 
 class BookWindow;
-
-enum Command : int {
-    CmLabelPrint = 105, CmLabelSetup = 106, CmPrinterSetup = 107, CmImport = 108, CmExport = 109,
-    CmExit = 110, CmSpecialCut = 111, CmSpecialCopy = 112, CmSpecialPaste = 113,
-    CmLetterFont = 116, CmHorizontal = 152, CmRightVertical = 153, CmLeftVertical = 154,
-    CmShowAll = 170, CmShowA = 171, CmShowZ = 196, CmShowNumbers = 197, CmMailMerge = 202,
-    CmWindowFont = 205, CmAbout = 301, CmUsingHelp = 400, CmHelpContents = 401,
-    CmEditCut = 24320, CmEditCopy = 24321, CmEditPaste = 24322, CmEditDelete = 24323,
-    CmEditClear = 24324, CmEditUndo = 24325, CmNewBook = 24331, CmOpenBook = 24332,
-    CmSaveBook = 24333, CmSaveBookAs = 24334, CmArrangeIcons = 24335, CmTile = 24336,
-    CmCascade = 24337, CmCloseAll = 24338,
-};
-
-// Toolbar placements: 1 top, 2 left, 4 right.
-enum : int { OrientationTop = 1, OrientationLeft = 2, OrientationRight = 4 };
 
 class ContavoFrame : public QMainWindow, public ui::CommandTarget {
 public:
@@ -75,7 +61,7 @@ public:
     BookWindow* ActiveBook() const;
     std::vector<BookWindow*> Books() const;
     int OpenDocumentCount() const { return openDocuments_; }
-    int Orientation() const { return toolbar_->GetOrientation(); }
+    ToolbarOrientation Orientation() const { return toolbar_->GetOrientation(); }
     ui::Toolbar& Toolbar() const { return *toolbar_; }
     ui::StatusLine& StatusLine() const { return *statusLine_; }
 

@@ -5,13 +5,13 @@
 
 namespace brindle::ui {
 
-CommandMenus::CommandMenus(QMenuBar* bar, const std::vector<MenuSpec>& menus, Trigger trigger)
+CommandMenus::CommandMenus(QMenuBar* bar, const MenuTable& menus, Trigger trigger)
     : bar_(bar), trigger_(std::move(trigger)) {
-    for (const MenuSpec& popup : menus) Fill(bar_->addMenu(QString::fromStdString(popup.text)), popup.items);
+    for (const MenuItem& popup : menus) Fill(bar_->addMenu(QString::fromStdString(popup.text)), popup.items);
 }
 
-void CommandMenus::Fill(QMenu* menu, const std::vector<MenuSpec>& items) {
-    for (const MenuSpec& item : items) {
+void CommandMenus::Fill(QMenu* menu, const MenuTable& items) {
+    for (const MenuItem& item : items) {
         if (item.flags & MenuSeparator) {
             menu->addSeparator();
         } else if (!item.items.empty()) {
@@ -36,8 +36,8 @@ void CommandMenus::Fill(QMenu* menu, const std::vector<MenuSpec>& items) {
     }
 }
 
-void CommandMenus::AddAccelerators(QWidget* window, const std::vector<AcceleratorSpec>& table) {
-    for (const AcceleratorSpec& accelerator : table) {
+void CommandMenus::AddAccelerators(QWidget* window, const AcceleratorTable& table) {
+    for (const Accelerator& accelerator : table) {
         auto* shortcut = new QShortcut(QKeySequence(QString::fromStdString(accelerator.keys)), window);
         shortcut->setContext(Qt::WindowShortcut);
         const int command = accelerator.command;

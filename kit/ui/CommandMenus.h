@@ -10,7 +10,7 @@
 #include <map>
 #include <vector>
 
-#include "kit/ui/MenuSpec.h"
+#include "kit/uimodel/MenuTable.h"
 
 namespace brindle::ui {
 
@@ -20,9 +20,9 @@ public:
     using Listener = std::function<void(int command, bool enabled)>;
 
     // Fills the bar; choosing an item calls `trigger` with its command.
-    CommandMenus(QMenuBar* bar, const std::vector<MenuSpec>& menus, Trigger trigger);
+    CommandMenus(QMenuBar* bar, const MenuTable& menus, Trigger trigger);
     // Shortcuts on `window` (window-wide) that send their commands.
-    void AddAccelerators(QWidget* window, const std::vector<AcceleratorSpec>& table);
+    void AddAccelerators(QWidget* window, const AcceleratorTable& table);
 
     // Enables or grays the command's item and tells the listeners; a command
     // in no menu goes to the listeners only.
@@ -35,7 +35,7 @@ public:
     QAction* Action(int command) const;
 
 private:
-    void Fill(QMenu* menu, const std::vector<MenuSpec>& items);
+    void Fill(QMenu* menu, const MenuTable& items);
 
     QMenuBar* bar_;
     Trigger trigger_;

@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "kit/ui/Cp1252Fields.h"
-#include "kit/windowkit/StatusTexts.h"
+#include "kit/uimodel/StatusTexts.h"
 
 namespace brindle::ui {
 

@@ -115,24 +115,26 @@ void ToolButton::Release() {
 }
 
 const QImage& Toolbar::GrayingPattern() {
-    static const QImage pattern = resources::GrayingBitmap();
+    static const QImage pattern = [] {
+        QImage image(8, 8, QImage::Format_RGB32);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) image.setPixel(x, y, (x + y) % 2 == 0 ? kWhite : kGray);
+        return image;
+    }();
     return pattern;
 }
 
-Toolbar::Toolbar(QWidget* parent, QObject* frame, const resources::ResourceName& definition, int orientation)
-    : Toolbar(parent, frame, resources::ToolbarData(definition), orientation) {}
-
-Toolbar::Toolbar(QWidget* parent, QObject* frame, const std::optional<std::string>& definition, int orientation)
-    : QWidget(parent), frame_(frame), orientation_(orientation) {
+Toolbar::Toolbar(QWidget* parent, QObject* frame, const std::optional<std::vector<ToolbarEntry>>& definition,
+                 BitmapLookup bitmaps, ToolbarOrientation orientation)
+    : QWidget(parent), frame_(frame), bitmaps_(std::move(bitmaps)), orientation_(orientation) {
     setObjectName("OWLToolbar");
     setGeometry(-1, -1, 5, 5);
-    const auto entries = definition ? ParseToolbarDefinition(*definition) : std::nullopt;
-    if (!entries) {
+    if (!definition) {
         status_ = -4; // an invalid child window: no items
         return;
     }
     std::vector<ItemSize> sizes;
-    for (const ToolbarEntry& entry : *entries) {
+    for (const ToolbarEntry& entry : *definition) {
         items_.push_back(CreateTool(0, 0, entry.command, entry.bitmap));
         sizes.push_back({items_.back()->Width(), items_.back()->Height()});
     }
@@ -143,7 +145,7 @@ Toolbar::Toolbar(QWidget* parent, QObject* frame, const std::optional<std::strin
 
 std::unique_ptr<ToolItem> Toolbar::CreateTool(int x, int y, int command, int bitmap) {
     if (bitmap == 0) return std::make_unique<ToolSeparator>(*this, command);
-    QImage image = resources::ToolbarBitmap(bitmap);
+    QImage image = bitmaps_ ? bitmaps_(bitmap) : QImage();
     if (image.isNull()) { // a bitmap that cannot be had leaves a blank button
         image = QImage(20, 20, QImage::Format_RGB32);
         image.fill(kFace);
@@ -151,7 +153,7 @@ std::unique_ptr<ToolItem> Toolbar::CreateTool(int x, int y, int command, int bit
     return std::make_unique<ToolButton>(*this, std::move(image), command, x, y);
 }
 
-void Toolbar::SetOrientation(int orientation) {
+void Toolbar::SetOrientation(ToolbarOrientation orientation) {
     orientation_ = orientation;
     Relayout();
 }

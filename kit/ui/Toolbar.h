@@ -1,17 +1,18 @@
 #pragma once
-// OWLToolbar: a strip of 24 x 24 bitmap buttons in groups, along the top,
-// left or right edge of a frame. A click posts the button's command to the
-// frame, as the menu item of that number would. Items come from a
-// "ToolBarData" definition resource.
+// The toolbar (object name "OWLToolbar"): a strip of 24 x 24 bitmap buttons
+// in groups, along the top, left or right edge of a frame. A click posts the
+// button's command to the frame, as the menu item of that number would. The
+// application hands over the parsed definition and the button bitmaps.
 
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
-#include "kit/windowkit/ToolbarLayout.h"
-#include "resources/toolbar/ToolbarResources.h"
+#include "kit/uimodel/ToolbarLayout.h"
 
 namespace brindle::ui {
 
@@ -82,15 +83,18 @@ private:
 
 class Toolbar : public QWidget {
 public:
+    // The button bitmap of a number; a null image when there is none.
+    using BitmapLookup = std::function<QImage(int bitmap)>;
+
     // `frame` receives the posted commands; the bar is a child of `parent`
-    // (the frame's client area). Status is -4 when the definition is missing.
-    Toolbar(QWidget* parent, QObject* frame, const resources::ResourceName& definition, int orientation);
-    // From the definition's bytes (nothing: the resource is missing).
-    Toolbar(QWidget* parent, QObject* frame, const std::optional<std::string>& definition, int orientation);
+    // (the frame's client area). Status is -4 when there is no definition
+    // (the resource is missing or cut short).
+    Toolbar(QWidget* parent, QObject* frame, const std::optional<std::vector<ToolbarEntry>>& definition,
+            BitmapLookup bitmaps, ToolbarOrientation orientation);
 
     int Status() const { return status_; }
-    int GetOrientation() const { return orientation_; }
-    void SetOrientation(int orientation);
+    ToolbarOrientation GetOrientation() const { return orientation_; }
+    void SetOrientation(ToolbarOrientation orientation);
     // The first button with the command takes the state; redrawn only on a change.
     void EnableCommand(int command, bool enabled);
     const std::vector<std::unique_ptr<ToolItem>>& Items() const { return items_; }
@@ -102,6 +106,8 @@ public:
     // Counts repaints asked for, so that callers can see that nothing changed.
     int RepaintRequests() const { return repaintRequests_; }
 
+    // The 8 x 8 brush that grays a disabled button's image: white where x + y
+    // is even, dark gray where it is odd.
     static const QImage& GrayingPattern();
 
 protected:
@@ -118,7 +124,8 @@ private:
     static QPoint Client(const QMouseEvent* event);
 
     QObject* frame_;
-    int orientation_;
+    BitmapLookup bitmaps_;
+    ToolbarOrientation orientation_;
     int status_ = 0;
     std::vector<std::unique_ptr<ToolItem>> items_;
     ToolItem* tracked_ = nullptr;

@@ -1,16 +1,13 @@
 #include "ContavoResources.h"
 
-namespace brindle::contavo {
+#include "contavo/commands/ContavoCommands.h"
 
-using ui::MenuChecked;
-using ui::MenuGrayed;
-using ui::MenuSpec;
-using ui::Separator;
+namespace brindle::contavo {
 
 namespace {
 
-std::vector<MenuSpec> Letters(char first, char last, int firstCommand) {
-    std::vector<MenuSpec> items;
+MenuTable Letters(char first, char last, int firstCommand) {
+    MenuTable items;
     for (char c = first; c <= last; ++c)
         items.push_back({std::string("&") + c, firstCommand + (c - first), 0, {}});
     return items;
@@ -18,81 +15,81 @@ std::vector<MenuSpec> Letters(char first, char last, int firstCommand) {
 
 } // namespace
 
-std::vector<MenuSpec> Menu100() {
+MenuTable Menu100() {
     return {
         {"&File", 0, 0, {
-            {"&New address book", 24331, 0, {}},
-            {"&Open address book...", 24332, 0, {}},
-            {"&Save address book", 24333, MenuGrayed, {}},
-            {"Save address book &as...", 24334, MenuGrayed, {}},
+            {"&New address book", CmNewBook, 0, {}},
+            {"&Open address book...", CmOpenBook, 0, {}},
+            {"&Save address book", CmSaveBook, MenuGrayed, {}},
+            {"Save address book &as...", CmSaveBookAs, MenuGrayed, {}},
             Separator(),
-            {"&Print labels...", 105, MenuGrayed, {}},
-            {"Print &Mail Merge...", 202, MenuGrayed, {}},
-            {"Label se&tup...", 106, 0, {}},
-            {"P&rinter setup...", 107, 0, {}},
+            {"&Print labels...", CmLabelPrint, MenuGrayed, {}},
+            {"Print &Mail Merge...", CmMailMerge, MenuGrayed, {}},
+            {"Label se&tup...", CmLabelSetup, 0, {}},
+            {"P&rinter setup...", CmPrinterSetup, 0, {}},
             Separator(),
-            {"&Import...", 108, 0, {}},
-            {"&Export...", 109, MenuGrayed, {}},
+            {"&Import...", CmImport, 0, {}},
+            {"&Export...", CmExport, MenuGrayed, {}},
             Separator(),
-            {"E&xit", 110, 0, {}},
+            {"E&xit", CmExit, 0, {}},
         }},
         {"&Edit", 0, 0, {
-            {"&Cut\tShift+Del", 24320, MenuGrayed, {}},
-            {"&Copy\tShift+Ins", 24321, MenuGrayed, {}},
-            {"&Paste\tCtrl+Ins", 24322, MenuGrayed, {}},
+            {"&Cut\tShift+Del", CmEditCut, MenuGrayed, {}},
+            {"&Copy\tShift+Ins", CmEditCopy, MenuGrayed, {}},
+            {"&Paste\tCtrl+Ins", CmEditPaste, MenuGrayed, {}},
             Separator(),
-            {"Special List Cut", 111, MenuGrayed, {}},
-            {"Special List Copy", 112, MenuGrayed, {}},
-            {"Special List Paste", 113, MenuGrayed, {}},
+            {"Special List Cut", CmSpecialCut, MenuGrayed, {}},
+            {"Special List Copy", CmSpecialCopy, MenuGrayed, {}},
+            {"Special List Paste", CmSpecialPaste, MenuGrayed, {}},
         }},
         {"&Show", 0, 0, {
-            {"All Items", 170, 0, {}},
-            {"Numbers, symbols", 197, 0, {}},
-            {"&A-M", 0, 0, Letters('A', 'M', 171)},
-            {"&N-Z", 0, 0, Letters('N', 'Z', 184)},
+            {"All Items", CmShowAll, 0, {}},
+            {"Numbers, symbols", CmShowNumbers, 0, {}},
+            {"&A-M", 0, 0, Letters('A', 'M', CmShowA)},
+            {"&N-Z", 0, 0, Letters('N', 'Z', CmShowA + ('N' - 'A'))},
         }},
         {"Form &Letters", 0, 0, {
-            {"&New form letter", 160, 0, {}},
-            {"&Open form letter...", 161, 0, {}},
+            {"&New form letter", CmNewLetter, 0, {}},
+            {"&Open form letter...", CmOpenLetter, 0, {}},
             Separator(),
-            {"&Save form letter", 199, MenuGrayed, {}},
-            {"Save form letter&as...", 200, MenuGrayed, {}},
+            {"&Save form letter", CmSaveLetter, MenuGrayed, {}},
+            {"Save form letter&as...", CmSaveLetterAs, MenuGrayed, {}},
             Separator(),
-            {"&Find...", 24326, MenuGrayed, {}},
-            {"&Replace...", 24327, MenuGrayed, {}},
-            {"&Next", 24328, MenuGrayed, {}},
+            {"&Find...", CmEditFind, MenuGrayed, {}},
+            {"&Replace...", CmEditReplace, MenuGrayed, {}},
+            {"&Next", CmEditFindNext, MenuGrayed, {}},
             Separator(),
-            {"Print Letter...", 201, MenuGrayed, {}},
+            {"Print Letter...", CmPrintLetter, MenuGrayed, {}},
             Separator(),
-            {"Set Form Letter Printer &Font...", 116, 0, {}},
+            {"Set Form Letter Printer &Font...", CmLetterFont, 0, {}},
         }},
         {"&Options", 0, 0, {
-            {"Select Window Font...", 205, 0, {}},
+            {"Select Window Font...", CmWindowFont, 0, {}},
             Separator(),
-            {"&Horizontal Toolbar", 152, 0, {}},
-            {"&Right Vertical Toolbar", 153, 0, {}},
-            {"&Left Vertical Toolbar", 154, 0, {}},
+            {"&Horizontal Toolbar", CmHorizontal, 0, {}},
+            {"&Right Vertical Toolbar", CmRightVertical, 0, {}},
+            {"&Left Vertical Toolbar", CmLeftVertical, 0, {}},
         }},
         {"&Window", 0, 0, {
-            {"&Cascade\tShift+F5", 24337, MenuGrayed, {}},
-            {"&Tile\tShift+F4", 24336, MenuGrayed, {}},
-            {"Arrange &Icons", 24335, MenuGrayed, {}},
-            {"Close &all", 24338, MenuGrayed, {}},
+            {"&Cascade\tShift+F5", CmCascade, MenuGrayed, {}},
+            {"&Tile\tShift+F4", CmTile, MenuGrayed, {}},
+            {"Arrange &Icons", CmArrangeIcons, MenuGrayed, {}},
+            {"Close &all", CmCloseAll, MenuGrayed, {}},
         }},
         {"&Help", 0, 0, {
-            {"&Contents", 401, 0, {}},
-            {"&Using help", 400, 0, {}},
+            {"&Contents", CmHelpContents, 0, {}},
+            {"&Using help", CmUsingHelp, 0, {}},
             Separator(),
-            {"&About Brindle...", 301, 0, {}},
+            {"&About Brindle...", CmAbout, 0, {}},
         }},
     };
 }
 
-std::vector<ui::AcceleratorSpec> Accelerators100() {
+AcceleratorTable Accelerators100() {
     return {
-        {"Shift+F4", 24336}, {"F1", 401},          {"Shift+F5", 24337},
-        {"Shift+Del", 24320}, {"Ins", 24321},      {"Shift+Ins", 24322},
-        {"Del", 24323},       {"Ctrl+Del", 24324}, {"Alt+Backspace", 24325},
+        {"Shift+F4", CmTile},     {"F1", CmHelpContents},  {"Shift+F5", CmCascade},
+        {"Shift+Del", CmEditCut}, {"Ins", CmEditCopy},     {"Shift+Ins", CmEditPaste},
+        {"Del", CmEditDelete},    {"Ctrl+Del", CmEditClear}, {"Alt+Backspace", CmEditUndo},
     };
 }
 

@@ -5,12 +5,12 @@
 
 #include <vector>
 
-#include "kit/ui/MenuSpec.h"
+#include "kit/uimodel/MenuTable.h"
 
 namespace brindle::contavo {
 
-std::vector<ui::MenuSpec> Menu100();
-std::vector<ui::AcceleratorSpec> Accelerators100();
+MenuTable Menu100();
+AcceleratorTable Accelerators100();
 // String resource `id`; empty when there is none.
 QString StringResource(int id);
 

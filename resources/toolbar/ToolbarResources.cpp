@@ -1,27 +1,45 @@
 #include "ToolbarResources.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <vector>
+
+#include "contavo/commands/ContavoCommands.h"
 
 namespace brindle::resources {
 
 namespace {
 
-// The definition both applications carry: About | Open Save | Cut Copy Paste | Cascade Tile.
-constexpr std::array<std::uint16_t, 23> kDefinition = {
-    11,                                  // N
-    501, 301,   0, 8,                    // About, gap
-    502, 24332, 503, 24333, 0, 8,        // Open, Save, gap
-    504, 24320, 505, 24321, 506, 24322, 0, 8, // Cut, Copy, Paste, gap
-    511, 24337, 510, 24336};             // Cascade, Tile
+// An 8-pixel gap between groups of buttons.
+constexpr ToolbarEntry kGap{0, 8};
 
-std::string Bytes(const std::uint16_t* words, std::size_t count) {
+// Both applications carry the same bar: About | Open Save | Cut Copy Paste | Cascade Tile.
+const std::vector<ToolbarEntry> kContavoDefinition = {
+    {BitmapAbout, contavo::CmAbout}, kGap,
+    {BitmapOpen, contavo::CmOpenBook}, {BitmapSave, contavo::CmSaveBook}, kGap,
+    {BitmapCut, contavo::CmEditCut}, {BitmapCopy, contavo::CmEditCopy},
+    {BitmapPaste, contavo::CmEditPaste}, kGap,
+    {BitmapCascade, contavo::CmCascade}, {BitmapTile, contavo::CmTile}};
+// Notavo's own command numbers for the same buttons.
+const std::vector<ToolbarEntry> kNotavoDefinition = {
+    {BitmapAbout, 301}, kGap,
+    {BitmapOpen, 24332}, {BitmapSave, 24333}, kGap,
+    {BitmapCut, 24320}, {BitmapCopy, 24321}, {BitmapPaste, 24322}, kGap,
+    {BitmapCascade, 24337}, {BitmapTile, 24336}};
+
+void Word(std::string& bytes, std::uint16_t word) {
+    bytes.push_back(static_cast<char>(word & 0xFF));
+    bytes.push_back(static_cast<char>(word >> 8));
+}
+
+// The resource's bytes: the number of entries, then each entry's bitmap and
+// command (for a gap: 0 and its width), little-endian.
+std::string Bytes(const std::vector<ToolbarEntry>& entries) {
     std::string bytes;
-    for (std::size_t k = 0; k < count; ++k) {
-        bytes.push_back(static_cast<char>(words[k] & 0xFF));
-        bytes.push_back(static_cast<char>(words[k] >> 8));
+    Word(bytes, static_cast<std::uint16_t>(entries.size()));
+    for (const ToolbarEntry& entry : entries) {
+        Word(bytes, entry.bitmap);
+        Word(bytes, entry.command);
     }
     return bytes;
 }
@@ -113,31 +131,28 @@ QImage FromArt(const char* const* rows) {
 } // namespace
 
 std::optional<std::string> ToolbarData(const ResourceName& name) {
-    const bool contavo = name.text.empty() && name.number == 500;
-    const bool notavo = !name.text.empty() && SameText(name.text, "IDS_TOOLBAR");
-    if (!contavo && !notavo) return std::nullopt;
-    return Bytes(kDefinition.data(), kDefinition.size());
+    if (name.text.empty() && name.number == 500) return Bytes(kContavoDefinition);
+    if (!name.text.empty() && SameText(name.text, "IDS_TOOLBAR")) return Bytes(kNotavoDefinition);
+    return std::nullopt;
+}
+
+std::optional<std::vector<ToolbarEntry>> ToolbarDefinition(const ResourceName& name) {
+    const std::optional<std::string> bytes = ToolbarData(name);
+    return bytes ? ParseToolbarDefinition(*bytes) : std::nullopt;
 }
 
 QImage ToolbarBitmap(int id) {
     switch (id) {
-    case 501: return FromArt(kAbout);
-    case 502: return FromArt(kOpen);
-    case 503: return FromArt(kSave);
-    case 504: return FromArt(kCut);
-    case 505: return FromArt(kCopy);
-    case 506: return FromArt(kPaste);
-    case 510: return FromArt(kTile);
-    case 511: return FromArt(kCascade);
+    case BitmapAbout: return FromArt(kAbout);
+    case BitmapOpen: return FromArt(kOpen);
+    case BitmapSave: return FromArt(kSave);
+    case BitmapCut: return FromArt(kCut);
+    case BitmapCopy: return FromArt(kCopy);
+    case BitmapPaste: return FromArt(kPaste);
+    case BitmapTile: return FromArt(kTile);
+    case BitmapCascade: return FromArt(kCascade);
     default: return {};
     }
-}
-
-QImage GrayingBitmap() {
-    QImage image(8, 8, QImage::Format_RGB32);
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) image.setPixel(x, y, (x + y) % 2 == 0 ? qRgb(255, 255, 255) : qRgb(128, 128, 128));
-    return image;
 }
 
 } // namespace brindle::resources

@@ -1,12 +1,15 @@
 #pragma once
 // The toolbar resources of both applications: the "ToolBarData" definitions
-// (500 in Contavo, "IDS_TOOLBAR" in Notavo), the 20 x 20 button bitmaps and
-// the 8 x 8 "GrayingBitmap".
+// (500 in Contavo, "IDS_TOOLBAR" in Notavo) and the 20 x 20 button bitmaps.
 
 #include <QImage>
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "kit/uimodel/ToolbarLayout.h"
 
 namespace brindle::resources {
 
@@ -18,11 +21,16 @@ struct ResourceName {
 
 // The bytes of the "ToolBarData" resource of that name, if there is one.
 std::optional<std::string> ToolbarData(const ResourceName& name);
+// That resource parsed; nothing when it is missing or cut short.
+std::optional<std::vector<ToolbarEntry>> ToolbarDefinition(const ResourceName& name);
 
-// Button bitmap 501-506, 510 or 511 in 16 colours; a null image otherwise.
+// The numbers of the button bitmaps.
+enum ToolbarBitmapNumber : std::uint16_t {
+    BitmapAbout = 501, BitmapOpen = 502, BitmapSave = 503, BitmapCut = 504, BitmapCopy = 505,
+    BitmapPaste = 506, BitmapTile = 510, BitmapCascade = 511,
+};
+
+// A button bitmap in 16 colours; a null image for a number without one.
 QImage ToolbarBitmap(int id);
-
-// White where x + y is even, dark gray where it is odd.
-QImage GrayingBitmap();
 
 } // namespace brindle::resources

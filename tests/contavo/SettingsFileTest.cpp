@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "contavo/addressbook/SettingsFile.h"
+#include "contavo/settings/SettingsFile.h"
 #include "kit/format/FileIo.h"
 
 namespace brindle {
@@ -20,7 +20,7 @@ TEST(SettingsFile, DefaultsWhenMissing) {
     EXPECT_EQ(settings.delimiter, 0);
     EXPECT_FALSE(settings.rememberedImportFields);
     EXPECT_EQ(settings.spareObject, "");
-    EXPECT_EQ(settings.placement, PlacementHorizontal);
+    EXPECT_EQ(settings.placement, contavo::CmHorizontal);
 }
 
 Settings Filled() {
@@ -45,7 +45,7 @@ Settings Filled() {
     s.rememberedImportFields = SortedTextCollection{};
     for (const char* name : {"Last Name", "Ignore Field", "City"})
         s.rememberedImportFields->Insert(name);
-    s.placement = PlacementLeft;
+    s.placement = contavo::CmLeftVertical;
     return s;
 }
 
@@ -65,7 +65,7 @@ TEST(SettingsFile, NineItemsInOrderSurviveARoundTrip) {
     EXPECT_EQ(back.delimiter, 1);
     EXPECT_EQ(back.rememberedImportFields->items,
               (std::vector<std::string>{"City", "Ignore Field", "Last Name"}));
-    EXPECT_EQ(back.placement, PlacementLeft);
+    EXPECT_EQ(back.placement, contavo::CmLeftVertical);
 }
 
 TEST(SettingsFile, SpareObjectIsCarriedThroughUnchanged) {
@@ -74,7 +74,7 @@ TEST(SettingsFile, SpareObjectIsCarriedThroughUnchanged) {
     bytes.replace(bytes.size() - 4, 2, spare); // in place of the 0 of item 8
     const Settings read = ParseSettings(bytes);
     EXPECT_EQ(read.spareObject, spare);
-    EXPECT_EQ(read.placement, PlacementLeft);
+    EXPECT_EQ(read.placement, contavo::CmLeftVertical);
     EXPECT_EQ(SerializeSettings(read).Data(), bytes);
 }
 
@@ -87,7 +87,7 @@ TEST(SettingsFile, PlacementRule) {
     }
     // A file cut short reads zeros after the cut: horizontal, centimetres.
     const Settings cut = ParseSettings(SerializeSettings(Filled()).Data().substr(0, 30));
-    EXPECT_EQ(cut.placement, PlacementHorizontal);
+    EXPECT_EQ(cut.placement, contavo::CmHorizontal);
     EXPECT_EQ(cut.labelUnits, 0);
 }
 

@@ -3,7 +3,7 @@
 #include <QMimeData>
 #include <QPainter>
 
-#include "contavo/addressbook/SettingsFile.h"
+#include "contavo/settings/SettingsFile.h"
 #include "kit/ui/HelpWindow.h"
 #include "tests/support/Screenshot.h"
 #include "tests/contavo_app/ContavoFixture.h"
@@ -75,13 +75,13 @@ TEST_F(Frame, PlacementIsCheckedKeptAndRestored) {
     frame_->Menus().Action(CmRightVertical)->trigger(); // already chosen: nothing changes
     EXPECT_TRUE(menus.IsChecked(CmRightVertical));
     EXPECT_FALSE(menus.IsChecked(CmHorizontal));
-    EXPECT_EQ(frame_->Orientation(), OrientationRight);
+    EXPECT_EQ(frame_->Orientation(), ToolbarRight);
     frame_->close();
     EXPECT_EQ(ReadSettings(Path("contavo.set")).placement, 153);
 
     auto again = MakeFrame();
     again->SetUp("");
-    EXPECT_EQ(again->Orientation(), OrientationRight);
+    EXPECT_EQ(again->Orientation(), ToolbarRight);
     EXPECT_TRUE(again->Menus().IsChecked(CmRightVertical));
     EXPECT_FALSE(again->Menus().IsChecked(CmHorizontal));
 }

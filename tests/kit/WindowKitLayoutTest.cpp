@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "kit/windowkit/StatusTexts.h"
-#include "kit/windowkit/ToolbarLayout.h"
+#include "kit/uimodel/StatusTexts.h"
+#include "kit/uimodel/ToolbarLayout.h"
 
 namespace brindle {
 namespace {

@@ -9,6 +9,7 @@
 #include "kit/ui/PrivateMessage.h"
 #include "kit/ui/StatusLine.h"
 #include "kit/ui/Toolbar.h"
+#include "resources/toolbar/ToolbarResources.h"
 #include "tests/support/CommandRecorder.h"
 
 namespace brindle::ui {
@@ -21,13 +22,16 @@ const QRgb kBlack = qRgb(0, 0, 0);
 
 using Frame = testing::CommandRecorder;
 
-std::string Definition(std::initializer_list<std::uint16_t> words) {
+// The shipped button bitmaps, as the applications hand them to their bars.
+const Toolbar::BitmapLookup kBitmaps = resources::ToolbarBitmap;
+
+std::optional<std::vector<ToolbarEntry>> Definition(std::initializer_list<std::uint16_t> words) {
     std::string bytes;
     for (const std::uint16_t w : words) {
         bytes.push_back(static_cast<char>(w & 0xFF));
         bytes.push_back(static_cast<char>(w >> 8));
     }
-    return bytes;
+    return ParseToolbarDefinition(bytes);
 }
 
 // Mouse events at toolbar client points (the border is one pixel).
@@ -40,21 +44,25 @@ void Mouse(Toolbar& bar, QEvent::Type type, QPoint client, Qt::MouseButton butto
 
 TEST(Toolbar, ShippedDefinitionAndMissingOne) {
     Frame frame;
-    Toolbar bar(&frame, &frame, resources::ResourceName{500, {}}, 1);
+    Toolbar bar(&frame, &frame, resources::ToolbarDefinition({500, {}}), kBitmaps, ToolbarTop);
     EXPECT_EQ(bar.objectName(), "OWLToolbar");
     EXPECT_EQ(bar.Status(), 0);
     ASSERT_EQ(bar.Items().size(), 11u);
     EXPECT_EQ(bar.height(), 32);
-    Toolbar notavo(&frame, &frame, resources::ResourceName{0, "ids_Toolbar"}, 1);
+    Toolbar notavo(&frame, &frame, resources::ToolbarDefinition({0, "ids_Toolbar"}), kBitmaps,
+                   ToolbarTop);
     EXPECT_EQ(notavo.Items().size(), 11u);
-    Toolbar missing(&frame, &frame, resources::ResourceName{0, "nothing"}, 1);
+    Toolbar missing(&frame, &frame, resources::ToolbarDefinition({0, "nothing"}), kBitmaps, ToolbarTop);
     EXPECT_EQ(missing.Status(), -4);
     EXPECT_TRUE(missing.Items().empty());
     EXPECT_EQ(missing.size(), QSize(5, 5));
-    Toolbar empty(&frame, &frame, Definition({0}), 1);
+    Toolbar cut(&frame, &frame, Definition({2, 501, 301}), kBitmaps, ToolbarTop);
+    EXPECT_EQ(cut.Status(), -4);
+    EXPECT_TRUE(cut.Items().empty());
+    Toolbar empty(&frame, &frame, Definition({0}), kBitmaps, ToolbarTop);
     EXPECT_EQ(empty.height(), 13);
 
-    bar.SetOrientation(2);
+    bar.SetOrientation(ToolbarLeft);
     EXPECT_EQ(bar.width(), 32);
     EXPECT_EQ(bar.pos(), QPoint(-1, -1));
     EXPECT_EQ(dynamic_cast<ToolButton&>(*bar.Items()[2]).Bounds().topLeft(), QPoint(2, 34));
@@ -62,7 +70,7 @@ TEST(Toolbar, ShippedDefinitionAndMissingOne) {
 
 TEST(Toolbar, ButtonsAreDrawnAsTheyStand) {
     Frame frame;
-    Toolbar bar(&frame, &frame, resources::ResourceName{500, {}}, 1);
+    Toolbar bar(&frame, &frame, resources::ToolbarDefinition({500, {}}), kBitmaps, ToolbarTop);
     bar.resize(240, 32);
     QImage client = bar.RenderClient();
     EXPECT_EQ(client.pixel(30, 0), kWhite); // the light top edge
@@ -101,7 +109,7 @@ TEST(Toolbar, ButtonsAreDrawnAsTheyStand) {
 
 TEST(Toolbar, ClicksPostTheirCommandOnce) {
     Frame frame;
-    Toolbar bar(&frame, &frame, resources::ResourceName{500, {}}, 1);
+    Toolbar bar(&frame, &frame, resources::ToolbarDefinition({500, {}}), kBitmaps, ToolbarTop);
     // A gap, and below the buttons: nothing is tracked.
     Mouse(bar, QEvent::MouseButtonPress, {30, 10});
     Mouse(bar, QEvent::MouseButtonRelease, {30, 10});
@@ -140,7 +148,7 @@ TEST(Toolbar, ClicksPostTheirCommandOnce) {
 
 TEST(Toolbar, EnableCommandTakesTheFirstButtonAndRepaintsOnlyOnAChange) {
     Frame frame;
-    Toolbar bar(&frame, &frame, Definition({2, 501, 7, 502, 7}), 1);
+    Toolbar bar(&frame, &frame, Definition({2, 501, 7, 502, 7}), kBitmaps, ToolbarTop);
     auto& first = dynamic_cast<ToolButton&>(*bar.Items()[0]);
     auto& second = dynamic_cast<ToolButton&>(*bar.Items()[1]);
     const int before = bar.RepaintRequests();
@@ -160,7 +168,7 @@ TEST(Toolbar, EnableCommandTakesTheFirstButtonAndRepaintsOnlyOnAChange) {
 TEST(Toolbar, LayoutRequestPlacesTheBarAndShrinksTheFreeArea) {
     Frame frame;
     frame.resize(600, 400);
-    Toolbar bar(&frame, &frame, resources::ResourceName{500, {}}, 1);
+    Toolbar bar(&frame, &frame, resources::ToolbarDefinition({500, {}}), kBitmaps, ToolbarTop);
     Rect free{0, 0, 600, 380};
     PrivateMessage message(wm_ToolbarLayout, 1, &free);
     QApplication::sendEvent(&bar, &message);

@@ -7,11 +7,9 @@
 #include <string_view>
 #include <vector>
 
-namespace brindle {
+#include "kit/uimodel/ToolbarOrientation.h"
 
-// 1 along the top, 2 along the left edge, 4 along the right edge.
-enum ToolbarOrientation : int { ToolbarTop = 1, ToolbarLeft = 2, ToolbarRight = 4 };
-inline bool IsVertical(int orientation) { return (orientation & 6) != 0; }
+namespace brindle {
 
 struct ToolbarEntry {
     std::uint16_t bitmap;  // 0: a separator
@@ -33,7 +31,7 @@ struct ItemPlace {
 
 // Moves the running layout position past an item and widens the bar's
 // thickness (the window's size attributes) to hold it.
-void Advance(int orientation, ItemPlace& position, const ItemSize& item, int& width, int& height);
+void Advance(ToolbarOrientation orientation, ItemPlace& position, const ItemSize& item, int& width, int& height);
 
 // Items laid out from (2, 2) along the bar; the window's outer size is the
 // largest extent across the bar (at least 5) plus 8 in that direction, and
@@ -43,7 +41,7 @@ struct ToolbarItemsLayout {
     int width = 13;
     int height = 13;
 };
-ToolbarItemsLayout LayoutToolbarItems(int orientation, const std::vector<ItemSize>& sizes);
+ToolbarItemsLayout LayoutToolbarItems(ToolbarOrientation orientation, const std::vector<ItemSize>& sizes);
 
 // A rectangle with exclusive right and bottom edges.
 struct Rect {
@@ -61,6 +59,6 @@ struct ToolbarPlacement {
     std::optional<Rect> moveTo;
     Rect free;
 };
-ToolbarPlacement PlaceToolbar(int orientation, const Rect& window, const Rect& free, bool place);
+ToolbarPlacement PlaceToolbar(ToolbarOrientation orientation, const Rect& window, const Rect& free, bool place);
 
 } // namespace brindle

@@ -6,18 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "contavo/commands/ContavoCommands.h"
 #include "contavo/labels/LabelForm.h"
 #include "kit/format/LogFont.h"
 #include "kit/format/TypedObject.h"
 
 namespace brindle {
-
-// The toolbar placement commands.
-enum PlacementCommand : std::uint16_t {
-    PlacementHorizontal = 152,
-    PlacementRight = 153,
-    PlacementLeft = 154,
-};
 
 // A printing font as the settings file keeps it: the LOGFONT, two bytes
 // without meaning, a 32-bit colour and the point size.
@@ -37,7 +31,7 @@ struct Settings {
     std::uint8_t delimiter = 0;                                   // item 6: 0 comma, 1 tab
     std::optional<SortedTextCollection> rememberedImportFields;   // item 7
     std::string spareObject;       // item 8: an object found there, bytes from its type on
-    std::uint16_t placement = PlacementHorizontal;                // item 9
+    std::uint16_t placement = contavo::CmHorizontal;              // item 9: the placement command
 };
 
 // Reads the nine items in order; reads after a failure deliver zeros, and a

@@ -17,7 +17,7 @@ std::optional<std::vector<ToolbarEntry>> ParseToolbarDefinition(std::string_view
     return entries;
 }
 
-void Advance(int orientation, ItemPlace& position, const ItemSize& item, int& width, int& height) {
+void Advance(ToolbarOrientation orientation, ItemPlace& position, const ItemSize& item, int& width, int& height) {
     if (IsVertical(orientation)) {
         position.y += item.height;
         width = std::max(width, item.width);
@@ -27,7 +27,7 @@ void Advance(int orientation, ItemPlace& position, const ItemSize& item, int& wi
     }
 }
 
-ToolbarItemsLayout LayoutToolbarItems(int orientation, const std::vector<ItemSize>& sizes) {
+ToolbarItemsLayout LayoutToolbarItems(ToolbarOrientation orientation, const std::vector<ItemSize>& sizes) {
     ToolbarItemsLayout layout;
     int width = 5, height = 5;
     ItemPlace position{2, 2};
@@ -40,7 +40,7 @@ ToolbarItemsLayout LayoutToolbarItems(int orientation, const std::vector<ItemSiz
     return layout;
 }
 
-ToolbarPlacement PlaceToolbar(int orientation, const Rect& window, const Rect& free, bool place) {
+ToolbarPlacement PlaceToolbar(ToolbarOrientation orientation, const Rect& window, const Rect& free, bool place) {
     ToolbarPlacement result;
     result.free = free;
     Rect& r = result.free;
