@@ -77,7 +77,9 @@ void BookWindow::BuildControls() {
     auto* scroller = new QScrollArea(this);
     scroller->setFrameShape(QFrame::NoFrame);
     form_ = new QWidget;
-    form_->setMinimumSize(470, 300);
+    // Everything but the check boxes, which reach past the right edge at the
+    // window's first size.
+    form_->setMinimumSize(470, 296);
     scroller->setWidget(form_);
     scroller->setWidgetResizable(true);
     setWidget(scroller);

@@ -1,4 +1,6 @@
+#include <QAbstractScrollArea>
 #include <QMdiArea>
+#include <QScrollBar>
 
 #include "tests/contavo_app/ContavoFixture.h"
 #include "tests/support/Screenshot.h"
@@ -105,10 +107,16 @@ TEST_F(NameList, PictureOfABookInChangeMode) {
     frame_->SetUp(WriteBookFile("b.wab", {"Adams", "Baker", "Brown", "Clark", "Dunn", "Evans", "Fox",
                                           "Gray", "Hill", "Irwin", "Jones", "King"}));
     BookWindow* book = Active();
-    book->resize(640, 345);
     Select(book, {3});
     book->Field(FormFirstName)->setText("Cy");
     frame_->resize(700, 460);
+    // At its first size the form fits without scrolling; only the check
+    // boxes reach past the right edge.
+    auto* scroller = qobject_cast<QAbstractScrollArea*>(book->widget());
+    ASSERT_NE(scroller, nullptr);
+    QApplication::processEvents();
+    EXPECT_FALSE(scroller->verticalScrollBar()->isVisible()) << scroller->viewport()->height();
+    EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible()) << scroller->viewport()->width();
     const QString file = testing::SaveScreenshot(frame_.get(), "contavo-book");
     EXPECT_TRUE(QImage(file).width() > 0);
 }
