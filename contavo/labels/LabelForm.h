@@ -28,13 +28,14 @@ struct LabelForm {
 // growth step as stored.
 using LabelFormList = Collection<LabelForm>;
 
-// Reads the fields after the type number 1003; names longer than 255 bytes
+// Reads the fields after the type number TypeLabelForm; names longer than 255 bytes
 // are cut to 255.
 LabelForm ReadLabelFormBody(ByteReader& in);
 void WriteLabelForm(ByteWriter& out, const LabelForm& form);
 
-// Reads the fields after the type number 50. A form entry with a type other
-// than 1003 cannot be understood: the reader is then marked failed.
+// Reads the fields after the collection's type number (TypeObjectCollection).
+// An entry whose type is not TypeLabelForm cannot be understood: the reader
+// is then marked failed.
 LabelFormList ReadLabelFormListBody(ByteReader& in);
 void WriteLabelFormList(ByteWriter& out, const LabelFormList& list);
 

@@ -54,7 +54,7 @@ TEST(SettingsFile, NineItemsInOrderSurviveARoundTrip) {
     // Item 1 then item 2's type, count, limit, delta, then the form's type.
     EXPECT_EQ(bytes.substr(0, 22), std::string("\x0A\x00" "Avery 5160" "\x32\x00\x01\x00\x0A\x00"
                                                "\x05\x00\xEB\x03", 22));
-    EXPECT_EQ(bytes.substr(bytes.size() - 4), std::string("\x00\x00\x9A\x00", 4)); // no spare, 154
+    EXPECT_EQ(bytes.substr(bytes.size() - 4), std::string("\x00\x00\x9A\x00", 4)); // no spare object; left placement (154)
     const Settings back = ParseSettings(bytes);
     EXPECT_EQ(SerializeSettings(back).Data(), bytes);
     EXPECT_EQ(back.labelForms.entries.at(0).rows, 10);
