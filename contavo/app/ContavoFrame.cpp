@@ -57,13 +57,13 @@ ContavoFrame::ContavoFrame(ui::SystemDialogs& dialogs, std::string settingsPath)
                                resources::ToolbarBitmap, ToolbarTop);
     setCentralWidget(client_);
 
-    menus_ = std::make_unique<ui::CommandMenus>(menuBar(), Menu100(), [this](int command) { Dispatch(command); });
-    menus_->AddAccelerators(this, Accelerators100());
+    menus_ = std::make_unique<ui::CommandMenus>(menuBar(), MainMenu(), [this](int command) { Dispatch(command); });
+    menus_->AddAccelerators(this, MainAccelerators());
     menus_->AddListener([this](int command, bool enabled) { toolbar_->EnableCommand(command, enabled); });
     timer_ = new QTimer(this);
     timer_->setInterval(1000);
     connect(timer_, &QTimer::timeout, this, [this] { statusLine_->UpdateStatus(); });
-    fileFilter = StringResource(1);
+    fileFilter = StringResource(StrBookFileFilter);
     SetUpCommands();
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) { OnSubWindowActivated(w); });
 }

@@ -1,5 +1,5 @@
 #pragma once
-// TMDIPeopleBook: Contavo's main window. It owns the program-wide choices the
+// Contavo's main window (object name "TMDIPeopleBook"). It owns the program-wide choices the
 // settings file keeps, opens address book windows, and routes commands to the
 // active book window first.
 

@@ -31,29 +31,26 @@ void WriteLabelForm(ByteWriter& out, const LabelForm& form) {
 LabelFormList ReadLabelFormListBody(ByteReader& in) {
     LabelFormList list;
     const CollectionHeader header = ReadCollectionHeader(in);
-    list.limit = header.limit;
-    list.delta = header.delta;
+    list.SetCapacityFrom(header);
     for (int k = 0; k < header.count && in.Ok(); ++k) {
         if (in.U16() != TypeLabelForm) {
             in.MarkFailed(); // not a label form: nothing after it can be placed
             break;
         }
         LabelForm form = ReadLabelFormBody(in);
-        if (in.Ok()) list.forms.push_back(std::move(form));
+        if (in.Ok()) list.entries.push_back(std::move(form));
     }
     return list;
 }
 
 void WriteLabelFormList(ByteWriter& out, const LabelFormList& list) {
-    if (list.forms.size() > MaxCollectionSize) {
+    if (list.TooLargeToStore()) {
         out.Fail("more than 16380 label forms cannot be stored");
         return;
     }
     out.U16(TypeObjectCollection);
-    const auto count = static_cast<std::int16_t>(list.forms.size());
-    WriteCollectionHeader(out, {count, GrownLimit(list.limit, list.delta, list.forms.size()),
-                                list.delta});
-    for (const LabelForm& form : list.forms) WriteLabelForm(out, form);
+    WriteCollectionHeader(out, list.HeaderToWrite());
+    for (const LabelForm& form : list.entries) WriteLabelForm(out, form);
 }
 
 } // namespace brindle

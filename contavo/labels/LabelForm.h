@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kit/format/ByteStream.h"
+#include "kit/format/Collection.h"
 #include "kit/format/Real48.h"
 #include "kit/format/TypedObject.h"
 
@@ -23,21 +24,18 @@ struct LabelForm {
     Real48 leftMargin;
 };
 
-// The list of label forms in creation order, with the collection's capacity
-// and growth step as stored.
-struct LabelFormList {
-    std::vector<LabelForm> forms;
-    std::int16_t limit = 10;
-    std::int16_t delta = 5;
-};
+// The label forms in creation order, with the collection's capacity and
+// growth step as stored.
+using LabelFormList = Collection<LabelForm>;
 
-// Reads the fields after the type number 1003; names longer than 255 bytes
+// Reads the fields after the type number TypeLabelForm; names longer than 255 bytes
 // are cut to 255.
 LabelForm ReadLabelFormBody(ByteReader& in);
 void WriteLabelForm(ByteWriter& out, const LabelForm& form);
 
-// Reads the fields after the type number 50. A form entry with a type other
-// than 1003 cannot be understood: the reader is then marked failed.
+// Reads the fields after the collection's type number (TypeObjectCollection).
+// An entry whose type is not TypeLabelForm cannot be understood: the reader
+// is then marked failed.
 LabelFormList ReadLabelFormListBody(ByteReader& in);
 void WriteLabelFormList(ByteWriter& out, const LabelFormList& list);
 

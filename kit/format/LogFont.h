@@ -28,7 +28,7 @@ struct LOGFONT {
     std::uint8_t lfClipPrecision = 0;
     std::uint8_t lfQuality = 0;
     std::uint8_t lfPitchAndFamily = 0;
-    std::array<char, 32> lfFaceName{}; // zero-terminated when read from a sound file
+    std::array<char, 32> lfFaceName{}; // zero-terminated in a well-formed file
 
     static constexpr std::size_t Size = 50;
 

@@ -1,6 +1,6 @@
 #pragma once
-// TurboStatusLine: time, date, the frame's status text and the free memory
-// along the bottom of the frame. It keeps no text of its own: each update
+// The status line (object name "TurboStatusLine"): time, date, the frame's
+// status text and the free memory along the bottom of the frame. It keeps no text of its own: each update
 // reads the status text from its source. A plain repaint shows only the white
 // background, until the next update (at most a second later).
 

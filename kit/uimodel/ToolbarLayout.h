@@ -16,8 +16,8 @@ struct ToolbarEntry {
     std::uint16_t command; // for a separator: its size in pixels
 };
 
-// N, then N pairs (bitmap, command), little-endian; anything after them is
-// ignored. A definition cut short gives nothing.
+// A count, then that many pairs (bitmap, command), 16-bit little-endian;
+// anything after them is ignored. A definition cut short gives nothing.
 std::optional<std::vector<ToolbarEntry>> ParseToolbarDefinition(std::string_view bytes);
 
 struct ItemSize {

@@ -189,7 +189,7 @@ private:
                 if (r.produced > 0 && !Deliver(expanded_.data(), r.produced)) return -1;
                 produced += static_cast<long>(r.produced);
                 if (last && r.consumed == 0 && r.produced == 0 && status == Expander::Status::Suspended)
-                    return -1; // cannot happen with a sound expander; never loop for ever
+                    return -1; // cannot happen with a correct expander; never loop for ever
             }
         }
         if (unread > 0) return -1; // the data ended early

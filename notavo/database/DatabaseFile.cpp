@@ -74,8 +74,7 @@ private:
     bool ListHeader(const std::string& what, std::int16_t& count, OrderedList<T>& list) {
         CollectionHeader header;
         if (!TypeNumber(TypeObjectCollection, what) || !Header(what, header)) return false;
-        list.limit = header.limit;
-        list.delta = header.delta;
+        list.SetCapacityFrom(header);
         list.entries.reserve(static_cast<std::size_t>(header.count));
         count = header.count;
         return true;
@@ -95,18 +94,17 @@ private:
         CollectionHeader header;
         if (!TypeNumber(TypeSortedTextCollection, words) || !Header(words, header)) return false;
         SortedTextCollection& set = category->keyWords;
-        set.limit = header.limit;
-        set.delta = header.delta;
-        set.items.reserve(static_cast<std::size_t>(header.count));
+        set.SetCapacityFrom(header);
+        set.entries.reserve(static_cast<std::size_t>(header.count));
         for (int k = 0; k < header.count; ++k) {
             const std::size_t at = in_.Offset();
             std::string word;
             if (!Text(word, words)) return false;
-            if (!set.items.empty() && !(set.items.back() < word))
+            if (!set.entries.empty() && !(set.entries.back() < word))
                 return Fail(words + " is not in ascending order without repeats at key word " +
                                 std::to_string(k + 1),
                             at);
-            set.items.push_back(std::move(word));
+            set.entries.push_back(std::move(word));
         }
         const std::size_t flagAt = in_.Offset();
         set.duplicates = in_.U8();
@@ -141,9 +139,7 @@ private:
 template <typename T>
 void WriteListHeader(ByteWriter& out, const OrderedList<T>& list) {
     out.U16(TypeObjectCollection);
-    WriteCollectionHeader(out, {static_cast<std::int16_t>(list.entries.size()),
-                                GrownLimit(list.limit, list.delta, list.entries.size()),
-                                list.delta});
+    WriteCollectionHeader(out, list.HeaderToWrite());
 }
 
 } // namespace
@@ -178,7 +174,7 @@ ByteWriter SerializeDatabase(const InfoDatabase& db) {
     ByteWriter out;
     const auto& categories = db.Categories();
     const auto& items = db.Items();
-    if (categories.entries.size() > MaxCollectionSize || items.entries.size() > MaxCollectionSize) {
+    if (categories.TooLargeToStore() || items.TooLargeToStore()) {
         out.Fail("a list of more than 16380 entries cannot be stored");
         return out;
     }

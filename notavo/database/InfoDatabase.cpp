@@ -8,8 +8,7 @@ namespace brindle {
 namespace {
 
 template <typename T> T* Append(OrderedList<T>& list, std::unique_ptr<T> entry) {
-    if (list.entries.size() >= MaxCollectionSize) return nullptr;
-    list.limit = GrownLimit(list.limit, list.delta, list.entries.size() + 1);
+    if (!list.GrowForOneMore()) return nullptr;
     list.entries.push_back(std::move(entry));
     return list.entries.back().get();
 }
@@ -55,7 +54,7 @@ void InfoDatabase::RenameCategory(Category& category, const std::string& name) {
 }
 
 bool InfoDatabase::HasKeyWord(const Category& category, const std::string& text) {
-    return std::binary_search(category.keyWords.items.begin(), category.keyWords.items.end(), text);
+    return std::binary_search(category.keyWords.entries.begin(), category.keyWords.entries.end(), text);
 }
 
 bool InfoDatabase::InsertKeyWord(Category& category, const std::string& text) {
@@ -63,7 +62,7 @@ bool InfoDatabase::InsertKeyWord(Category& category, const std::string& text) {
 }
 
 bool InfoDatabase::RemoveKeyWord(Category& category, const std::string& text) {
-    auto& words = category.keyWords.items;
+    auto& words = category.keyWords.entries;
     const auto found = std::find(words.begin(), words.end(), text);
     if (found == words.end()) return false;
     words.erase(found);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/format/Collection.h"
 #include "kit/format/Date.h"
 #include "kit/format/LogFont.h"
 #include "kit/format/TypedObject.h"
@@ -32,11 +33,7 @@ struct InfoItem {
 // An ordered list that remembers the capacity and growth step the file keeps
 // for it. Entries are held by pointer so that a found entry stays valid while
 // others are added.
-template <typename T> struct OrderedList {
-    std::vector<std::unique_ptr<T>> entries;
-    std::int16_t limit = 10;
-    std::int16_t delta = 5;
-};
+template <typename T> using OrderedList = Collection<std::unique_ptr<T>>;
 
 class InfoDatabase {
 public:
@@ -63,7 +60,7 @@ public:
     // Removes the exactly equal text; false when there was none.
     static bool RemoveKeyWord(Category& category, const std::string& text);
     static const std::vector<std::string>& KeyWordsOf(const Category& category) {
-        return category.keyWords.items;
+        return category.keyWords.entries;
     }
 
     // First item whose name is exactly equal, or nullptr.

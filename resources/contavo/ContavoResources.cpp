@@ -15,7 +15,7 @@ MenuTable Letters(char first, char last, int firstCommand) {
 
 } // namespace
 
-MenuTable Menu100() {
+MenuTable MainMenu() {
     return {
         {"&File", 0, 0, {
             {"&New address book", CmNewBook, 0, {}},
@@ -85,7 +85,7 @@ MenuTable Menu100() {
     };
 }
 
-AcceleratorTable Accelerators100() {
+AcceleratorTable MainAccelerators() {
     return {
         {"Shift+F4", CmTile},     {"F1", CmHelpContents},  {"Shift+F5", CmCascade},
         {"Shift+Del", CmEditCut}, {"Ins", CmEditCopy},     {"Shift+Ins", CmEditPaste},
@@ -95,7 +95,7 @@ AcceleratorTable Accelerators100() {
 
 QString StringResource(int id) {
     switch (id) {
-    case 1:
+    case StrBookFileFilter:
         return "Contavo Files(*.WAB)|*.wab|All Files(*.*)|*.*|";
     default:
         return {};

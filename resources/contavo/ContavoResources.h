@@ -1,5 +1,6 @@
 #pragma once
-// Contavo's menu 100, accelerator table 100 and string table.
+// Contavo's main menu and accelerator table (both resource 100) and its
+// string table.
 
 #include <QString>
 
@@ -9,9 +10,13 @@
 
 namespace brindle::contavo {
 
-MenuTable Menu100();
-AcceleratorTable Accelerators100();
-// String resource `id`; empty when there is none.
+MenuTable MainMenu();
+AcceleratorTable MainAccelerators();
+enum StringId : int {
+    StrBookFileFilter = 1, // the address book file dialogs' filter, "Description|pattern|..."
+};
+
+// The string of that number; empty when there is none.
 QString StringResource(int id);
 
 } // namespace brindle::contavo

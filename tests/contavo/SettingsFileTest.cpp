@@ -12,7 +12,7 @@ namespace {
 TEST(SettingsFile, DefaultsWhenMissing) {
     const Settings settings = ReadSettings("/nonexistent/contavo.set");
     EXPECT_EQ(settings.currentLabelForm, "");
-    EXPECT_TRUE(settings.labelForms.forms.empty());
+    EXPECT_TRUE(settings.labelForms.entries.empty());
     EXPECT_EQ(settings.labelForms.limit, 10);
     EXPECT_EQ(settings.labelForms.delta, 5);
     EXPECT_EQ(settings.labelFont, PrinterFont{});
@@ -34,7 +34,7 @@ Settings Filled() {
     form.labelHeight = *Real48::FromDouble(1.0);
     form.topMargin = *Real48::FromDouble(0.5);
     form.leftMargin = Real48(Real48::Bytes{0x82, 0xF6, 0x28, 0x5C, 0x8F, 0x22});
-    s.labelForms.forms.push_back(form);
+    s.labelForms.entries.push_back(form);
     s.labelFont.font.lfHeight = -13;
     s.labelFont.font.SetFaceName("Courier");
     s.labelFont.colour = 0x00FF00FF;
@@ -54,16 +54,16 @@ TEST(SettingsFile, NineItemsInOrderSurviveARoundTrip) {
     // Item 1 then item 2's type, count, limit, delta, then the form's type.
     EXPECT_EQ(bytes.substr(0, 22), std::string("\x0A\x00" "Avery 5160" "\x32\x00\x01\x00\x0A\x00"
                                                "\x05\x00\xEB\x03", 22));
-    EXPECT_EQ(bytes.substr(bytes.size() - 4), std::string("\x00\x00\x9A\x00", 4)); // no spare, 154
+    EXPECT_EQ(bytes.substr(bytes.size() - 4), std::string("\x00\x00\x9A\x00", 4)); // no spare object; left placement (154)
     const Settings back = ParseSettings(bytes);
     EXPECT_EQ(SerializeSettings(back).Data(), bytes);
-    EXPECT_EQ(back.labelForms.forms.at(0).rows, 10);
-    EXPECT_EQ(back.labelForms.forms.at(0).leftMargin.GetBytes()[1], 0xF6);
+    EXPECT_EQ(back.labelForms.entries.at(0).rows, 10);
+    EXPECT_EQ(back.labelForms.entries.at(0).leftMargin.GetBytes()[1], 0xF6);
     EXPECT_EQ(back.labelFont.font.FaceName(), "Courier");
     EXPECT_EQ(back.labelFont.colour, 0x00FF00FFu);
     EXPECT_EQ(back.labelUnits, 0);
     EXPECT_EQ(back.delimiter, 1);
-    EXPECT_EQ(back.rememberedImportFields->items,
+    EXPECT_EQ(back.rememberedImportFields->entries,
               (std::vector<std::string>{"City", "Ignore Field", "Last Name"}));
     EXPECT_EQ(back.placement, contavo::CmLeftVertical);
 }

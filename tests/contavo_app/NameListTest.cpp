@@ -13,7 +13,7 @@ using NameList = ContavoTest;
 TEST_F(NameList, LetterFilterShowsTheRunOfALetter) {
     frame_->SetUp(WriteBookFile("b.wab", {"Adams", "Baker", "Brown", "Clark"}));
     BookWindow* book = Active();
-    frame_->Dispatch(CmShowA + 1); // B
+    frame_->Dispatch(CmShowA + 1); // the names under B
     EXPECT_EQ(ListedNames(book), (std::vector<std::string>{"Baker, ", "Brown, "}));
     EXPECT_EQ(book->Counter()->text(), "2 of 4 records");
     EXPECT_TRUE(frame_->Menus().IsChecked(CmShowA + 1));
@@ -22,7 +22,7 @@ TEST_F(NameList, LetterFilterShowsTheRunOfALetter) {
     Select(book, {1});
     EXPECT_EQ(book->Field(FormLastName)->text(), "Brown");
 
-    frame_->Dispatch(CmShowA + 16); // Q: nobody
+    frame_->Dispatch(CmShowA + 16); // Q: no name starts with it
     EXPECT_TRUE(ListedNames(book).empty());
     EXPECT_EQ(book->Counter()->text(), "0 of 4 records");
     frame_->Dispatch(CmShowAll);

@@ -61,9 +61,9 @@ TEST(LogFontRecord, FiftyBytesAndNoFontWrittenAsMarkerAndZeros) {
 TEST(TypedObject, SortedTextsInByteOrderWithoutRepeatsAndGrowingLimit) {
     SortedTextCollection texts;
     for (const char* word : {"car", "Zebra", "apple", "car", "Car"}) texts.Insert(word);
-    EXPECT_EQ(texts.items, (std::vector<std::string>{"Car", "Zebra", "apple", "car"}));
+    EXPECT_EQ(texts.entries, (std::vector<std::string>{"Car", "Zebra", "apple", "car"}));
     for (int k = 0; k < 8; ++k) texts.Insert("w" + std::to_string(k));
-    EXPECT_EQ(texts.items.size(), 12u);
+    EXPECT_EQ(texts.entries.size(), 12u);
     EXPECT_EQ(texts.limit, 15);
 
     ByteWriter out;

@@ -40,7 +40,7 @@ TEST(DatabaseFile, WorkedExampleInBothDirections) {
     const DatabaseFile read = ParseDatabase(Example());
     ASSERT_EQ(read.status, DatabaseFile::Status::Ok) << read.error;
     ASSERT_EQ(read.database.Categories().entries.size(), 1u);
-    EXPECT_EQ(read.database.Categories().entries[0]->keyWords.items,
+    EXPECT_EQ(read.database.Categories().entries[0]->keyWords.entries,
               (std::vector<std::string>{"bills", "car"}));
     const InfoItem& item = *read.database.Items().entries.at(0);
     EXPECT_EQ(item.text, "Renew in May");

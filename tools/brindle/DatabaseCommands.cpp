@@ -137,7 +137,7 @@ nlohmann::ordered_json DatabaseToJson(const InfoDatabase& db) {
     out["categories"] = nlohmann::ordered_json::array();
     for (const auto& category : db.Categories().entries) {
         nlohmann::ordered_json words = nlohmann::ordered_json::array();
-        for (const std::string& word : category->keyWords.items) words.push_back(Utf8FromCp1252(word));
+        for (const std::string& word : category->keyWords.entries) words.push_back(Utf8FromCp1252(word));
         out["categories"].push_back({{"name", Utf8FromCp1252(category->name)}, {"keywords", words}});
     }
     out["items"] = nlohmann::ordered_json::array();
@@ -189,7 +189,7 @@ int DatabaseShow(const std::string& path, bool json, Io io) {
     for (const auto& category : db.Categories().entries) {
         io.out << "  " << Utf8FromCp1252(category->name) << ":";
         const char* separator = " ";
-        for (const std::string& word : category->keyWords.items) {
+        for (const std::string& word : category->keyWords.entries) {
             io.out << separator << Utf8FromCp1252(word);
             separator = ", ";
         }
