@@ -10,10 +10,11 @@ namespace brindle::bench {
 
 inline std::string BenchText(std::size_t size) {
     static const char* words[] = {
-        "the", "installer", "copies", "files", "to", "your", "hard", "disk", "and", "then",
-        "restarts", "Windows", "before", "you", "can", "use", "program", "address", "book",
-        "record", "name", "list", "letter", "label", "print", "setup", "directory", "of",
-        "a", "is", "in", "for", "with", "this", "that", "on", "data", "from", "when", "not"};
+        "the",     "installer", "copies",    "files",   "to",     "your", "hard",   "disk",
+        "and",     "then",      "restarts",  "Windows", "before", "you",  "can",    "use",
+        "program", "address",   "book",      "record",  "name",   "list", "letter", "label",
+        "print",   "setup",     "directory", "of",      "a",      "is",   "in",     "for",
+        "with",    "this",      "that",      "on",      "data",   "from", "when",   "not"};
     std::mt19937 random(1994);
     std::string text;
     text.reserve(size + 32);
@@ -48,13 +49,17 @@ inline std::string BenchBinary(std::size_t size) {
             }
             break;
         case 1: // instruction-like bytes from a small alphabet
-            for (int k = 0; k < 24; ++k) data.push_back(static_cast<char>("\x8B\x55\xEC\x89\xE5\x50\x0E\xE8\x83\xC4\x04\x5D\xCB\x00\xFF\x74"[random() % 16]));
+            for (int k = 0; k < 24; ++k)
+                data.push_back(static_cast<char>(
+                    "\x8B\x55\xEC\x89\xE5\x50\x0E\xE8\x83\xC4\x04\x5D\xCB\x00\xFF\x74"[random() %
+                                                                                       16]));
             break;
         case 2: // zero padding
             data.append(8 + random() % 24, '\0');
             break;
         default: // noise
-            for (int k = 0; k < 8; ++k) data.push_back(static_cast<char>(random() & 0xFF));
+            for (int k = 0; k < 8; ++k)
+                data.push_back(static_cast<char>(random() & 0xFF));
         }
     }
     data.resize(size);

@@ -28,7 +28,8 @@ void Expand(benchmark::State& state, const std::string& data) {
         for (;;) {
             // Input arrives in blocks of 16384 bytes, as from the archive.
             const std::size_t size = std::min<std::size_t>(16384, stream.size() - at);
-            const auto r = expander.Run(input + at, size, at + size == stream.size(), out.data(), out.size());
+            const auto r =
+                expander.Run(input + at, size, at + size == stream.size(), out.data(), out.size());
             at += r.consumed;
             produced += r.produced;
             benchmark::DoNotOptimize(out.data());
@@ -40,8 +41,12 @@ void Expand(benchmark::State& state, const std::string& data) {
     state.counters["ratio"] = static_cast<double>(stream.size()) / static_cast<double>(data.size());
 }
 
-void BM_ExpandText(benchmark::State& state) { Expand(state, bench::BenchText(DataSize)); }
-void BM_ExpandBinary(benchmark::State& state) { Expand(state, bench::BenchBinary(DataSize)); }
+void BM_ExpandText(benchmark::State& state) {
+    Expand(state, bench::BenchText(DataSize));
+}
+void BM_ExpandBinary(benchmark::State& state) {
+    Expand(state, bench::BenchBinary(DataSize));
+}
 
 BENCHMARK(BM_ExpandText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExpandBinary)->Unit(benchmark::kMillisecond);
@@ -50,8 +55,10 @@ BENCHMARK(BM_ExpandBinary)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--write-data") == 0) {
-        std::ofstream(std::string(argv[2]) + "/text.dat", std::ios::binary) << bench::BenchText(DataSize);
-        std::ofstream(std::string(argv[2]) + "/binary.dat", std::ios::binary) << bench::BenchBinary(DataSize);
+        std::ofstream(std::string(argv[2]) + "/text.dat", std::ios::binary)
+            << bench::BenchText(DataSize);
+        std::ofstream(std::string(argv[2]) + "/binary.dat", std::ios::binary)
+            << bench::BenchBinary(DataSize);
         return 0;
     }
     benchmark::Initialize(&argc, argv);

@@ -22,11 +22,12 @@ const std::vector<ContactRecord>& RandomRecords(std::size_t count) {
     if (!records.empty()) return records;
     std::mt19937 random(42);
     const auto word = [&](int syllables) {
-        static const char* parts[] = {"an", "ber", "co", "dal", "el", "fin", "gar", "ho",
-                                      "is", "jo", "ka", "lee", "mor", "ne", "os", "pa",
-                                      "qui", "ro", "sen", "ta", "ul", "ve", "wil", "yo"};
+        static const char* parts[] = {"an",  "ber", "co",  "dal", "el",  "fin", "gar", "ho",
+                                      "is",  "jo",  "ka",  "lee", "mor", "ne",  "os",  "pa",
+                                      "qui", "ro",  "sen", "ta",  "ul",  "ve",  "wil", "yo"};
         std::string w;
-        for (int k = 0; k < syllables; ++k) w += parts[random() % 24];
+        for (int k = 0; k < syllables; ++k)
+            w += parts[random() % 24];
         w[0] = static_cast<char>(w[0] - 'a' + 'A');
         return w;
     };
@@ -46,7 +47,8 @@ void BM_InsertSorted(benchmark::State& state) {
     const auto& records = RandomRecords(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
         RecordList list;
-        for (const ContactRecord& r : records) list.InsertSorted(r);
+        for (const ContactRecord& r : records)
+            list.InsertSorted(r);
         benchmark::DoNotOptimize(list.Size());
         state.PauseTiming();
         { RecordList gone = std::move(list); } // freeing is not part of the build
@@ -61,9 +63,9 @@ void BM_StableSort(benchmark::State& state) {
         state.PauseTiming();
         std::vector<ContactRecord> copy = records; // the copy is not timed
         state.ResumeTiming();
-        std::stable_sort(copy.begin(), copy.end(), [](const ContactRecord& a, const ContactRecord& b) {
-            return CompareNames(a, b) < 0;
-        });
+        std::stable_sort(
+            copy.begin(), copy.end(),
+            [](const ContactRecord& a, const ContactRecord& b) { return CompareNames(a, b) < 0; });
         benchmark::DoNotOptimize(copy.data());
         state.PauseTiming();
         copy = {};
@@ -80,10 +82,12 @@ std::string BenchPath() {
 
 void BM_WriteBook(benchmark::State& state) {
     RecordList list;
-    for (const ContactRecord& r : RandomRecords(static_cast<std::size_t>(state.range(0)))) list.Append(r);
+    for (const ContactRecord& r : RandomRecords(static_cast<std::size_t>(state.range(0))))
+        list.Append(r);
     const std::string path = BenchPath();
     for (auto _ : state) {
-        if (!WriteBook(path, list, FontRecord::NoFont()).empty()) state.SkipWithError("write failed");
+        if (!WriteBook(path, list, FontRecord::NoFont()).empty())
+            state.SkipWithError("write failed");
     }
     state.SetBytesProcessed(state.iterations() *
                             static_cast<std::int64_t>(std::filesystem::file_size(path)));
@@ -92,7 +96,8 @@ void BM_WriteBook(benchmark::State& state) {
 
 void BM_ReadBook(benchmark::State& state) {
     RecordList list;
-    for (const ContactRecord& r : RandomRecords(static_cast<std::size_t>(state.range(0)))) list.Append(r);
+    for (const ContactRecord& r : RandomRecords(static_cast<std::size_t>(state.range(0))))
+        list.Append(r);
     const std::string path = BenchPath();
     WriteBook(path, list, FontRecord::NoFont());
     for (auto _ : state) {

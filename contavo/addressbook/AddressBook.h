@@ -22,7 +22,8 @@ struct AddressBook {
 
     // The title, or "Untitled #" and the number cut to 13 characters.
     std::string Caption() const {
-        return title.empty() ? ("Untitled #" + std::to_string(untitledNumber)).substr(0, 13) : title;
+        return title.empty() ? ("Untitled #" + std::to_string(untitledNumber)).substr(0, 13)
+                             : title;
     }
     // The question asked before closing a changed book.
     std::string SaveQuestion() const {

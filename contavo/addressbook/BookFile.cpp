@@ -6,7 +6,8 @@ namespace brindle {
 
 ContactRecord ReadRecordEntry(ByteReader& in) {
     ContactRecord record = BlankRecord();
-    for (std::string& text : record.texts) text = in.CountedText();
+    for (std::string& text : record.texts)
+        text = in.CountedText();
     record.num = ReadReal48(in);
     record.year = in.U16();
     record.month = in.U16();
@@ -17,7 +18,8 @@ ContactRecord ReadRecordEntry(ByteReader& in) {
 }
 
 void WriteRecordEntry(ByteWriter& out, const ContactRecord& record) {
-    for (const std::string& text : record.texts) out.CountedText(text);
+    for (const std::string& text : record.texts)
+        out.CountedText(text);
     WriteReal48(out, record.num);
     out.U16(record.year);
     out.U16(record.month);

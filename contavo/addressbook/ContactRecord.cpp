@@ -7,12 +7,14 @@ namespace brindle {
 namespace {
 
 constexpr std::array<std::string_view, TextFieldCount> kFieldNames = {
-    "First Name", "Last Name", "Company Name", "Address1", "Address2", "City",  "State",
+    "First Name", "Last Name", "Company Name", "Address1", "Address2", "City",   "State",
     "Zip Code",   "Country",   "Phone",        "Fax",      "Email1",   "Email2", "Notes"};
 
 } // namespace
 
-std::string_view FieldName(Field field) { return kFieldNames[static_cast<std::size_t>(field)]; }
+std::string_view FieldName(Field field) {
+    return kFieldNames[static_cast<std::size_t>(field)];
+}
 
 ContactRecord BlankRecord() {
     ContactRecord record;
@@ -40,7 +42,8 @@ unsigned char KeyCharacter(const ContactRecord& record) {
 
 std::string NameKey(const ContactRecord& record) {
     std::string key = DisplayName(record);
-    for (char& c : key) c = static_cast<char>(FoldCase(static_cast<unsigned char>(c)));
+    for (char& c : key)
+        c = static_cast<char>(FoldCase(static_cast<unsigned char>(c)));
     return key;
 }
 
@@ -48,7 +51,7 @@ namespace {
 
 // Walks the display name of a record byte by byte without building it.
 class NameCursor {
-public:
+  public:
     explicit NameCursor(const ContactRecord& record) {
         if (!record[LastName].empty() || !record[FirstName].empty()) {
             parts_ = {record[LastName], ", ", record[FirstName]};
@@ -60,13 +63,15 @@ public:
         Settle();
     }
     bool AtEnd() const { return part_ >= count_; }
-    unsigned char Byte() const { return FoldCase(static_cast<unsigned char>(parts_[part_][index_])); }
+    unsigned char Byte() const {
+        return FoldCase(static_cast<unsigned char>(parts_[part_][index_]));
+    }
     void Next() {
         ++index_;
         Settle();
     }
 
-private:
+  private:
     void Settle() {
         while (part_ < count_ && index_ >= parts_[part_].size()) {
             ++part_;

@@ -16,7 +16,8 @@ std::string ListedRun::CounterText() const {
 std::vector<std::string> ListedRun::Names() const {
     std::vector<std::string> names;
     names.reserve(static_cast<std::size_t>(rows_));
-    for (std::int32_t row = 0; row < rows_; ++row) names.push_back(DisplayName(*records_.At(FirstListed() + row)));
+    for (std::int32_t row = 0; row < rows_; ++row)
+        names.push_back(DisplayName(*records_.At(FirstListed() + row)));
     return names;
 }
 
@@ -70,8 +71,10 @@ void ListedRun::Inserted(std::int32_t position, ListChange& change) {
 }
 
 void ListedRun::Removing(std::int32_t position, ListChange& change) {
-    if (shown_ == position) shown_ = -1;
-    else if (shown_ > position) --shown_;
+    if (shown_ == position)
+        shown_ = -1;
+    else if (shown_ > position)
+        --shown_;
     if (position <= listStart_) {
         --listStart_;
         return;
@@ -127,14 +130,18 @@ ListChange ListedRun::SaveShown(const ContactRecord& record, std::int32_t* follo
         const std::int32_t back = records_.InsertSorted(previous);
         if (back >= 0) {
             Inserted(back, change);
-            if (followsShown) followed = back;
-            else if (followed >= back) ++followed;
+            if (followsShown)
+                followed = back;
+            else if (followed >= back)
+                ++followed;
         }
         return change;
     }
     Inserted(change.position, change);
-    if (followsShown) followed = change.position;
-    else if (followed >= change.position) ++followed;
+    if (followsShown)
+        followed = change.position;
+    else if (followed >= change.position)
+        ++followed;
     shown_ = -1;
     return change;
 }

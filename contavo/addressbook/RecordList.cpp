@@ -21,9 +21,13 @@ std::uint64_t HeadOf(const std::string& key) {
 
 } // namespace
 
-RecordList::~RecordList() { Clear(); }
+RecordList::~RecordList() {
+    Clear();
+}
 
-RecordList::RecordList(const RecordList& other) { CopyFrom(other); }
+RecordList::RecordList(const RecordList& other) {
+    CopyFrom(other);
+}
 
 RecordList& RecordList::operator=(const RecordList& other) {
     if (this != &other) {
@@ -64,7 +68,8 @@ RecordList& RecordList::operator=(RecordList&& other) noexcept {
 
 void RecordList::Clear() {
     for (Block& block : blocks_)
-        for (Slot& slot : block.members) delete slot.entry;
+        for (Slot& slot : block.members)
+            delete slot.entry;
     blocks_.clear();
     treeCounts_.clear();
     treeMaxes_.clear();
@@ -94,7 +99,9 @@ void RecordList::CopyFrom(const RecordList& other) {
     Rebuild();
 }
 
-RecordList::Slot RecordList::MakeSlot(Entry* entry) { return {HeadOf(entry->key), entry}; }
+RecordList::Slot RecordList::MakeSlot(Entry* entry) {
+    return {HeadOf(entry->key), entry};
+}
 
 bool RecordList::Less(const Slot& a, const Slot& b) {
     if (a.head != b.head) return a.head < b.head;
@@ -122,7 +129,8 @@ void RecordList::Recount(Block& block) {
 
 void RecordList::Rebuild() {
     leaves_ = 1;
-    while (leaves_ < blocks_.size()) leaves_ *= 2;
+    while (leaves_ < blocks_.size())
+        leaves_ *= 2;
     treeCounts_.assign(2 * leaves_, 0);
     treeMaxes_.assign(2 * leaves_, Slot{});
     for (std::size_t b = 0; b < blocks_.size(); ++b) {
@@ -191,7 +199,7 @@ void RecordList::PlaceInBlock(std::size_t block, std::size_t index, const Slot& 
         Block& full = blocks_[block];
         Block upper;
         upper.members.assign(full.members.begin() + static_cast<std::ptrdiff_t>(splitSize_ / 2),
-                           full.members.end());
+                             full.members.end());
         full.members.resize(splitSize_ / 2);
         Recount(full);
         Recount(upper);
@@ -274,7 +282,8 @@ bool RecordList::ReplaceAt(std::int32_t position, const ContactRecord& record) {
     block.members[i] = MakeSlot(block.members[i].entry);
     block.descents += (i > 0 ? Descent(block, i - 1) : 0) + Descent(block, i);
     block.max = Slot{};
-    for (const Slot& slot : block.members) block.max = MaxOf(block.max, slot);
+    for (const Slot& slot : block.members)
+        block.max = MaxOf(block.max, slot);
     UpdateLeaf(b);
     return true;
 }
@@ -292,7 +301,8 @@ bool RecordList::DeleteAt(std::int32_t position) {
     if (i > 0) block.descents += Descent(block, i - 1);
     if (block.max.entry == removed) {
         block.max = Slot{};
-        for (const Slot& slot : block.members) block.max = MaxOf(block.max, slot);
+        for (const Slot& slot : block.members)
+            block.max = MaxOf(block.max, slot);
     }
     AfterRemoval(b);
     return true;

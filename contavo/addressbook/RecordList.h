@@ -22,7 +22,7 @@
 namespace brindle {
 
 class RecordList {
-public:
+  public:
     RecordList() = default;
     // A list whose blocks split at `splitSize` records (at least 4); only
     // tests choose it, to exercise many small blocks.
@@ -60,10 +60,11 @@ public:
     template <typename Visit> void ForEach(Visit&& visit) const {
         std::int32_t position = 0;
         for (const Block& block : blocks_)
-            for (const Slot& slot : block.members) visit(slot.entry->record, position++);
+            for (const Slot& slot : block.members)
+                visit(slot.entry->record, position++);
     }
 
-private:
+  private:
     struct Entry {
         ContactRecord record;
         std::string key; // NameKey of the record
@@ -109,6 +110,8 @@ private:
 };
 
 // A missing list counts as empty.
-inline bool IsEmpty(const RecordList* list) { return list == nullptr || list->IsEmpty(); }
+inline bool IsEmpty(const RecordList* list) {
+    return list == nullptr || list->IsEmpty();
+}
 
 } // namespace brindle

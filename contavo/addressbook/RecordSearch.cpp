@@ -7,7 +7,8 @@ namespace brindle {
 namespace {
 
 std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(FoldCase(static_cast<unsigned char>(c)));
+    for (char& c : text)
+        c = static_cast<char>(FoldCase(static_cast<unsigned char>(c)));
     return text;
 }
 
@@ -15,7 +16,8 @@ std::string Upper(std::string text) {
 
 RecordList FindMatching(const RecordList& records, const ContactRecord& example) {
     ContactRecord query = example;
-    for (std::string& text : query.texts) text = Upper(text);
+    for (std::string& text : query.texts)
+        text = Upper(text);
     const bool withDate = query.year != 0 && query.month != 0 && query.day != 0;
     const bool withNum = query.num.ToDouble() != 0.0;
     RecordList results;
@@ -25,8 +27,8 @@ RecordList FindMatching(const RecordList& records, const ContactRecord& example)
             if (!wanted.empty() && Upper(record.texts[f]).find(wanted) == std::string::npos) return;
         }
         if (withNum && !(record.num == query.num)) return;
-        if (withDate && (record.year != query.year || record.month != query.month ||
-                         record.day != query.day))
+        if (withDate &&
+            (record.year != query.year || record.month != query.month || record.day != query.day))
             return;
         if ((record.checkBox1 != 0) != (query.checkBox1 != 0) ||
             (record.checkBox2 != 0) != (query.checkBox2 != 0))
@@ -51,7 +53,8 @@ bool LetterFilter::Passes(const ContactRecord& record) const {
 
 FilteredRun FindRun(const RecordList& records, const LetterFilter& filter) {
     FilteredRun run;
-    run.listStart = filter.kind == LetterFilter::Letter ? records.FindLetterStart(filter.letter) : -1;
+    run.listStart =
+        filter.kind == LetterFilter::Letter ? records.FindLetterStart(filter.letter) : -1;
     for (std::int32_t p = run.listStart + 1; p < records.Size(); ++p) {
         if (!filter.Passes(*records.At(p))) break;
         ++run.count;

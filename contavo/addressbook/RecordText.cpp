@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <string>
 
-
 namespace brindle {
 
 std::string FormatNum(const Real48& num) {
@@ -18,11 +17,13 @@ std::string FormatNum(const Real48& num) {
 
 Real48 ParseNum(std::string_view text) {
     std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
     const std::size_t start = i;
     const auto digits = [&] {
         const std::size_t from = i;
-        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
+            ++i;
         return i - from;
     };
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;

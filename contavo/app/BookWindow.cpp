@@ -3,11 +3,11 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QScrollArea>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include "contavo/addressbook/BookFile.h"
 #include "contavo/app/ContavoFrame.h"
@@ -22,19 +22,30 @@ namespace brindle::contavo {
 namespace {
 
 // The record field each single-line form field holds (Num and Date have none).
-constexpr std::array<int, 15> kFieldOfForm = {
-    FirstName, LastName, CompanyName, Address1, Address2, City, State, ZipCode,
-    Country,   Phone,    Fax,         -1,       -1,       Email1, Email2};
+constexpr std::array<int, 15> kFieldOfForm = {FirstName, LastName, CompanyName, Address1, Address2,
+                                              City,      State,    ZipCode,     Country,  Phone,
+                                              Fax,       -1,       -1,          Email1,   Email2};
 
 struct Place {
     int x, y, w, h;
 };
 
 constexpr std::array<Place, 15> kFieldPlaces = {{
-    {225, 10, 115, 20}, {345, 10, 120, 20}, {225, 37, 240, 20}, {225, 64, 240, 20},
-    {225, 91, 240, 20}, {225, 118, 115, 20}, {345, 118, 35, 20}, {385, 118, 75, 20},
-    {225, 145, 155, 20}, {225, 172, 115, 20}, {345, 172, 120, 20}, {225, 199, 115, 20},
-    {345, 199, 120, 20}, {225, 226, 115, 20}, {345, 226, 120, 20},
+    {225, 10, 115, 20},
+    {345, 10, 120, 20},
+    {225, 37, 240, 20},
+    {225, 64, 240, 20},
+    {225, 91, 240, 20},
+    {225, 118, 115, 20},
+    {345, 118, 35, 20},
+    {385, 118, 75, 20},
+    {225, 145, 155, 20},
+    {225, 172, 115, 20},
+    {345, 172, 120, 20},
+    {225, 199, 115, 20},
+    {345, 199, 120, 20},
+    {225, 226, 115, 20},
+    {345, 226, 120, 20},
 }};
 
 // The default font of every control: "Helv", height 10, weight 400.
@@ -102,9 +113,10 @@ void BookWindow::BuildControls() {
     check2_->setGeometry(470, 276, 120, 20);
 
     const std::pair<int, const char*> labels[] = {
-        {13, "Name:"},     {40, "Company:"}, {67, "Address 1:"}, {94, "Address 2:"},
-        {121, "City/State/Zip:"}, {148, "Country:"}, {175, "Phone/Fax:"}, {202, "Num/Date:"},
-        {229, "Email Addresses:"}, {256, "Notes:"}};
+        {13, "Name:"},       {40, "Company:"},         {67, "Address 1:"},
+        {94, "Address 2:"},  {121, "City/State/Zip:"}, {148, "Country:"},
+        {175, "Phone/Fax:"}, {202, "Num/Date:"},       {229, "Email Addresses:"},
+        {256, "Notes:"}};
     for (const auto& [y, text] : labels) {
         auto* label = new QLabel(text, form_);
         label->setGeometry(135, y, 83, 20);
@@ -149,9 +161,12 @@ void BookWindow::BuildControls() {
 bool BookWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
-            if (auto* button = qobject_cast<QPushButton*>(watched)) button->click();
-            else AddOrSave();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+            static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+            if (auto* button = qobject_cast<QPushButton*>(watched))
+                button->click();
+            else
+                AddOrSave();
             return true;
         }
     }
@@ -176,7 +191,9 @@ void BookWindow::SetUpCommands() {
 FormFields BookWindow::ReadFields() const {
     FormFields fields;
     for (std::size_t k = 0; k < fields_.size(); ++k)
-        if (kFieldOfForm[k] >= 0) fields.texts[static_cast<std::size_t>(kFieldOfForm[k])] = ui::ToCp1252(fields_[k]->text());
+        if (kFieldOfForm[k] >= 0)
+            fields.texts[static_cast<std::size_t>(kFieldOfForm[k])] =
+                ui::ToCp1252(fields_[k]->text());
     fields.texts[Notes] = notes_->Text();
     fields.num = ui::ToCp1252(fields_[FormNum]->text());
     fields.date = ui::ToCp1252(fields_[FormDate]->text());
@@ -187,7 +204,9 @@ FormFields BookWindow::ReadFields() const {
 
 void BookWindow::PutFields(const FormFields& fields) {
     for (std::size_t k = 0; k < fields_.size(); ++k)
-        if (kFieldOfForm[k] >= 0) fields_[k]->setText(ui::FromCp1252(fields.texts[static_cast<std::size_t>(kFieldOfForm[k])]));
+        if (kFieldOfForm[k] >= 0)
+            fields_[k]->setText(
+                ui::FromCp1252(fields.texts[static_cast<std::size_t>(kFieldOfForm[k])]));
     notes_->SetText(fields.texts[Notes]);
     fields_[FormNum]->setText(ui::FromCp1252(fields.num));
     fields_[FormDate]->setText(ui::FromCp1252(fields.date));
@@ -195,7 +214,9 @@ void BookWindow::PutFields(const FormFields& fields) {
     check2_->setChecked(fields.box2);
 }
 
-ContactRecord BookWindow::ReadForm() const { return recordForm_.Read(ReadFields()); }
+ContactRecord BookWindow::ReadForm() const {
+    return recordForm_.Read(ReadFields());
+}
 
 void BookWindow::ShowRecord(const ContactRecord& record) {
     PutFields(RecordForm::FieldsOf(record));
@@ -214,12 +235,17 @@ void BookWindow::SetMode(RecordMode mode) {
     mode_ = mode;
     if (mode == RecordMode::NewRecord) run_.ForgetShown();
     addButton_->setText(mode == RecordMode::NewRecord ? "Add" : "Save");
-    frame_.statusText = mode == RecordMode::NewRecord ? "In New Record Mode." : "In Change Record Mode.";
+    frame_.statusText =
+        mode == RecordMode::NewRecord ? "In New Record Mode." : "In Change Record Mode.";
 }
 
-void BookWindow::UpdateCounter() { counter_->setText(QString::fromStdString(run_.CounterText())); }
+void BookWindow::UpdateCounter() {
+    counter_->setText(QString::fromStdString(run_.CounterText()));
+}
 
-void BookWindow::FocusFirstName() { fields_[FormFirstName]->setFocus(); }
+void BookWindow::FocusFirstName() {
+    fields_[FormFirstName]->setFocus();
+}
 
 void BookWindow::AddOrSave() {
     const ContactRecord form = ReadForm();
@@ -237,7 +263,8 @@ void BookWindow::AddOrSave() {
         ClearForm();
         FocusFirstName();
     } else if (!RecordsEqual(shownRecord_, form) &&
-               frame_.Dialogs().Ask(this, "Save changes to current record?", "Record has changed")) {
+               frame_.Dialogs().Ask(this, "Save changes to current record?",
+                                    "Record has changed")) {
         const ListChange change = run_.SaveShown(form);
         Mirror(change);
         if (change.position < 0) frame_.Dialogs().Message(&frame_, "Memory is dangerously low.");
@@ -259,7 +286,8 @@ void BookWindow::ApplyWindowFont() {
     if (!book_.windowFont.HasFont()) return;
     // A font read from a file may be of any size; the screen gets a sane one.
     const QFont font = ui::ScreenFontFromLogFont(book_.windowFont.font);
-    for (QLineEdit* field : fields_) field->setFont(font);
+    for (QLineEdit* field : fields_)
+        field->setFont(font);
     notes_->setFont(font);
 }
 
@@ -268,8 +296,8 @@ void BookWindow::SelectWindowFont() {
     request.owner = this;
     request.font = book_.windowFont.font;
     request.initFromFont = book_.windowFont.HasFont();
-    request.colour = static_cast<std::uint32_t>(static_cast<std::int32_t>(
-        static_cast<std::int16_t>(book_.windowFont.colour)));
+    request.colour = static_cast<std::uint32_t>(
+        static_cast<std::int32_t>(static_cast<std::int16_t>(book_.windowFont.colour)));
     const auto choice = frame_.Dialogs().ChooseFont(request);
     if (!choice) return;
     book_.windowFont.font = choice->font;
@@ -281,8 +309,9 @@ void BookWindow::SelectWindowFont() {
 }
 
 void BookWindow::Activated() {
-    for (const int command : {int{CmEditCut}, int{CmEditCopy}, int{CmEditPaste}, int{CmExport},
-                              int{CmLabelPrint}, int{CmMailMerge}, int{CmSaveBook}, int{CmSaveBookAs}})
+    for (const int command :
+         {int{CmEditCut}, int{CmEditCopy}, int{CmEditPaste}, int{CmExport}, int{CmLabelPrint},
+          int{CmMailMerge}, int{CmSaveBook}, int{CmSaveBookAs}})
         frame_.SetCommandEnabled(command, true);
     for (int command = CmShowAll; command <= CmShowNumbers; ++command)
         frame_.SetCommandEnabled(command, true);
@@ -306,7 +335,9 @@ bool BookWindow::CanClose() {
     if (!RecordsEqual(form, shownRecord_)) {
         const bool adding = mode_ == RecordMode::NewRecord;
         const ui::Answer answer = frame_.Dialogs().AskBeforeClosing(
-            this, adding ? "Do you want to add the current record?" : "Do you want to save changes to the current record?",
+            this,
+            adding ? "Do you want to add the current record?"
+                   : "Do you want to save changes to the current record?",
             "Address Book has Changed");
         if (answer == ui::Answer::Cancel) return false;
         if (answer == ui::Answer::Yes) {
@@ -316,14 +347,20 @@ bool BookWindow::CanClose() {
         }
         // What the form held is now in the book (or was declined): should
         // the window stay open, the questions are not asked twice.
-        if (adding && answer == ui::Answer::Yes) ClearForm();
-        else shownRecord_ = form;
+        if (adding && answer == ui::Answer::Yes)
+            ClearForm();
+        else
+            shownRecord_ = form;
     }
     if (!book_.changed) return true;
-    switch (frame_.Dialogs().AskBeforeClosing(this, ui::PathText(book_.SaveQuestion()), "Address Book has Changed")) {
-    case ui::Answer::Yes: break;
-    case ui::Answer::No: return true;
-    default: return false;
+    switch (frame_.Dialogs().AskBeforeClosing(this, ui::PathText(book_.SaveQuestion()),
+                                              "Address Book has Changed")) {
+    case ui::Answer::Yes:
+        break;
+    case ui::Answer::No:
+        return true;
+    default:
+        return false;
     }
     // A write that fails keeps the window open, so that nothing is lost.
     if (!book_.path.empty()) return Write(book_.path);
@@ -346,8 +383,9 @@ bool BookWindow::Write(const std::string& path) {
         error = WriteBook(path, book_.records, book_.windowFont);
     }
     if (!error.empty()) {
-        frame_.Dialogs().MessageBox(this, "Could not save file \"" + ui::PathText(path) + "\".\n\n" + ui::PathText(error),
-                                    "Message", ui::Buttons::Ok, ui::Icon::Stop);
+        frame_.Dialogs().MessageBox(
+            this, "Could not save file \"" + ui::PathText(path) + "\".\n\n" + ui::PathText(error),
+            "Message", ui::Buttons::Ok, ui::Icon::Stop);
         return false;
     }
     book_.changed = false;

@@ -37,8 +37,9 @@ inline constexpr int BookWindowWidth = 558;
 inline constexpr int BookWindowHeight = 325;
 
 class BookWindow : public QMdiSubWindow, public ui::CommandTarget {
-public:
-    BookWindow(ContavoFrame& frame, AddressBook book, int nameListCapacity = DefaultNameListCapacity);
+  public:
+    BookWindow(ContavoFrame& frame, AddressBook book,
+               int nameListCapacity = DefaultNameListCapacity);
     ~BookWindow() override;
 
     // The form.
@@ -84,11 +85,11 @@ public:
     NameListModel& Names() const { return *names_; }
     QLabel* Counter() const { return counter_; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void BuildControls();
     void ApplyWindowFont();
     void SetUpCommands();
@@ -137,8 +138,21 @@ private:
 
 // Indexes into the form's single-line fields.
 enum FormField : int {
-    FormFirstName, FormLastName, FormCompany, FormAddress1, FormAddress2, FormCity, FormState,
-    FormZip, FormCountry, FormPhone, FormFax, FormNum, FormDate, FormEmail1, FormEmail2
+    FormFirstName,
+    FormLastName,
+    FormCompany,
+    FormAddress1,
+    FormAddress2,
+    FormCity,
+    FormState,
+    FormZip,
+    FormCountry,
+    FormPhone,
+    FormFax,
+    FormNum,
+    FormDate,
+    FormEmail1,
+    FormEmail2
 };
 
 } // namespace brindle::contavo

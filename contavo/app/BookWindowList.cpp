@@ -27,8 +27,10 @@ void BookWindow::Mirror(const ListChange& change) {
         nameList_->verticalScrollBar()->setValue(scrolled);
     } else {
         for (const ListEdit& edit : change.edits) {
-            if (edit.kind == ListEdit::Insert) names_->Insert(edit.row, edit.name);
-            else names_->Remove(edit.row);
+            if (edit.kind == ListEdit::Insert)
+                names_->Insert(edit.row, edit.name);
+            else
+                names_->Remove(edit.row);
         }
     }
     updatingList_ = false;
@@ -45,7 +47,9 @@ void BookWindow::Fill(const LetterFilter& filter) {
     if (change.refused > 0) frame_.Dialogs().Message(&frame_, kNoRoom);
 }
 
-void BookWindow::FullFill() { Fill({}); }
+void BookWindow::FullFill() {
+    Fill({});
+}
 
 void BookWindow::ShowFilter(const LetterFilter& filter) {
     if (filter != run_.Filter()) Fill(filter);
@@ -54,7 +58,8 @@ void BookWindow::ShowFilter(const LetterFilter& filter) {
 
 std::vector<int> BookWindow::SelectedRows() const {
     std::vector<int> rows;
-    for (const QModelIndex& index : nameList_->selectionModel()->selectedRows()) rows.push_back(index.row());
+    for (const QModelIndex& index : nameList_->selectionModel()->selectedRows())
+        rows.push_back(index.row());
     std::sort(rows.begin(), rows.end());
     return rows;
 }
@@ -92,13 +97,15 @@ void BookWindow::OnSelectionChanged() {
             frame_.Dialogs().Ask(this, "Save changes to current record?", "Record has changed")) {
             const ListChange change = run_.SaveShown(form, &chosen);
             Mirror(change);
-            if (change.position < 0) frame_.Dialogs().Message(&frame_, "Memory is dangerously low.");
+            if (change.position < 0)
+                frame_.Dialogs().Message(&frame_, "Memory is dangerously low.");
             book_.changed = true;
             SetMode(RecordMode::NewRecord);
             UpdateCounter();
             nameList_->viewport()->update();
         }
-        if (const ContactRecord* record = book_.records.At(chosen); record != nullptr && run_.Show(chosen)) {
+        if (const ContactRecord* record = book_.records.At(chosen);
+            record != nullptr && run_.Show(chosen)) {
             ShowRecord(*record);
             shownRecord_ = ReadForm();
             SetMode(RecordMode::ChangeRecord);

@@ -30,9 +30,12 @@ namespace {
 
 int PlacementCommand(ToolbarOrientation orientation) {
     switch (orientation) {
-    case ToolbarLeft: return CmLeftVertical;
-    case ToolbarRight: return CmRightVertical;
-    case ToolbarTop: break;
+    case ToolbarLeft:
+        return CmLeftVertical;
+    case ToolbarRight:
+        return CmRightVertical;
+    case ToolbarTop:
+        break;
     }
     return CmHorizontal;
 }
@@ -53,19 +56,23 @@ ContavoFrame::ContavoFrame(ui::SystemDialogs& dialogs, std::string settingsPath)
     mdi_ = new QMdiArea(client_);
     mdi_->setActivationOrder(QMdiArea::CreationOrder);
     statusLine_ = new ui::StatusLine(client_, [this] { return statusText; });
-    toolbar_ = new ui::Toolbar(client_, this, resources::ToolbarDefinition(resources::ResourceName{500, {}}),
+    toolbar_ = new ui::Toolbar(client_, this,
+                               resources::ToolbarDefinition(resources::ResourceName{500, {}}),
                                resources::ToolbarBitmap, ToolbarTop);
     setCentralWidget(client_);
 
-    menus_ = std::make_unique<ui::CommandMenus>(menuBar(), MainMenu(), [this](int command) { Dispatch(command); });
+    menus_ = std::make_unique<ui::CommandMenus>(menuBar(), MainMenu(),
+                                                [this](int command) { Dispatch(command); });
     menus_->AddAccelerators(this, MainAccelerators());
-    menus_->AddListener([this](int command, bool enabled) { toolbar_->EnableCommand(command, enabled); });
+    menus_->AddListener(
+        [this](int command, bool enabled) { toolbar_->EnableCommand(command, enabled); });
     timer_ = new QTimer(this);
     timer_->setInterval(1000);
     connect(timer_, &QTimer::timeout, this, [this] { statusLine_->UpdateStatus(); });
     fileFilter = StringResource(StrBookFileFilter);
     SetUpCommands();
-    connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) { OnSubWindowActivated(w); });
+    connect(mdi_, &QMdiArea::subWindowActivated, this,
+            [this](QMdiSubWindow* w) { OnSubWindowActivated(w); });
 }
 
 ContavoFrame::~ContavoFrame() {
@@ -105,7 +112,8 @@ void ContavoFrame::SetUpCommands() {
     Commands().On(CmTile, [this] { mdi_->tileSubWindows(); });
     Commands().On(CmCascade, [this] { Cascade(); });
     Commands().On(CmCloseAll, [this] {
-        for (BookWindow* book : Books()) book->close();
+        for (BookWindow* book : Books())
+            book->close();
     });
     for (int command = CmEditCut; command <= CmEditUndo; ++command)
         Commands().On(command, [this, command] { EditCommand(command); });
@@ -129,27 +137,54 @@ void ContavoFrame::EditCommand(int command) {
     QWidget* focus = QApplication::focusWidget();
     if (auto* line = qobject_cast<QLineEdit*>(focus)) {
         switch (command) {
-        case CmEditCut: line->cut(); break;
-        case CmEditCopy: line->copy(); break;
-        case CmEditPaste: line->paste(); break;
-        case CmEditDelete: line->del(); break;
-        case CmEditClear: line->clear(); break;
-        case CmEditUndo: line->undo(); break;
-        default: break;
+        case CmEditCut:
+            line->cut();
+            break;
+        case CmEditCopy:
+            line->copy();
+            break;
+        case CmEditPaste:
+            line->paste();
+            break;
+        case CmEditDelete:
+            line->del();
+            break;
+        case CmEditClear:
+            line->clear();
+            break;
+        case CmEditUndo:
+            line->undo();
+            break;
+        default:
+            break;
         }
     } else if (auto* text = qobject_cast<QPlainTextEdit*>(focus)) {
         switch (command) {
-        case CmEditCut: text->cut(); break;
-        case CmEditCopy: text->copy(); break;
-        case CmEditPaste: text->paste(); break;
+        case CmEditCut:
+            text->cut();
+            break;
+        case CmEditCopy:
+            text->copy();
+            break;
+        case CmEditPaste:
+            text->paste();
+            break;
         case CmEditDelete: {
             QTextCursor cursor = text->textCursor();
-            if (cursor.hasSelection()) cursor.removeSelectedText(); else cursor.deleteChar();
+            if (cursor.hasSelection())
+                cursor.removeSelectedText();
+            else
+                cursor.deleteChar();
             break;
         }
-        case CmEditClear: text->clear(); break;
-        case CmEditUndo: text->undo(); break;
-        default: break;
+        case CmEditClear:
+            text->clear();
+            break;
+        case CmEditUndo:
+            text->undo();
+            break;
+        default:
+            break;
         }
     }
 }
@@ -242,18 +277,21 @@ BookWindow* ContavoFrame::OpenBookFile(const std::string& path, const std::strin
         book.windowFont = FontRecord::NoFont();
         break;
     case BookContent::Status::CannotRead:
-        dialogs_.Message(this, "Could not open file \"" + ui::PathText(path) + "\".\n\n" + ui::PathText(content.error));
+        dialogs_.Message(this, "Could not open file \"" + ui::PathText(path) + "\".\n\n" +
+                                   ui::PathText(content.error));
         return nullptr;
     case BookContent::Status::Damaged: {
         // What could be read opens as a new book, not bound to the file, so
         // that no save can overwrite the damaged original by accident.
         const std::int32_t count = book.records.Size();
-        const QString read = count == 0   ? QString("No record could be read, ")
-                             : count == 1 ? QString("1 record could be read and opens as a new book, ")
-                                          : QString::number(count) + " records could be read and open as a new book, ";
-        dialogs_.Message(this, "The file \"" + ui::PathText(path) + "\" is damaged: " + ui::PathText(content.error) +
-                                   ".\n\n" + read +
-                                   "and the file was not changed.");
+        const QString read =
+            count == 0 ? QString("No record could be read, ")
+            : count == 1
+                ? QString("1 record could be read and opens as a new book, ")
+                : QString::number(count) + " records could be read and open as a new book, ";
+        dialogs_.Message(this, "The file \"" + ui::PathText(path) +
+                                   "\" is damaged: " + ui::PathText(content.error) + ".\n\n" +
+                                   read + "and the file was not changed.");
         if (count == 0) return nullptr;
         book.title = std::filesystem::path(path).filename().string();
         book.untitledNumber = FreeUntitledNumber();
@@ -275,7 +313,8 @@ BookWindow* ContavoFrame::AddBookWindow(BookWindow* window) {
             return other != window && !other->isMinimized() && other->pos() == p;
         });
     };
-    while (taken(corner)) corner += QPoint(25, 25);
+    while (taken(corner))
+        corner += QPoint(25, 25);
     window->move(corner);
     window->show();
     mdi_->setActiveSubWindow(window);
@@ -288,7 +327,8 @@ void ContavoFrame::Cascade() {
     // size its form needs.
     for (BookWindow* book : Books())
         if (!book->isMinimized() && !book->isMaximized())
-            book->resize(std::max(book->width(), BookWindowWidth), std::max(book->height(), BookWindowHeight));
+            book->resize(std::max(book->width(), BookWindowWidth),
+                         std::max(book->height(), BookWindowHeight));
 }
 
 void ContavoFrame::ArrangeIcons() {
@@ -322,7 +362,8 @@ std::vector<BookWindow*> ContavoFrame::Books() const {
 
 void ContavoFrame::DocumentOpened() {
     ++openDocuments_;
-    for (int command = CmArrangeIcons; command <= CmCloseAll; ++command) menus_->SetCommandEnabled(command, true);
+    for (int command = CmArrangeIcons; command <= CmCloseAll; ++command)
+        menus_->SetCommandEnabled(command, true);
 }
 
 void ContavoFrame::DocumentClosed(BookWindow* book) {
@@ -332,14 +373,17 @@ void ContavoFrame::DocumentClosed(BookWindow* book) {
     }
     --openDocuments_;
     if (openDocuments_ < 1)
-        for (int command = CmArrangeIcons; command <= CmCloseAll; ++command) menus_->SetCommandEnabled(command, false);
+        for (int command = CmArrangeIcons; command <= CmCloseAll; ++command)
+            menus_->SetCommandEnabled(command, false);
 }
 
 void ContavoFrame::CheckShowFilter(const LetterFilter& filter) {
-    const int command = filter.kind == LetterFilter::AllItems         ? CmShowAll
-                        : filter.kind == LetterFilter::NumbersSymbols ? CmShowNumbers
-                                                                      : CmShowA + (filter.letter - 'A');
-    for (int item = CmShowAll; item <= CmShowNumbers; ++item) menus_->SetChecked(item, item == command);
+    const int command = filter.kind == LetterFilter::AllItems ? CmShowAll
+                        : filter.kind == LetterFilter::NumbersSymbols
+                            ? CmShowNumbers
+                            : CmShowA + (filter.letter - 'A');
+    for (int item = CmShowAll; item <= CmShowNumbers; ++item)
+        menus_->SetChecked(item, item == command);
 }
 
 void ContavoFrame::OnSubWindowActivated(QMdiSubWindow* window) {

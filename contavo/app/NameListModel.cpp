@@ -6,7 +6,8 @@ namespace brindle::contavo {
 
 QVariant NameListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= Count()) return {};
-    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return ui::FromCp1252(Name(index.row()));
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+        return ui::FromCp1252(Name(index.row()));
     return {};
 }
 

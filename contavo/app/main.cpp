@@ -39,8 +39,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!DisplayAvailable()) {
-        std::fprintf(stderr, "contavo: no display: contavo is a desktop program and needs a graphical "
-                             "session (DISPLAY or WAYLAND_DISPLAY is not set).\n");
+        std::fprintf(stderr,
+                     "contavo: no display: contavo is a desktop program and needs a graphical "
+                     "session (DISPLAY or WAYLAND_DISPLAY is not set).\n");
         return 1;
     }
     // Qt takes its own options (-style, -platform, ...) out of the arguments;
@@ -48,14 +49,15 @@ int main(int argc, char** argv) {
     // unquoted path with blanks still opens. The bytes stay as given.
     QApplication app(argc, argv);
     std::string commandLine;
-    for (int k = 1; k < argc; ++k) commandLine += (k > 1 ? " " : "") + std::string(argv[k]);
+    for (int k = 1; k < argc; ++k)
+        commandLine += (k > 1 ? " " : "") + std::string(argv[k]);
 
     QApplication::setApplicationName("ContavoApp");
     QApplication::setApplicationVersion(kVersion);
     InitContavoResources();
     brindle::ui::QtSystemDialogs dialogs;
-    brindle::contavo::ContavoFrame frame(dialogs,
-                                         brindle::SettingsPathFor(brindle::ui::PathBytes(QApplication::applicationFilePath())));
+    brindle::contavo::ContavoFrame frame(dialogs, brindle::SettingsPathFor(brindle::ui::PathBytes(
+                                                      QApplication::applicationFilePath())));
     frame.show();
     frame.SetUp(commandLine);
     return QApplication::exec();

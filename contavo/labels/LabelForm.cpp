@@ -50,7 +50,8 @@ void WriteLabelFormList(ByteWriter& out, const LabelFormList& list) {
     }
     out.U16(TypeObjectCollection);
     WriteCollectionHeader(out, list.HeaderToWrite());
-    for (const LabelForm& form : list.entries) WriteLabelForm(out, form);
+    for (const LabelForm& form : list.entries)
+        WriteLabelForm(out, form);
 }
 
 } // namespace brindle

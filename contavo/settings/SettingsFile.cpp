@@ -56,7 +56,8 @@ Settings ParseSettings(std::string_view data) {
     }
 
     const std::uint16_t placement = in.U16();
-    const bool vertical = placement == contavo::CmRightVertical || placement == contavo::CmLeftVertical;
+    const bool vertical =
+        placement == contavo::CmRightVertical || placement == contavo::CmLeftVertical;
     settings.placement = vertical ? placement : std::uint16_t{contavo::CmHorizontal};
     return settings;
 }

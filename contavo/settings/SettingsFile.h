@@ -23,15 +23,15 @@ struct PrinterFont {
 };
 
 struct Settings {
-    std::string currentLabelForm;                                 // item 1
-    LabelFormList labelForms;                                     // item 2
-    PrinterFont labelFont;                                        // item 3
-    PrinterFont letterFont;                                       // item 4
-    std::uint8_t labelUnits = 1;                                  // item 5: 1 inches, 0 cm
-    std::uint8_t delimiter = 0;                                   // item 6: 0 comma, 1 tab
-    std::optional<SortedTextCollection> rememberedImportFields;   // item 7
-    std::string spareObject;       // item 8: an object found there, bytes from its type on
-    std::uint16_t placement = contavo::CmHorizontal;              // item 9: the placement command
+    std::string currentLabelForm;                               // item 1
+    LabelFormList labelForms;                                   // item 2
+    PrinterFont labelFont;                                      // item 3
+    PrinterFont letterFont;                                     // item 4
+    std::uint8_t labelUnits = 1;                                // item 5: 1 inches, 0 cm
+    std::uint8_t delimiter = 0;                                 // item 6: 0 comma, 1 tab
+    std::optional<SortedTextCollection> rememberedImportFields; // item 7
+    std::string spareObject; // item 8: an object found there, bytes from its type on
+    std::uint16_t placement = contavo::CmHorizontal; // item 9: the placement command
 };
 
 // Reads the nine items in order; reads after a failure deliver zeros, and a
@@ -47,6 +47,5 @@ Settings ReadSettings(const std::string& path);
 ByteWriter SerializeSettings(const Settings& settings);
 // Returns an empty text on success, otherwise the reason.
 std::string WriteSettings(const std::string& path, const Settings& settings);
-
 
 } // namespace brindle

@@ -36,7 +36,8 @@ std::uint32_t ByteReader::U32() {
     const char* p = nullptr;
     if (!Take(4, p)) return 0;
     std::uint32_t value = 0;
-    for (int k = 3; k >= 0; --k) value = (value << 8) | static_cast<unsigned char>(p[k]);
+    for (int k = 3; k >= 0; --k)
+        value = (value << 8) | static_cast<unsigned char>(p[k]);
     return value;
 }
 
@@ -60,7 +61,8 @@ void ByteWriter::U16(std::uint16_t value) {
 }
 
 void ByteWriter::U32(std::uint32_t value) {
-    for (int k = 0; k < 4; ++k) data_.push_back(static_cast<char>((value >> (8 * k)) & 0xFF));
+    for (int k = 0; k < 4; ++k)
+        data_.push_back(static_cast<char>((value >> (8 * k)) & 0xFF));
 }
 
 void ByteWriter::CountedText(std::string_view text) {

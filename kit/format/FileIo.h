@@ -16,7 +16,7 @@ struct FileContent {
     bool ok = false;
     bool missing = false; // !ok because nothing exists at the path
     std::string data;
-    std::string error;    // readable reason when !ok
+    std::string error; // readable reason when !ok
 };
 
 // Reads a regular file; a folder, device, pipe or socket is refused with the

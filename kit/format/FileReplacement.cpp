@@ -93,9 +93,8 @@ ReplaceTarget ResolveReplaceTarget(const std::string& path) {
 std::string TemporaryNameFor(const std::string& name, std::size_t nameMax) {
     const std::string prefix = ".";
     const std::string suffix = ".XXXXXX";
-    const std::size_t room = nameMax > prefix.size() + suffix.size()
-                                 ? nameMax - prefix.size() - suffix.size()
-                                 : 0;
+    const std::size_t room =
+        nameMax > prefix.size() + suffix.size() ? nameMax - prefix.size() - suffix.size() : 0;
     std::size_t keep = std::min(name.size(), room);
     // Cut between characters, never inside a UTF-8 sequence.
     while (keep > 0 && keep < name.size() &&
@@ -118,7 +117,8 @@ FileReplacement::FileReplacement(const std::string& path)
     }
     const long nameMax = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
     const std::string templ =
-        folder + TemporaryNameFor(name, nameMax > 0 ? static_cast<std::size_t>(nameMax) : DefaultNameMax);
+        folder +
+        TemporaryNameFor(name, nameMax > 0 ? static_cast<std::size_t>(nameMax) : DefaultNameMax);
     std::vector<char> buffer(templ.begin(), templ.end());
     buffer.push_back('\0');
     fd_ = ::mkstemp(buffer.data());

@@ -11,12 +11,12 @@
 namespace brindle {
 
 struct ReplaceTarget {
-    std::string path;   // the real file: every link followed; may not exist yet
+    std::string path; // the real file: every link followed; may not exist yet
     bool exists = false;
-    mode_t mode = 0;    // the permissions the replacement takes
-    uid_t owner = 0;    // of the existing file
+    mode_t mode = 0; // the permissions the replacement takes
+    uid_t owner = 0; // of the existing file
     gid_t group = 0;
-    std::string error;  // why it may not be replaced; empty when it may
+    std::string error; // why it may not be replaced; empty when it may
 };
 
 // Follows a chain of symbolic links (a relative link target is taken from the
@@ -35,7 +35,7 @@ std::string TemporaryNameFor(const std::string& name, std::size_t nameMax);
 // then, and when anything fails, the target is left as it was, and the
 // temporary file is removed when this object goes.
 class FileReplacement {
-public:
+  public:
     explicit FileReplacement(const std::string& path);
     ~FileReplacement();
     FileReplacement(const FileReplacement&) = delete;
@@ -50,7 +50,7 @@ public:
     // Returns an empty text on success, otherwise the reason.
     std::string Commit();
 
-private:
+  private:
     std::string Fail(const std::string& what, int error);
 
     std::string path_; // as the caller named it, for messages

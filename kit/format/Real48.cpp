@@ -8,7 +8,8 @@ namespace brindle {
 double Real48::ToDouble() const {
     if (bytes_[0] == 0) return 0.0;
     std::uint64_t fraction = 0;
-    for (int k = 5; k >= 1; --k) fraction = (fraction << 8) | bytes_[static_cast<std::size_t>(k)];
+    for (int k = 5; k >= 1; --k)
+        fraction = (fraction << 8) | bytes_[static_cast<std::size_t>(k)];
     const bool negative = (fraction >> 39) & 1;
     fraction &= (std::uint64_t{1} << 39) - 1;
     const double magnitude = std::ldexp(static_cast<double>((std::uint64_t{1} << 39) | fraction),
@@ -49,12 +50,14 @@ std::optional<Real48> Real48::FromDouble(double value) {
 
 Real48 ReadReal48(ByteReader& in) {
     Real48::Bytes bytes{};
-    for (auto& byte : bytes) byte = in.U8();
+    for (auto& byte : bytes)
+        byte = in.U8();
     return Real48(bytes);
 }
 
 void WriteReal48(ByteWriter& out, const Real48& value) {
-    for (const auto byte : value.GetBytes()) out.U8(byte);
+    for (const auto byte : value.GetBytes())
+        out.U8(byte);
 }
 
 } // namespace brindle

@@ -16,7 +16,8 @@ SortedTextCollection ReadSortedTextCollectionBody(ByteReader& in) {
     SortedTextCollection collection;
     const CollectionHeader header = ReadCollectionHeader(in);
     collection.SetCapacityFrom(header);
-    for (int k = 0; k < header.count && in.Ok(); ++k) collection.entries.push_back(in.CountedText());
+    for (int k = 0; k < header.count && in.Ok(); ++k)
+        collection.entries.push_back(in.CountedText());
     if (!in.Ok()) collection.entries.clear();
     collection.duplicates = in.U8();
     return collection;
@@ -29,7 +30,8 @@ void WriteSortedTextCollection(ByteWriter& out, const SortedTextCollection& coll
     }
     out.U16(TypeSortedTextCollection);
     WriteCollectionHeader(out, collection.HeaderToWrite());
-    for (const std::string& text : collection.entries) out.CountedText(text);
+    for (const std::string& text : collection.entries)
+        out.CountedText(text);
     out.U8(collection.duplicates);
 }
 

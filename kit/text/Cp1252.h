@@ -18,7 +18,7 @@ std::string Utf8FromCp1252(std::string_view bytes);
 int Cp1252FromCodePoint(char32_t codePoint);
 
 struct Cp1252Result {
-    std::string text;       // the converted text, complete only when ok
+    std::string text; // the converted text, complete only when ok
     bool ok = true;
     std::size_t errorOffset = 0; // byte offset in the UTF-8 input of the first problem
     char32_t badCharacter = 0;   // the character Windows-1252 cannot hold (0 for invalid UTF-8)

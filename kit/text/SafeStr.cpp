@@ -12,8 +12,7 @@ std::int16_t SafeStrLen(const char* text) {
 
 namespace {
 
-template <bool Fold>
-std::int16_t Compare(const char* first, const char* second) {
+template <bool Fold> std::int16_t Compare(const char* first, const char* second) {
     const bool firstEmpty = first == nullptr || *first == '\0';
     const bool secondEmpty = second == nullptr || *second == '\0';
     if (first == nullptr || second == nullptr) {

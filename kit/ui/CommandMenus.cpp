@@ -7,7 +7,8 @@ namespace brindle::ui {
 
 CommandMenus::CommandMenus(QMenuBar* bar, const MenuTable& menus, Trigger trigger)
     : bar_(bar), trigger_(std::move(trigger)) {
-    for (const MenuItem& popup : menus) Fill(bar_->addMenu(QString::fromStdString(popup.text)), popup.items);
+    for (const MenuItem& popup : menus)
+        Fill(bar_->addMenu(QString::fromStdString(popup.text)), popup.items);
 }
 
 void CommandMenus::Fill(QMenu* menu, const MenuTable& items) {
@@ -38,7 +39,8 @@ void CommandMenus::Fill(QMenu* menu, const MenuTable& items) {
 
 void CommandMenus::AddAccelerators(QWidget* window, const AcceleratorTable& table) {
     for (const Accelerator& accelerator : table) {
-        auto* shortcut = new QShortcut(QKeySequence(QString::fromStdString(accelerator.keys)), window);
+        auto* shortcut =
+            new QShortcut(QKeySequence(QString::fromStdString(accelerator.keys)), window);
         shortcut->setContext(Qt::WindowShortcut);
         const int command = accelerator.command;
         QObject::connect(shortcut, &QShortcut::activated, window, [this, command] {
@@ -51,7 +53,8 @@ void CommandMenus::AddAccelerators(QWidget* window, const AcceleratorTable& tabl
 
 void CommandMenus::SetCommandEnabled(int command, bool enabled) {
     if (QAction* action = Action(command)) action->setEnabled(enabled);
-    for (const Listener& listener : listeners_) listener(command, enabled);
+    for (const Listener& listener : listeners_)
+        listener(command, enabled);
 }
 
 bool CommandMenus::IsEnabled(int command) const {

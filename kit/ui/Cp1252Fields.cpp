@@ -14,10 +14,12 @@ namespace {
 
 constexpr const char* kRefusal = "This character cannot be stored in the file.";
 
-bool Holdable(char32_t codePoint) { return codePoint != 0 && Cp1252FromCodePoint(codePoint) >= 0; }
+bool Holdable(char32_t codePoint) {
+    return codePoint != 0 && Cp1252FromCodePoint(codePoint) >= 0;
+}
 
 class Cp1252Validator : public QValidator {
-public:
+  public:
     explicit Cp1252Validator(QLineEdit* field) : QValidator(field), field_(field) {}
     // Takes out only what the code page cannot hold, so that the rest of a
     // paste or of an input method's text still goes in.
@@ -31,13 +33,15 @@ public:
         return Acceptable;
     }
 
-private:
+  private:
     QLineEdit* field_;
 };
 
 } // namespace
 
-QString FromCp1252(const std::string& bytes) { return QString::fromStdString(Utf8FromCp1252(bytes)); }
+QString FromCp1252(const std::string& bytes) {
+    return QString::fromStdString(Utf8FromCp1252(bytes));
+}
 
 std::string ToCp1252(const QString& text) {
     std::string bytes;
@@ -98,7 +102,8 @@ void MultiLineField::CheckInsertion(int position, int added) {
     checking_ = true;
     QTextCursor cursor(document());
     cursor.setPosition(position);
-    cursor.setPosition(std::min(position + added, document()->characterCount() - 1), QTextCursor::KeepAnchor);
+    cursor.setPosition(std::min(position + added, document()->characterCount() - 1),
+                       QTextCursor::KeepAnchor);
     // Line and paragraph breaks come back as the line ends of the text.
     QString inserted = cursor.selectedText();
     inserted.replace(QChar::ParagraphSeparator, '\n').replace(QChar::LineSeparator, '\n');

@@ -7,9 +7,13 @@
 
 namespace brindle::ui {
 
-std::string PathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string PathBytes(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
 
-QString PathText(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
+QString PathText(const std::string& bytes) {
+    return QFile::decodeName(QByteArray::fromStdString(bytes));
+}
 
 std::string DroppedPathBytes(const QUrl& url) {
     if (!url.isLocalFile()) return {};
@@ -18,7 +22,8 @@ std::string DroppedPathBytes(const QUrl& url) {
 
 QString AbsoluteFolderOf(const std::string& path) {
     std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path(path), error);
+    const std::filesystem::path absolute =
+        std::filesystem::absolute(std::filesystem::path(path), error);
     if (error) return {};
     return PathText(absolute.parent_path().string());
 }

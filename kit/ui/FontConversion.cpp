@@ -9,11 +9,14 @@
 
 namespace brindle::ui {
 
-QString SansSerifFamily() { return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family(); }
+QString SansSerifFamily() {
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
 
 QFont FontFromLogFont(const LOGFONT& lf) {
     const QString face = QString::fromStdString(Utf8FromCp1252(lf.FaceName()));
-    QFont font(face.isEmpty() || face.compare("Helv", Qt::CaseInsensitive) == 0 ? SansSerifFamily() : face);
+    QFont font(face.isEmpty() || face.compare("Helv", Qt::CaseInsensitive) == 0 ? SansSerifFamily()
+                                                                                : face);
     if (lf.lfHeight < 0) {
         font.setPixelSize(-lf.lfHeight);
     } else if (lf.lfHeight > 0) {
@@ -21,9 +24,11 @@ QFont FontFromLogFont(const LOGFONT& lf) {
         font.setPixelSize(lf.lfHeight);
         const int cell = QFontMetrics(font).height();
         if (cell > lf.lfHeight && lf.lfHeight > 1)
-            font.setPixelSize(std::max(1, static_cast<int>(std::lround(lf.lfHeight * double(lf.lfHeight) / cell))));
+            font.setPixelSize(std::max(
+                1, static_cast<int>(std::lround(lf.lfHeight * double(lf.lfHeight) / cell))));
     }
-    if (lf.lfWeight > 0) font.setWeight(static_cast<QFont::Weight>(std::clamp<int>(lf.lfWeight, 100, 900)));
+    if (lf.lfWeight > 0)
+        font.setWeight(static_cast<QFont::Weight>(std::clamp<int>(lf.lfWeight, 100, 900)));
     font.setItalic(lf.lfItalic != 0);
     font.setUnderline(lf.lfUnderline != 0);
     font.setStrikeOut(lf.lfStrikeOut != 0);

@@ -14,14 +14,16 @@ QString PageFor(const QString& helpFile) {
 } // namespace
 
 QWidget* OpenHelpWindow(QWidget* owner, const QString& helpFile) {
-    for (QTextBrowser* help : owner->findChildren<QTextBrowser*>(QString(), Qt::FindDirectChildrenOnly))
+    for (QTextBrowser* help :
+         owner->findChildren<QTextBrowser*>(QString(), Qt::FindDirectChildrenOnly))
         if (help->property("helpFile").toString() == helpFile) return help;
     return nullptr;
 }
 
 void WinHelp(QWidget* owner, const QString& helpFile, int command) {
     if (command == HELP_QUIT) {
-        for (QTextBrowser* help : owner->findChildren<QTextBrowser*>(QString(), Qt::FindDirectChildrenOnly))
+        for (QTextBrowser* help :
+             owner->findChildren<QTextBrowser*>(QString(), Qt::FindDirectChildrenOnly))
             if (help->property("helpFile").isValid()) help->close();
         return;
     }

@@ -26,7 +26,8 @@ QString QtFilterEntry(const QString& description, const QString& pattern) {
     // Qt wants the patterns in brackets, blank-separated. A description that
     // names its patterns already ("Contavo Files(*.WAB)") is shown as it is.
     const QString patterns = QString(pattern).replace(';', ' ');
-    if (description.endsWith(")") && description.contains("(" + patterns + ")", Qt::CaseInsensitive))
+    if (description.endsWith(")") &&
+        description.contains("(" + patterns + ")", Qt::CaseInsensitive))
         return description;
     return description + " (" + patterns + ")";
 }
@@ -53,14 +54,16 @@ std::optional<FileChoice> FileDialog(const FileRequest& request, bool save) {
     if (!filter.isEmpty()) dialog.setNameFilter(filter);
     if (!selected.isEmpty()) dialog.selectNameFilter(selected);
     if (!request.initialFolder.isEmpty()) dialog.setDirectory(request.initialFolder);
-    if (!request.fileName.isEmpty() && !request.fileName.contains('*')) dialog.selectFile(request.fileName);
+    if (!request.fileName.isEmpty() && !request.fileName.contains('*'))
+        dialog.selectFile(request.fileName);
     if (!request.defaultExtension.isEmpty()) dialog.setDefaultSuffix(request.defaultExtension);
     if (!request.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     FileChoice choice;
     choice.path = dialog.selectedFiles().front();
     choice.title = QFileInfo(choice.path).fileName();
-    choice.filterIndex = static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1;
+    choice.filterIndex =
+        static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1;
     if (choice.filterIndex < 1) choice.filterIndex = request.filterIndex;
     return choice;
 }
@@ -73,16 +76,31 @@ Answer QtSystemDialogs::MessageBox(QWidget* owner, const QString& text, const QS
     box.setWindowTitle(caption);
     box.setText(text);
     switch (icon) {
-    case Icon::Question: box.setIcon(QMessageBox::Question); break;
-    case Icon::Stop: box.setIcon(QMessageBox::Critical); break;
-    case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case Icon::Information: box.setIcon(QMessageBox::Information); break;
-    case Icon::None: break;
+    case Icon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case Icon::Stop:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case Icon::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case Icon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case Icon::None:
+        break;
     }
     switch (buttons) {
-    case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Buttons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case Buttons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case Buttons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
     case Buttons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
@@ -95,9 +113,12 @@ Answer QtSystemDialogs::MessageBox(QWidget* owner, const QString& text, const QS
         break;
     }
     switch (box.exec()) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    case QMessageBox::Cancel: return Answer::Cancel;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
     default:
         if (buttons == Buttons::YesNoEscapeCancels) return Answer::Cancel;
         return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
@@ -114,7 +135,8 @@ std::optional<FileChoice> QtSystemDialogs::SaveFile(const FileRequest& request) 
 
 std::optional<FontChoice> QtSystemDialogs::ChooseFont(const FontRequest& request) {
     bool ok = false;
-    const QFont start = request.initFromFont ? FontFromLogFont(request.font) : QFont(SansSerifFamily(), 10);
+    const QFont start =
+        request.initFromFont ? FontFromLogFont(request.font) : QFont(SansSerifFamily(), 10);
     const QFont font = QFontDialog::getFont(&ok, start, request.owner);
     if (!ok) return std::nullopt;
     FontChoice choice;
@@ -133,7 +155,8 @@ bool QtSystemDialogs::PrintSetup(QWidget* owner) {
 std::optional<QString> QtSystemDialogs::InputBox(QWidget* owner, const QString& caption,
                                                  const QString& prompt, const QString& text) {
     bool ok = false;
-    const QString answer = QInputDialog::getText(owner, caption, prompt, QLineEdit::Normal, text, &ok);
+    const QString answer =
+        QInputDialog::getText(owner, caption, prompt, QLineEdit::Normal, text, &ok);
     if (!ok) return std::nullopt;
     return answer;
 }

@@ -14,12 +14,15 @@ StatusLine::StatusLine(QWidget* parent, std::function<std::string()> statusText)
     setObjectName("TurboStatusLine");
 }
 
-void StatusLine::UpdateStatus() { UpdateStatus(QDateTime::currentDateTime(), AvailableMemory()); }
+void StatusLine::UpdateStatus() {
+    UpdateStatus(QDateTime::currentDateTime(), AvailableMemory());
+}
 
 void StatusLine::UpdateStatus(const QDateTime& now, std::uint64_t availableBytes) {
     // The line is given the frame's whole height, most of it out of sight:
     // only the visible strip is drawn.
-    drawing_ = QImage(std::max(1, width() - 2), std::clamp(height() - 2, 1, 20), QImage::Format_RGB32);
+    drawing_ =
+        QImage(std::max(1, width() - 2), std::clamp(height() - 2, 1, 20), QImage::Format_RGB32);
     drawing_.fill(Qt::white);
     QPainter painter(&drawing_);
     painter.setFont(font());
@@ -36,10 +39,12 @@ void StatusLine::UpdateStatus(const QDateTime& now, std::uint64_t availableBytes
 
     const QTime time = now.time();
     const QDate date = now.date();
-    int x = text(5, QString::fromStdString(StatusTimeText(time.hour(), time.minute(), time.second())));
+    int x =
+        text(5, QString::fromStdString(StatusTimeText(time.hour(), time.minute(), time.second())));
     lines_[0] = x + 10;
     line(lines_[0]);
-    x += text(x + 15, QString::fromStdString(StatusDateText(date.year(), date.month(), date.day())));
+    x +=
+        text(x + 15, QString::fromStdString(StatusDateText(date.year(), date.month(), date.day())));
     lines_[1] = x + 20;
     line(lines_[1]);
     text(x + 25, FromCp1252(PaddedStatusText(statusText_ ? statusText_() : std::string())));

@@ -1,8 +1,8 @@
 #pragma once
 // The status line (object name "TurboStatusLine"): time, date, the frame's
-// status text and the free memory along the bottom of the frame. It keeps no text of its own: each update
-// reads the status text from its source. A plain repaint shows only the white
-// background, until the next update (at most a second later).
+// status text and the free memory along the bottom of the frame. It keeps no text of its own: each
+// update reads the status text from its source. A plain repaint shows only the white background,
+// until the next update (at most a second later).
 
 #include <QImage>
 #include <QTime>
@@ -15,7 +15,7 @@
 namespace brindle::ui {
 
 class StatusLine : public QWidget {
-public:
+  public:
     StatusLine(QWidget* parent, std::function<std::string()> statusText);
 
     // Draws the whole line now.
@@ -27,10 +27,10 @@ public:
     // The x positions of the three separator lines of the last update.
     std::array<int, 3> SeparatorLines() const { return lines_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     std::function<std::string()> statusText_;
     QImage drawing_;
     std::array<int, 3> lines_{};

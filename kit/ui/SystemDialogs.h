@@ -20,10 +20,10 @@ enum class Answer { Ok, Cancel, Yes, No };
 
 struct FileRequest {
     QWidget* owner = nullptr;
-    QString fileName;       // what the name box starts with ("*.wab", a title)
-    QString initialFolder;  // empty: the current folder
-    QString filter;         // "Description|pattern|..." as the string resources hold it
-    int filterIndex = 1;    // 1-based
+    QString fileName;         // what the name box starts with ("*.wab", a title)
+    QString initialFolder;    // empty: the current folder
+    QString filter;           // "Description|pattern|..." as the string resources hold it
+    int filterIndex = 1;      // 1-based
     QString defaultExtension; // without the dot; appended to a name without one
     bool overwritePrompt = false;
     bool mustExist = false;
@@ -37,7 +37,7 @@ struct FileChoice {
 
 struct FontRequest {
     QWidget* owner = nullptr;
-    LOGFONT font;          // the starting font, used when initFromFont
+    LOGFONT font; // the starting font, used when initFromFont
     bool initFromFont = false;
     std::uint32_t colour = 0;
 };
@@ -49,7 +49,7 @@ struct FontChoice {
 };
 
 class SystemDialogs {
-public:
+  public:
     virtual ~SystemDialogs() = default;
 
     virtual Answer MessageBox(QWidget* owner, const QString& text, const QString& caption,

@@ -23,7 +23,8 @@ void Pixel(QImage& image, int x, int y, QRgb colour) {
 void Line(QImage& image, QPoint from, QPoint to, QRgb colour) {
     const int dx = (to.x() > from.x()) - (to.x() < from.x());
     const int dy = (to.y() > from.y()) - (to.y() < from.y());
-    for (QPoint p = from; p != to; p += QPoint(dx, dy)) Pixel(image, p.x(), p.y(), colour);
+    for (QPoint p = from; p != to; p += QPoint(dx, dy))
+        Pixel(image, p.x(), p.y(), colour);
 }
 
 void Polyline(QImage& image, std::initializer_list<QPoint> points, QRgb colour) {
@@ -90,7 +91,10 @@ void ToolButton::MouseDown(QPoint p) {
 }
 
 void ToolButton::MouseMove(QPoint p) {
-    if (HitTest(p)) Press(); else Release();
+    if (HitTest(p))
+        Press();
+    else
+        Release();
 }
 
 bool ToolButton::MouseUp(QObject* frame, QPoint p) {
@@ -118,14 +122,16 @@ const QImage& Toolbar::GrayingPattern() {
     static const QImage pattern = [] {
         QImage image(8, 8, QImage::Format_RGB32);
         for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 8; ++x) image.setPixel(x, y, (x + y) % 2 == 0 ? kWhite : kGray);
+            for (int x = 0; x < 8; ++x)
+                image.setPixel(x, y, (x + y) % 2 == 0 ? kWhite : kGray);
         return image;
     }();
     return pattern;
 }
 
-Toolbar::Toolbar(QWidget* parent, QObject* frame, const std::optional<std::vector<ToolbarEntry>>& definition,
-                 BitmapLookup bitmaps, ToolbarOrientation orientation)
+Toolbar::Toolbar(QWidget* parent, QObject* frame,
+                 const std::optional<std::vector<ToolbarEntry>>& definition, BitmapLookup bitmaps,
+                 ToolbarOrientation orientation)
     : QWidget(parent), frame_(frame), bitmaps_(std::move(bitmaps)), orientation_(orientation) {
     setObjectName("OWLToolbar");
     setGeometry(-1, -1, 5, 5);
@@ -139,7 +145,8 @@ Toolbar::Toolbar(QWidget* parent, QObject* frame, const std::optional<std::vecto
         sizes.push_back({items_.back()->Width(), items_.back()->Height()});
     }
     const ToolbarItemsLayout layout = LayoutToolbarItems(orientation_, sizes);
-    for (std::size_t k = 0; k < items_.size(); ++k) items_[k]->SetPosition(layout.places[k].x, layout.places[k].y);
+    for (std::size_t k = 0; k < items_.size(); ++k)
+        items_[k]->SetPosition(layout.places[k].x, layout.places[k].y);
     resize(layout.width, layout.height);
 }
 
@@ -160,9 +167,11 @@ void Toolbar::SetOrientation(ToolbarOrientation orientation) {
 
 void Toolbar::Relayout() {
     std::vector<ItemSize> sizes;
-    for (const auto& item : items_) sizes.push_back({item->Width(), item->Height()});
+    for (const auto& item : items_)
+        sizes.push_back({item->Width(), item->Height()});
     const ToolbarItemsLayout layout = LayoutToolbarItems(orientation_, sizes);
-    for (std::size_t k = 0; k < items_.size(); ++k) items_[k]->SetPosition(layout.places[k].x, layout.places[k].y);
+    for (std::size_t k = 0; k < items_.size(); ++k)
+        items_[k]->SetPosition(layout.places[k].x, layout.places[k].y);
     setGeometry(-1, -1, layout.width, layout.height);
 }
 
@@ -183,7 +192,8 @@ QImage Toolbar::RenderClient() const {
     QImage client(std::max(1, width() - 2), std::max(1, height() - 2), QImage::Format_RGB32);
     client.fill(kFace);
     Line(client, {0, 0}, {width() + 1, 0}, kWhite); // the light top edge
-    for (const auto& item : items_) item->Paint(client);
+    for (const auto& item : items_)
+        item->Paint(client);
     return client;
 }
 
@@ -206,8 +216,8 @@ bool Toolbar::event(QEvent* event) {
         auto* free = static_cast<Rect*>(message->lParam);
         const QRect g = geometry();
         const ToolbarPlacement placement = PlaceToolbar(
-            orientation_, Rect{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()}, *free,
-            message->wParam != 0);
+            orientation_, Rect{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()},
+            *free, message->wParam != 0);
         if (placement.moveTo) {
             const Rect& n = *placement.moveTo;
             setGeometry(n.left, n.top, n.Width(), n.Height());
@@ -219,7 +229,9 @@ bool Toolbar::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-QPoint Toolbar::Client(const QMouseEvent* event) { return event->position().toPoint() - QPoint(1, 1); }
+QPoint Toolbar::Client(const QMouseEvent* event) {
+    return event->position().toPoint() - QPoint(1, 1);
+}
 
 void Toolbar::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
@@ -234,7 +246,9 @@ void Toolbar::mousePressEvent(QMouseEvent* event) {
     if (tracked_ != nullptr) tracked_->MouseDown(p);
 }
 
-void Toolbar::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+void Toolbar::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}
 
 void Toolbar::mouseMoveEvent(QMouseEvent* event) {
     if (tracked_ != nullptr) tracked_->MouseMove(Client(event));

@@ -19,7 +19,7 @@ namespace brindle::ui {
 class Toolbar;
 
 class ToolItem {
-public:
+  public:
     explicit ToolItem(Toolbar& owner) : owner_(owner) {}
     virtual ~ToolItem() = default;
     virtual int Width() const = 0;
@@ -33,23 +33,23 @@ public:
     virtual void SetEnabled(bool) {}
     virtual void SetPosition(int, int) {}
 
-protected:
+  protected:
     Toolbar& owner_;
 };
 
 // An empty gap of the bar's background.
 class ToolSeparator : public ToolItem {
-public:
+  public:
     ToolSeparator(Toolbar& owner, int size) : ToolItem(owner), size_(size) {}
     int Width() const override { return size_; }
     int Height() const override { return size_; }
 
-private:
+  private:
     int size_;
 };
 
 class ToolButton : public ToolItem {
-public:
+  public:
     ToolButton(Toolbar& owner, QImage bitmap, int command, int x, int y);
     int Width() const override { return right_ - left_; }
     int Height() const override { return bottom_ - top_; }
@@ -69,7 +69,7 @@ public:
     // Left, top, right, bottom in the bar's client coordinates.
     QRect Bounds() const { return QRect(QPoint(left_, top_), QPoint(right_ - 1, bottom_ - 1)); }
 
-private:
+  private:
     void Press();
     void Release();
 
@@ -82,15 +82,16 @@ private:
 };
 
 class Toolbar : public QWidget {
-public:
+  public:
     // The button bitmap of a number; a null image when there is none.
     using BitmapLookup = std::function<QImage(int bitmap)>;
 
     // `frame` receives the posted commands; the bar is a child of `parent`
     // (the frame's client area). Status is -4 when there is no definition
     // (the resource is missing or cut short).
-    Toolbar(QWidget* parent, QObject* frame, const std::optional<std::vector<ToolbarEntry>>& definition,
-            BitmapLookup bitmaps, ToolbarOrientation orientation);
+    Toolbar(QWidget* parent, QObject* frame,
+            const std::optional<std::vector<ToolbarEntry>>& definition, BitmapLookup bitmaps,
+            ToolbarOrientation orientation);
 
     int Status() const { return status_; }
     ToolbarOrientation GetOrientation() const { return orientation_; }
@@ -110,7 +111,7 @@ public:
     // is even, dark gray where it is odd.
     static const QImage& GrayingPattern();
 
-protected:
+  protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -118,7 +119,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     std::unique_ptr<ToolItem> CreateTool(int x, int y, int command, int bitmap);
     void Relayout();
     static QPoint Client(const QMouseEvent* event);

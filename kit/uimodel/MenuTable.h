@@ -30,6 +30,8 @@ struct Accelerator {
 
 using AcceleratorTable = std::vector<Accelerator>;
 
-inline MenuItem Separator() { return {"", 0, MenuSeparator, {}}; }
+inline MenuItem Separator() {
+    return {"", 0, MenuSeparator, {}};
+}
 
 } // namespace brindle

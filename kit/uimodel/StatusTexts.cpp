@@ -16,7 +16,8 @@ std::string StatusTimeText(int hour, int minute, int second) {
 
 std::string StatusDateText(int year, int month, int day) {
     char text[48];
-    std::snprintf(text, sizeof text, "%2d/%02d/%02d", month % 100, day % 100, ((year % 100) + 100) % 100);
+    std::snprintf(text, sizeof text, "%2d/%02d/%02d", month % 100, day % 100,
+                  ((year % 100) + 100) % 100);
     return text;
 }
 

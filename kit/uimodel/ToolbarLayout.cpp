@@ -13,11 +13,13 @@ std::optional<std::vector<ToolbarEntry>> ParseToolbarDefinition(std::string_view
     const std::size_t count = word(0);
     if (bytes.size() < 2 + 4 * count) return std::nullopt;
     std::vector<ToolbarEntry> entries;
-    for (std::size_t k = 0; k < count; ++k) entries.push_back({word(2 + 4 * k), word(4 + 4 * k)});
+    for (std::size_t k = 0; k < count; ++k)
+        entries.push_back({word(2 + 4 * k), word(4 + 4 * k)});
     return entries;
 }
 
-void Advance(ToolbarOrientation orientation, ItemPlace& position, const ItemSize& item, int& width, int& height) {
+void Advance(ToolbarOrientation orientation, ItemPlace& position, const ItemSize& item, int& width,
+             int& height) {
     if (IsVertical(orientation)) {
         position.y += item.height;
         width = std::max(width, item.width);
@@ -27,7 +29,8 @@ void Advance(ToolbarOrientation orientation, ItemPlace& position, const ItemSize
     }
 }
 
-ToolbarItemsLayout LayoutToolbarItems(ToolbarOrientation orientation, const std::vector<ItemSize>& sizes) {
+ToolbarItemsLayout LayoutToolbarItems(ToolbarOrientation orientation,
+                                      const std::vector<ItemSize>& sizes) {
     ToolbarItemsLayout layout;
     int width = 5, height = 5;
     ItemPlace position{2, 2};
@@ -40,7 +43,8 @@ ToolbarItemsLayout LayoutToolbarItems(ToolbarOrientation orientation, const std:
     return layout;
 }
 
-ToolbarPlacement PlaceToolbar(ToolbarOrientation orientation, const Rect& window, const Rect& free, bool place) {
+ToolbarPlacement PlaceToolbar(ToolbarOrientation orientation, const Rect& window, const Rect& free,
+                              bool place) {
     ToolbarPlacement result;
     result.free = free;
     Rect& r = result.free;

@@ -31,7 +31,8 @@ struct ItemPlace {
 
 // Moves the running layout position past an item and widens the bar's
 // thickness (the window's size attributes) to hold it.
-void Advance(ToolbarOrientation orientation, ItemPlace& position, const ItemSize& item, int& width, int& height);
+void Advance(ToolbarOrientation orientation, ItemPlace& position, const ItemSize& item, int& width,
+             int& height);
 
 // Items laid out from (2, 2) along the bar; the window's outer size is the
 // largest extent across the bar (at least 5) plus 8 in that direction, and
@@ -41,7 +42,8 @@ struct ToolbarItemsLayout {
     int width = 13;
     int height = 13;
 };
-ToolbarItemsLayout LayoutToolbarItems(ToolbarOrientation orientation, const std::vector<ItemSize>& sizes);
+ToolbarItemsLayout LayoutToolbarItems(ToolbarOrientation orientation,
+                                      const std::vector<ItemSize>& sizes);
 
 // A rectangle with exclusive right and bottom edges.
 struct Rect {
@@ -59,6 +61,7 @@ struct ToolbarPlacement {
     std::optional<Rect> moveTo;
     Rect free;
 };
-ToolbarPlacement PlaceToolbar(ToolbarOrientation orientation, const Rect& window, const Rect& free, bool place);
+ToolbarPlacement PlaceToolbar(ToolbarOrientation orientation, const Rect& window, const Rect& free,
+                              bool place);
 
 } // namespace brindle

@@ -6,6 +6,8 @@ namespace brindle {
 
 enum ToolbarOrientation : int { ToolbarTop = 1, ToolbarLeft = 2, ToolbarRight = 4 };
 
-inline bool IsVertical(ToolbarOrientation orientation) { return (orientation & (ToolbarLeft | ToolbarRight)) != 0; }
+inline bool IsVertical(ToolbarOrientation orientation) {
+    return (orientation & (ToolbarLeft | ToolbarRight)) != 0;
+}
 
 } // namespace brindle

@@ -35,7 +35,8 @@ void AdaptiveHuffman::Rebuild() {
     for (std::size_t i = 0, n = Leaves; n < Nodes; i += 2, ++n) {
         const auto f = static_cast<std::uint16_t>(freq_[i] + freq_[i + 1]);
         std::size_t k = n;
-        while (k > 0 && f < freq_[k - 1]) --k;
+        while (k > 0 && f < freq_[k - 1])
+            --k;
         std::copy_backward(freq_.begin() + static_cast<std::ptrdiff_t>(k),
                            freq_.begin() + static_cast<std::ptrdiff_t>(n),
                            freq_.begin() + static_cast<std::ptrdiff_t>(n + 1));

@@ -10,20 +10,22 @@ namespace {
 
 // Reads as many bytes as there are; the rest of a field reads as zeros.
 class ZeroPaddedReader {
-public:
+  public:
     explicit ZeroPaddedReader(const std::string& bytes) : bytes_(bytes) {}
     std::uint32_t Number(int width) {
         std::uint32_t value = 0;
-        for (int k = 0; k < width; ++k) value |= std::uint32_t{Byte()} << (8 * k);
+        for (int k = 0; k < width; ++k)
+            value |= std::uint32_t{Byte()} << (8 * k);
         return value;
     }
     std::string Text(std::size_t length) {
         std::string text;
-        for (std::size_t k = 0; k < length; ++k) text.push_back(static_cast<char>(Byte()));
+        for (std::size_t k = 0; k < length; ++k)
+            text.push_back(static_cast<char>(Byte()));
         return text;
     }
 
-private:
+  private:
     std::uint8_t Byte() {
         return at_ < bytes_.size() ? static_cast<std::uint8_t>(bytes_[at_++]) : 0;
     }
@@ -121,9 +123,10 @@ std::time_t FromFatDateTime(std::uint32_t dateTime) {
 
 std::string FatDateTimeText(std::uint32_t dateTime) {
     char text[32];
-    std::snprintf(text, sizeof text, "%04u-%02u-%02u %02u:%02u:%02u", ((dateTime >> 25) & 0x7F) + 1980,
-                  (dateTime >> 21) & 0x0F, (dateTime >> 16) & 0x1F, (dateTime >> 11) & 0x1F,
-                  (dateTime >> 5) & 0x3F, (dateTime & 0x1F) * 2);
+    std::snprintf(text, sizeof text, "%04u-%02u-%02u %02u:%02u:%02u",
+                  ((dateTime >> 25) & 0x7F) + 1980, (dateTime >> 21) & 0x0F,
+                  (dateTime >> 16) & 0x1F, (dateTime >> 11) & 0x1F, (dateTime >> 5) & 0x3F,
+                  (dateTime & 0x1F) * 2);
     return text;
 }
 

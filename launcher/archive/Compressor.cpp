@@ -20,7 +20,7 @@ constexpr std::size_t ChainRing = 2 * Window;
 constexpr int MaxChain = 256;
 
 class BitWriter {
-public:
+  public:
     explicit BitWriter(std::string& out) : out_(out) {}
     // Appends the low `length` (at most 32) bits of `code`, most significant first.
     void Put(std::uint32_t code, unsigned length) {
@@ -35,14 +35,14 @@ public:
         if (count_ > 0) Put(0, 8 - count_);
     }
 
-private:
+  private:
     std::string& out_;
     std::uint64_t acc_ = 0;
     unsigned count_ = 0;
 };
 
 class SymbolWriter {
-public:
+  public:
     explicit SymbolWriter(BitWriter& bits) : bits_(bits) {}
     void Symbol(int symbol) {
         // The path from the leaf up: an odd place is a second child, a 1 bit.
@@ -53,7 +53,8 @@ public:
         while (depth > 0) {
             const unsigned take = static_cast<unsigned>(std::min<std::size_t>(depth, 32));
             std::uint32_t code = 0;
-            for (unsigned k = 0; k < take; ++k) code = (code << 1) | path_[--depth];
+            for (unsigned k = 0; k < take; ++k)
+                code = (code << 1) | path_[--depth];
             bits_.Put(code, take);
         }
         tree_.Update(symbol);
@@ -65,7 +66,7 @@ public:
         bits_.Put(static_cast<std::uint32_t>(position & 0x3F), 6);
     }
 
-private:
+  private:
     BitWriter& bits_;
     AdaptiveHuffman tree_;
     std::array<std::uint8_t, AdaptiveHuffman::Nodes> path_{};
@@ -73,8 +74,9 @@ private:
 
 // Finds matches in `text`, which holds the blank window followed by the data.
 class MatchFinder {
-public:
-    explicit MatchFinder(const std::string& text) : text_(text), head_(HashSize, -1), prev_(ChainRing, -1) {}
+  public:
+    explicit MatchFinder(const std::string& text)
+        : text_(text), head_(HashSize, -1), prev_(ChainRing, -1) {}
 
     void Insert(std::size_t pos) {
         if (pos + MinMatch > text_.size()) return;
@@ -96,7 +98,8 @@ public:
             if (pos - c > Window) break;
             if (text_[c + best] != text_[pos + best]) continue;
             std::size_t length = 0;
-            while (length < limit && text_[c + length] == text_[pos + length]) ++length;
+            while (length < limit && text_[c + length] == text_[pos + length])
+                ++length;
             if (length > best) {
                 best = length;
                 distance = pos - c;
@@ -106,9 +109,11 @@ public:
         return best >= MinMatch ? best : 0;
     }
 
-private:
+  private:
     std::size_t Hash(std::size_t pos) const {
-        const auto b = [&](std::size_t k) { return static_cast<std::size_t>(static_cast<unsigned char>(text_[pos + k])); };
+        const auto b = [&](std::size_t k) {
+            return static_cast<std::size_t>(static_cast<unsigned char>(text_[pos + k]));
+        };
         return ((b(0) << 10) ^ (b(1) << 5) ^ b(2)) & (HashSize - 1);
     }
 
@@ -129,7 +134,8 @@ std::string Compress(std::string_view data) {
     MatchFinder finder(text);
     // Only the last stretch of the blank window is worth indexing: every
     // useful alignment of a run of blanks lies within it.
-    for (std::size_t pos = Window - 2 * MaxMatch; pos < Window; ++pos) finder.Insert(pos);
+    for (std::size_t pos = Window - 2 * MaxMatch; pos < Window; ++pos)
+        finder.Insert(pos);
 
     std::size_t pos = Window;
     while (pos < text.size()) {
@@ -144,9 +150,11 @@ std::string Compress(std::string_view data) {
                 ++pos;
                 continue;
             }
-            for (std::size_t k = 1; k < length; ++k) finder.Insert(pos + k);
+            for (std::size_t k = 1; k < length; ++k)
+                finder.Insert(pos + k);
         } else {
-            for (std::size_t k = 0; k < std::max<std::size_t>(length, 1); ++k) finder.Insert(pos + k);
+            for (std::size_t k = 0; k < std::max<std::size_t>(length, 1); ++k)
+                finder.Insert(pos + k);
         }
         if (length == 0) {
             writer.Symbol(static_cast<unsigned char>(text[pos]));

@@ -18,7 +18,8 @@ void RegisterErrorText(int code, const std::string& text) {
 }
 
 std::string ErrorText(int code) {
-    return (code >= 500 && code <= 999) ? Table()[static_cast<std::size_t>(code - 500)] : std::string();
+    return (code >= 500 && code <= 999) ? Table()[static_cast<std::size_t>(code - 500)]
+                                        : std::string();
 }
 
 void RegisterArchiveErrorTexts() {

@@ -15,7 +15,7 @@ namespace brindle {
 namespace {
 
 class File {
-public:
+  public:
     File() = default;
     ~File() { Close(); }
     File(const File&) = delete;
@@ -62,14 +62,16 @@ public:
         return 0;
     }
 
-private:
+  private:
     int fd_ = -1;
 };
 
-std::int16_t Code(int platformError) { return static_cast<std::int16_t>(platformError); }
+std::int16_t Code(int platformError) {
+    return static_cast<std::int16_t>(platformError);
+}
 
 class Extraction {
-public:
+  public:
     Extraction(const ExtractionCallback& callback, std::uint32_t userValue)
         : callback_(callback), userValue_(userValue), block_(ExtractBlockSize),
           expanded_(ExtractBlockSize) {}
@@ -113,13 +115,14 @@ public:
 
     File& Archive() { return archive_; }
 
-private:
+  private:
     std::int16_t Chunks(const std::string& archivePath) {
         std::uint16_t volume = 0;
         for (;;) {
             std::string bytes(ChunkHeaderSize, '\0');
             std::size_t got = 0;
-            if (const int error = archive_.Read(bytes.data(), bytes.size(), got)) return Code(error);
+            if (const int error = archive_.Read(bytes.data(), bytes.size(), got))
+                return Code(error);
             bytes.resize(got);
             const ChunkHeader chunk = ParseChunkHeader(bytes);
             if (chunk.signature != "CHNK" || chunk.version != ArchiveVersion ||
@@ -173,7 +176,8 @@ private:
         std::uint32_t unread = size;
         while (unread > 0) {
             std::size_t got = 0;
-            if (archive_.Read(block_.data(), std::min<std::size_t>(unread, ExtractBlockSize), got) != 0)
+            if (archive_.Read(block_.data(), std::min<std::size_t>(unread, ExtractBlockSize),
+                              got) != 0)
                 return -1;
             if (got == 0) break;
             unread -= static_cast<std::uint32_t>(got);
@@ -188,7 +192,8 @@ private:
                 if (status == Expander::Status::Damaged) return -1;
                 if (r.produced > 0 && !Deliver(expanded_.data(), r.produced)) return -1;
                 produced += static_cast<long>(r.produced);
-                if (last && r.consumed == 0 && r.produced == 0 && status == Expander::Status::Suspended)
+                if (last && r.consumed == 0 && r.produced == 0 &&
+                    status == Expander::Status::Suspended)
                     return -1; // cannot happen with a correct expander; never loop for ever
             }
         }

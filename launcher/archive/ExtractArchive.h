@@ -13,9 +13,9 @@ namespace brindle {
 // written) and when the member continues in the next volume (volume 1, 2, ...:
 // the buffer holds the archive path, zero-terminated, and may be rewritten to
 // name the next file; count is the buffer's size). Returning false aborts.
-using ExtractionCallback = std::function<bool(char* buffer, std::uint16_t count,
-                                              const ArchiveHeader& header, std::uint16_t volume,
-                                              std::uint32_t userValue)>;
+using ExtractionCallback =
+    std::function<bool(char* buffer, std::uint16_t count, const ArchiveHeader& header,
+                       std::uint16_t volume, std::uint32_t userValue)>;
 
 // Size of the path buffer handed to the callback at a volume switch; large
 // enough for any path of this platform.

@@ -29,13 +29,17 @@ std::vector<std::string> PackArchive(std::string_view data, const PackOptions& o
     std::size_t at = 0;
     do {
         std::string file = files.empty() ? SerializeHeader(header) : std::string();
-        const std::size_t volumeEnd = std::min(payload.size(), at + std::max<std::size_t>(volumeSize, 1));
+        const std::size_t volumeEnd =
+            std::min(payload.size(), at + std::max<std::size_t>(volumeSize, 1));
         const std::size_t chunkSize = options.chunkSize > 0 ? options.chunkSize : volumeEnd - at;
         do {
             const std::size_t end = std::min(volumeEnd, at + chunkSize);
-            ChunkHeader chunk{"CHNK", ArchiveVersion, 0, ChunkMore, static_cast<std::uint32_t>(end - at)};
-            if (end == payload.size()) chunk.kind = ChunkEnds;
-            else if (end == volumeEnd) chunk.kind = ChunkNextVolume;
+            ChunkHeader chunk{"CHNK", ArchiveVersion, 0, ChunkMore,
+                              static_cast<std::uint32_t>(end - at)};
+            if (end == payload.size())
+                chunk.kind = ChunkEnds;
+            else if (end == volumeEnd)
+                chunk.kind = ChunkNextVolume;
             file += SerializeChunkHeader(chunk);
             file.append(payload, at, end - at);
             at = end;

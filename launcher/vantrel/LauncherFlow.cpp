@@ -130,7 +130,7 @@ int RunLauncher(const std::string& launcherPath, const LauncherPlatform& platfor
     if (result != 0) {
         work.Remove();
         show(IsPlainFile(archivePath) ? StartFailureText(result)
-                                       : Format("Unable to access file \"%s\".", archivePath));
+                                      : Format("Unable to access file \"%s\".", archivePath));
         return 0;
     }
 
@@ -145,7 +145,8 @@ int RunLauncher(const std::string& launcherPath, const LauncherPlatform& platfor
     std::vector<char*> argv = {work.installer.data(), const_cast<char*>(scriptArgument.c_str()),
                                nullptr};
     pid_t child = 0;
-    if (::posix_spawn(&child, work.installer.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+    if (::posix_spawn(&child, work.installer.c_str(), nullptr, nullptr, argv.data(), environ) !=
+        0) {
         work.Remove(); // no message for an installer that cannot start
         return 0;
     }

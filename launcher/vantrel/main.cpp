@@ -16,7 +16,9 @@ namespace {
 
 volatile std::sig_atomic_t quitRequested = 0;
 
-void OnQuit(int) { quitRequested = 1; }
+void OnQuit(int) {
+    quitRequested = 1;
+}
 
 std::string OwnPath() {
     std::vector<char> buffer(4096);
@@ -38,7 +40,8 @@ int main(int argc, char** argv) {
     struct sigaction action {};
     action.sa_handler = OnQuit;
     sigemptyset(&action.sa_mask);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(signal, &action, nullptr);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        ::sigaction(signal, &action, nullptr);
 
     brindle::LauncherPlatform platform;
     const char* tmp = std::getenv("TMPDIR");

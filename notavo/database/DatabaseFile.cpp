@@ -8,7 +8,7 @@ namespace {
 
 // Reads the layout strictly; the first departure stops it with a reason.
 class Parser {
-public:
+  public:
     explicit Parser(std::string_view data) : in_(data) {}
 
     bool Failed() const { return !reason_.empty(); }
@@ -27,12 +27,13 @@ public:
         db.font = ReadFontRecord(in_);
         if (!in_.Ok()) return Fail("the file ends inside the font record", fontAt);
         if (!in_.AtEnd())
-            return Fail(std::to_string(in_.Remaining()) + " bytes are left over after the font record",
+            return Fail(std::to_string(in_.Remaining()) +
+                            " bytes are left over after the font record",
                         in_.Offset());
         return true;
     }
 
-private:
+  private:
     bool Fail(std::string reason, std::size_t offset) {
         reason_ = std::move(reason);
         offset_ = offset;
@@ -136,8 +137,7 @@ private:
     std::size_t offset_ = 0;
 };
 
-template <typename T>
-void WriteListHeader(ByteWriter& out, const OrderedList<T>& list) {
+template <typename T> void WriteListHeader(ByteWriter& out, const OrderedList<T>& list) {
     out.U16(TypeObjectCollection);
     WriteCollectionHeader(out, list.HeaderToWrite());
 }

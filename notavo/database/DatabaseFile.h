@@ -18,9 +18,9 @@ inline constexpr std::uint16_t TypeItemRecord = 1002;
 struct DatabaseFile {
     enum class Status { Ok, CannotOpen, NotADatabase };
     Status status = Status::Ok;
-    InfoDatabase database;   // meaningful only when Ok
-    std::string error;       // readable reason otherwise
-    std::size_t offset = 0;  // where the content went wrong (NotADatabase)
+    InfoDatabase database;  // meaningful only when Ok
+    std::string error;      // readable reason otherwise
+    std::size_t offset = 0; // where the content went wrong (NotADatabase)
 };
 
 DatabaseFile ParseDatabase(std::string_view data);

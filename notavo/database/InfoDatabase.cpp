@@ -34,7 +34,8 @@ Date Today() {
     std::tm local{};
     localtime_r(&now, &local);
     return {static_cast<std::uint16_t>(local.tm_year + 1900),
-            static_cast<std::uint16_t>(local.tm_mon + 1), static_cast<std::uint16_t>(local.tm_mday)};
+            static_cast<std::uint16_t>(local.tm_mon + 1),
+            static_cast<std::uint16_t>(local.tm_mday)};
 }
 
 Category* InfoDatabase::FindCategory(const std::string& name) const {
@@ -47,14 +48,17 @@ Category* InfoDatabase::AddCategory(const std::string& name) {
     return Append(categories_, std::move(category));
 }
 
-bool InfoDatabase::RemoveCategory(const Category* category) { return Remove(categories_, category); }
+bool InfoDatabase::RemoveCategory(const Category* category) {
+    return Remove(categories_, category);
+}
 
 void InfoDatabase::RenameCategory(Category& category, const std::string& name) {
     category.name = name;
 }
 
 bool InfoDatabase::HasKeyWord(const Category& category, const std::string& text) {
-    return std::binary_search(category.keyWords.entries.begin(), category.keyWords.entries.end(), text);
+    return std::binary_search(category.keyWords.entries.begin(), category.keyWords.entries.end(),
+                              text);
 }
 
 bool InfoDatabase::InsertKeyWord(Category& category, const std::string& text) {
@@ -69,7 +73,9 @@ bool InfoDatabase::RemoveKeyWord(Category& category, const std::string& text) {
     return true;
 }
 
-InfoItem* InfoDatabase::FindItem(const std::string& name) const { return FindByName(items_, name); }
+InfoItem* InfoDatabase::FindItem(const std::string& name) const {
+    return FindByName(items_, name);
+}
 
 InfoItem* InfoDatabase::AddItem(const std::string& name, const std::string& text,
                                 const std::string& keyWords) {
@@ -82,6 +88,8 @@ InfoItem* InfoDatabase::AddItem(const std::string& name, const std::string& text
     return Append(items_, std::move(item));
 }
 
-bool InfoDatabase::RemoveItem(const InfoItem* item) { return Remove(items_, item); }
+bool InfoDatabase::RemoveItem(const InfoItem* item) {
+    return Remove(items_, item);
+}
 
 } // namespace brindle

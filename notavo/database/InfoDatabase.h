@@ -36,7 +36,7 @@ struct InfoItem {
 template <typename T> using OrderedList = Collection<std::unique_ptr<T>>;
 
 class InfoDatabase {
-public:
+  public:
     // Both lists empty (capacity 10, growth step 5), no font chosen.
     InfoDatabase() = default;
 
@@ -68,13 +68,13 @@ public:
     // Appends an item dated today (or with the given date); nullptr when full.
     InfoItem* AddItem(const std::string& name, const std::string& text,
                       const std::string& keyWords);
-    InfoItem* AddItem(const std::string& name, const std::string& text,
-                      const std::string& keyWords, Date entered);
+    InfoItem* AddItem(const std::string& name, const std::string& text, const std::string& keyWords,
+                      Date entered);
     bool RemoveItem(const InfoItem* item);
 
     FontRecord font = FontRecord::NoFont();
 
-private:
+  private:
     OrderedList<Category> categories_;
     OrderedList<InfoItem> items_;
 };

@@ -14,18 +14,29 @@ namespace {
 constexpr ToolbarEntry kGap{0, 8};
 
 // Both applications carry the same bar: About | Open Save | Cut Copy Paste | Cascade Tile.
-const std::vector<ToolbarEntry> kContavoDefinition = {
-    {BitmapAbout, contavo::CmAbout}, kGap,
-    {BitmapOpen, contavo::CmOpenBook}, {BitmapSave, contavo::CmSaveBook}, kGap,
-    {BitmapCut, contavo::CmEditCut}, {BitmapCopy, contavo::CmEditCopy},
-    {BitmapPaste, contavo::CmEditPaste}, kGap,
-    {BitmapCascade, contavo::CmCascade}, {BitmapTile, contavo::CmTile}};
+const std::vector<ToolbarEntry> kContavoDefinition = {{BitmapAbout, contavo::CmAbout},
+                                                      kGap,
+                                                      {BitmapOpen, contavo::CmOpenBook},
+                                                      {BitmapSave, contavo::CmSaveBook},
+                                                      kGap,
+                                                      {BitmapCut, contavo::CmEditCut},
+                                                      {BitmapCopy, contavo::CmEditCopy},
+                                                      {BitmapPaste, contavo::CmEditPaste},
+                                                      kGap,
+                                                      {BitmapCascade, contavo::CmCascade},
+                                                      {BitmapTile, contavo::CmTile}};
 // Notavo's own command numbers for the same buttons.
-const std::vector<ToolbarEntry> kNotavoDefinition = {
-    {BitmapAbout, 301}, kGap,
-    {BitmapOpen, 24332}, {BitmapSave, 24333}, kGap,
-    {BitmapCut, 24320}, {BitmapCopy, 24321}, {BitmapPaste, 24322}, kGap,
-    {BitmapCascade, 24337}, {BitmapTile, 24336}};
+const std::vector<ToolbarEntry> kNotavoDefinition = {{BitmapAbout, 301},
+                                                     kGap,
+                                                     {BitmapOpen, 24332},
+                                                     {BitmapSave, 24333},
+                                                     kGap,
+                                                     {BitmapCut, 24320},
+                                                     {BitmapCopy, 24321},
+                                                     {BitmapPaste, 24322},
+                                                     kGap,
+                                                     {BitmapCascade, 24337},
+                                                     {BitmapTile, 24336}};
 
 void Word(std::string& bytes, std::uint16_t word) {
     bytes.push_back(static_cast<char>(word & 0xFF));
@@ -46,29 +57,46 @@ std::string Bytes(const std::vector<ToolbarEntry>& entries) {
 
 bool SameText(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+               return std::toupper(static_cast<unsigned char>(x)) ==
+                      std::toupper(static_cast<unsigned char>(y));
            });
 }
 
 // The 16 colours, one letter each.
 QRgb Colour(char c) {
     switch (c) {
-    case 'k': return qRgb(0, 0, 0);
-    case 'r': return qRgb(128, 0, 0);
-    case 'G': return qRgb(0, 128, 0);
-    case 'o': return qRgb(128, 128, 0);
-    case 'n': return qRgb(0, 0, 128);
-    case 'p': return qRgb(128, 0, 128);
-    case 't': return qRgb(0, 128, 128);
-    case 'g': return qRgb(128, 128, 128);
-    case 'R': return qRgb(255, 0, 0);
-    case 'L': return qRgb(0, 255, 0);
-    case 'y': return qRgb(255, 255, 0);
-    case 'B': return qRgb(0, 0, 255);
-    case 'm': return qRgb(255, 0, 255);
-    case 'c': return qRgb(0, 255, 255);
-    case 'w': return qRgb(255, 255, 255);
-    default: return qRgb(192, 192, 192); // '.', the button face
+    case 'k':
+        return qRgb(0, 0, 0);
+    case 'r':
+        return qRgb(128, 0, 0);
+    case 'G':
+        return qRgb(0, 128, 0);
+    case 'o':
+        return qRgb(128, 128, 0);
+    case 'n':
+        return qRgb(0, 0, 128);
+    case 'p':
+        return qRgb(128, 0, 128);
+    case 't':
+        return qRgb(0, 128, 128);
+    case 'g':
+        return qRgb(128, 128, 128);
+    case 'R':
+        return qRgb(255, 0, 0);
+    case 'L':
+        return qRgb(0, 255, 0);
+    case 'y':
+        return qRgb(255, 255, 0);
+    case 'B':
+        return qRgb(0, 0, 255);
+    case 'm':
+        return qRgb(255, 0, 255);
+    case 'c':
+        return qRgb(0, 255, 255);
+    case 'w':
+        return qRgb(255, 255, 255);
+    default:
+        return qRgb(192, 192, 192); // '.', the button face
     }
 }
 
@@ -124,7 +152,8 @@ constexpr const char* kTile[20] = {
 QImage FromArt(const char* const* rows) {
     QImage image(20, 20, QImage::Format_RGB32);
     for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < 20; ++x) image.setPixel(x, y, Colour(rows[y][x]));
+        for (int x = 0; x < 20; ++x)
+            image.setPixel(x, y, Colour(rows[y][x]));
     return image;
 }
 
@@ -143,15 +172,24 @@ std::optional<std::vector<ToolbarEntry>> ToolbarDefinition(const ResourceName& n
 
 QImage ToolbarBitmap(int id) {
     switch (id) {
-    case BitmapAbout: return FromArt(kAbout);
-    case BitmapOpen: return FromArt(kOpen);
-    case BitmapSave: return FromArt(kSave);
-    case BitmapCut: return FromArt(kCut);
-    case BitmapCopy: return FromArt(kCopy);
-    case BitmapPaste: return FromArt(kPaste);
-    case BitmapTile: return FromArt(kTile);
-    case BitmapCascade: return FromArt(kCascade);
-    default: return {};
+    case BitmapAbout:
+        return FromArt(kAbout);
+    case BitmapOpen:
+        return FromArt(kOpen);
+    case BitmapSave:
+        return FromArt(kSave);
+    case BitmapCut:
+        return FromArt(kCut);
+    case BitmapCopy:
+        return FromArt(kCopy);
+    case BitmapPaste:
+        return FromArt(kPaste);
+    case BitmapTile:
+        return FromArt(kTile);
+    case BitmapCascade:
+        return FromArt(kCascade);
+    default:
+        return {};
     }
 }
 

@@ -26,8 +26,14 @@ std::optional<std::vector<ToolbarEntry>> ToolbarDefinition(const ResourceName& n
 
 // The numbers of the button bitmaps.
 enum ToolbarBitmapNumber : std::uint16_t {
-    BitmapAbout = 501, BitmapOpen = 502, BitmapSave = 503, BitmapCut = 504, BitmapCopy = 505,
-    BitmapPaste = 506, BitmapTile = 510, BitmapCascade = 511,
+    BitmapAbout = 501,
+    BitmapOpen = 502,
+    BitmapSave = 503,
+    BitmapCut = 504,
+    BitmapCopy = 505,
+    BitmapPaste = 506,
+    BitmapTile = 510,
+    BitmapCascade = 511,
 };
 
 // A button bitmap in 16 colours; a null image for a number without one.

@@ -31,7 +31,8 @@ TEST(BookFile, EmptyBookAndBlankRecordAreExact) {
 
     ByteWriter entry;
     WriteRecordEntry(entry, BlankRecord());
-    EXPECT_EQ(Hex(entry.Data()), std::string(28 * 2, '0') + "810000000080" + "000000000000" + "0000");
+    EXPECT_EQ(Hex(entry.Data()),
+              std::string(28 * 2, '0') + "810000000080" + "000000000000" + "0000");
 }
 
 // A book as another program might have written it: records out of name
@@ -56,7 +57,7 @@ std::string ForeignBook() {
     adams[LastName] = "Adams";
     adams[CompanyName] = "Acme";
     adams.num = Real48(Real48::Bytes{0, 9, 9, 9, 9, 9}); // a zero with junk bytes
-    adams.checkBox2 = 2;                                  // another program's "on"
+    adams.checkBox2 = 2;                                 // another program's "on"
     WriteRecordEntry(out, adams);
     return out.Take();
 }
@@ -115,8 +116,9 @@ TEST(BookFile, DamagedFilesKeepTheEntriesBeforeTheDamageAndSayWhere) {
         {"a length byte flipped upward", flipped, Status::Damaged, 1, secondStart, true,
          "record entry 2 at byte " + second + " runs past the end of the file"},
         {"trailing bytes that are no entry", original + "xyz", Status::Damaged, 2, original.size(),
-         true, "record entry 3 at byte " + std::to_string(original.size()) +
-                   " runs past the end of the file"},
+         true,
+         "record entry 3 at byte " + std::to_string(original.size()) +
+             " runs past the end of the file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -147,7 +149,8 @@ TEST(BookFile, FilesOnDiskAndAFailedWriteKeepsTheOldFile) {
     EXPECT_EQ(missing.status, BookContent::Status::Missing);
     EXPECT_NE(missing.error.find("none.wab\": No such file"), std::string::npos) << missing.error;
     for (const auto& [unreadable, reason] :
-         {std::pair{dir.string(), "it is a folder"}, std::pair{std::string("/dev/zero"), "it is a device"}}) {
+         {std::pair{dir.string(), "it is a folder"},
+          std::pair{std::string("/dev/zero"), "it is a device"}}) {
         const BookContent refused = ReadBook(unreadable);
         EXPECT_EQ(refused.status, BookContent::Status::CannotRead) << unreadable;
         EXPECT_EQ(refused.error, "cannot read \"" + unreadable + "\": " + reason);

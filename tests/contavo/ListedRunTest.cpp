@@ -15,7 +15,8 @@ ContactRecord Person(const std::string& last) {
 
 RecordList Book(std::initializer_list<const char*> lastNames) {
     RecordList records;
-    for (const char* last : lastNames) records.Append(Person(last));
+    for (const char* last : lastNames)
+        records.Append(Person(last));
     return records;
 }
 
@@ -28,8 +29,10 @@ struct Mirror {
             return;
         }
         for (const ListEdit& edit : change.edits) {
-            if (edit.kind == ListEdit::Insert) rows.insert(rows.begin() + edit.row, edit.name);
-            else rows.erase(rows.begin() + edit.row);
+            if (edit.kind == ListEdit::Insert)
+                rows.insert(rows.begin() + edit.row, edit.name);
+            else
+                rows.erase(rows.begin() + edit.row);
         }
     }
 };
@@ -44,17 +47,32 @@ TEST(ListedRun, EditsWhileALetterIsShownKeepTheListAMirror) {
     const struct Step {
         const char* what;
         Op op;
-        const char* name;          // Add, Save: the new last name
-        std::vector<int> rows;     // Save: the row to show first; Delete, Cut: the rows
+        const char* name;      // Add, Save: the new last name
+        std::vector<int> rows; // Save: the row to show first; Delete, Cut: the rows
         std::vector<std::string> listed;
-        const char* shownAfter;    // last name of the shown record, or "" for none
+        const char* shownAfter; // last name of the shown record, or "" for none
     } steps[] = {
         {"add before the run", Add, "Able", {}, {"Baker, ", "Brown, "}, "Brown"},
         {"add inside the run", Add, "Bird", {}, {"Baker, ", "Bird, ", "Brown, "}, "Brown"},
-        {"add just after the run", Add, "Cab", {}, {"Baker, ", "Bird, ", "Brown, ", "Cab, "}, "Brown"},
+        {"add just after the run",
+         Add,
+         "Cab",
+         {},
+         {"Baker, ", "Bird, ", "Brown, ", "Cab, "},
+         "Brown"},
         {"add beyond the run", Add, "Dunn", {}, {"Baker, ", "Bird, ", "Brown, ", "Cab, "}, "Brown"},
-        {"save moves a name out of the run", Save, "Young", {0}, {"Bird, ", "Brown, ", "Cab, "}, ""},
-        {"save moves a name to the front of the run", Save, "Bart", {2}, {"Bart, ", "Bird, ", "Brown, "}, ""},
+        {"save moves a name out of the run",
+         Save,
+         "Young",
+         {0},
+         {"Bird, ", "Brown, ", "Cab, "},
+         ""},
+        {"save moves a name to the front of the run",
+         Save,
+         "Bart",
+         {2},
+         {"Bart, ", "Bird, ", "Brown, "},
+         ""},
         {"delete", Delete, "", {0, 2}, {"Bird, "}, ""},
         {"cut", Cut, "", {0}, {}, ""},
         {"paste", Paste, "", {}, {"Bird, "}, ""},
@@ -72,14 +90,22 @@ TEST(ListedRun, EditsWhileALetterIsShownKeepTheListAMirror) {
         SCOPED_TRACE(step.what);
         ListChange change;
         switch (step.op) {
-        case Add: change = run.Add(Person(step.name)); break;
+        case Add:
+            change = run.Add(Person(step.name));
+            break;
         case Save:
             ASSERT_TRUE(run.ShowRow(step.rows.front()));
             change = run.SaveShown(Person(step.name));
             break;
-        case Delete: change = run.DeleteRows(step.rows); break;
-        case Cut: change = run.DeleteRows(step.rows, &taken); break;
-        case Paste: change = run.Paste(taken); break;
+        case Delete:
+            change = run.DeleteRows(step.rows);
+            break;
+        case Cut:
+            change = run.DeleteRows(step.rows, &taken);
+            break;
+        case Paste:
+            change = run.Paste(taken);
+            break;
         }
         mirror.Apply(run, change);
         EXPECT_EQ(mirror.rows, step.listed);
@@ -164,7 +190,8 @@ TEST(ListedRun, LargePastesRefillTheListInOneStep) {
     ListedRun run(records, 1000);
     run.Fill({});
     RecordList many;
-    for (int k = 0; k < ListedRun::RefillAbove + 1; ++k) many.InsertSorted(Person("P" + std::to_string(k)));
+    for (int k = 0; k < ListedRun::RefillAbove + 1; ++k)
+        many.InsertSorted(Person("P" + std::to_string(k)));
     const ListChange change = run.Paste(many);
     EXPECT_TRUE(change.refill);
     EXPECT_TRUE(change.edits.empty());

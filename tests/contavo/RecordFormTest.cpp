@@ -48,9 +48,9 @@ TEST(RecordForm, ChangedFieldsAreReadWhole) {
         Date expected;
         std::uint8_t byte1;
     } cases[] = {
-        {"2.54", "2/30/2023", true, 2.54, {2023, 2, 30}, 2},     // a four-digit year is read in full
+        {"2.54", "2/30/2023", true, 2.54, {2023, 2, 30}, 2}, // a four-digit year is read in full
         {"      2.54", "12/25/1994", false, 0, {1994, 12, 25}, 0}, // untouched Num keeps its bits
-        {"", "", true, 0, {0, 0, 0}, 2},                          // empty Num gives 0
+        {"", "", true, 0, {0, 0, 0}, 2},                           // empty Num gives 0
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.date);
@@ -59,8 +59,10 @@ TEST(RecordForm, ChangedFieldsAreReadWhole) {
         fields.date = c.date;
         fields.box1 = c.box1;
         const ContactRecord read = form.Read(fields);
-        if (fields.num == "      2.54") EXPECT_EQ(read.num.GetBytes(), Zorn().num.GetBytes());
-        else EXPECT_EQ(read.num.ToDouble(), Real48::FromDouble(c.value)->ToDouble());
+        if (fields.num == "      2.54")
+            EXPECT_EQ(read.num.GetBytes(), Zorn().num.GetBytes());
+        else
+            EXPECT_EQ(read.num.ToDouble(), Real48::FromDouble(c.value)->ToDouble());
         EXPECT_EQ((Date{read.year, read.month, read.day}), c.expected);
         EXPECT_EQ(read.checkBox1, c.byte1);
     }

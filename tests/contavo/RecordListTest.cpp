@@ -59,15 +59,15 @@ TEST(RecordList, InsertSortedFollowsTheNameOrder) {
     EXPECT_EQ(list.InsertSorted(Person("Brown", "Bo")), 1);
     EXPECT_EQ(list.InsertSorted(Person("Able", "Ann")), 0);
     EXPECT_EQ(list.InsertSorted(Person("Zorn", "Al")), 3);
-    EXPECT_EQ(list.InsertSorted(Person("_Lee", "")), 4);  // after all letters
-    EXPECT_EQ(list.InsertSorted(Person("", "Ann")), 0);   // ', Ann' before letters
-    EXPECT_EQ(list.InsertSorted(Person("", "", "")), 0);  // empty name first
+    EXPECT_EQ(list.InsertSorted(Person("_Lee", "")), 4); // after all letters
+    EXPECT_EQ(list.InsertSorted(Person("", "Ann")), 0);  // ', Ann' before letters
+    EXPECT_EQ(list.InsertSorted(Person("", "", "")), 0); // empty name first
     EXPECT_EQ(list.InsertSorted(Person("Lee", "Ann")), 5);
-    EXPECT_EQ(list.InsertSorted(Person("Lee", "")), 5);   // 'Lee, ' before 'Lee, Ann'
+    EXPECT_EQ(list.InsertSorted(Person("Lee", "")), 5); // 'Lee, ' before 'Lee, Ann'
     EXPECT_EQ(list.InsertSorted(Person("", "", "Acme")), 3);
-    EXPECT_EQ(Names(list), (std::vector<std::string>{"", ", Ann", "Able, Ann", "Acme",
-                                                     "Adams, Al", "Brown, Bo", "Lee, ",
-                                                     "Lee, Ann", "Zorn, Al", "_Lee, "}));
+    EXPECT_EQ(Names(list),
+              (std::vector<std::string>{"", ", Ann", "Able, Ann", "Acme", "Adams, Al", "Brown, Bo",
+                                        "Lee, ", "Lee, Ann", "Zorn, Al", "_Lee, "}));
 }
 
 TEST(RecordList, AnEqualNameGoesBeforeTheExistingOne) {
@@ -77,13 +77,20 @@ TEST(RecordList, AnEqualNameGoesBeforeTheExistingOne) {
     EXPECT_EQ(list.InsertSorted(upper), 0);
     EXPECT_EQ(list.GetAt(0)->texts[LastName], "LEE");
     // Accented capitals are not folded: they sort by their byte value.
-    EXPECT_EQ(list.InsertSorted(Person("\xC9" "cole", "")), 2);
-    EXPECT_EQ(list.InsertSorted(Person("\xE9" "cole", "")), 3);
+    EXPECT_EQ(list.InsertSorted(Person("\xC9"
+                                       "cole",
+                                       "")),
+              2);
+    EXPECT_EQ(list.InsertSorted(Person("\xE9"
+                                       "cole",
+                                       "")),
+              3);
 }
 
 TEST(RecordList, GetReplaceAndDeleteByPosition) {
     RecordList list;
-    for (const char* name : {"Cole", "Adams", "Brown"}) list.InsertSorted(Person(name, "X"));
+    for (const char* name : {"Cole", "Adams", "Brown"})
+        list.InsertSorted(Person(name, "X"));
     EXPECT_FALSE(RecordList().GetAt(0));
     EXPECT_FALSE(list.GetAt(3));
     EXPECT_FALSE(list.GetAt(-1));
@@ -132,7 +139,8 @@ struct ReferenceList {
     std::vector<ContactRecord> records;
     std::int32_t InsertSorted(const ContactRecord& r) {
         std::size_t i = 0;
-        while (i < records.size() && CompareNames(records[i], r) < 0) ++i;
+        while (i < records.size() && CompareNames(records[i], r) < 0)
+            ++i;
         records.insert(records.begin() + static_cast<std::ptrdiff_t>(i), r);
         return static_cast<std::int32_t>(i);
     }
@@ -141,12 +149,14 @@ struct ReferenceList {
 TEST(RecordList, BehavesLikeThePlainSequenceUnderRandomOperations) {
     std::mt19937 random(12345);
     const auto pick = [&](std::int32_t below) {
-        return below <= 0 ? 0 : static_cast<std::int32_t>(random() % static_cast<std::uint32_t>(below));
+        return below <= 0 ? 0
+                          : static_cast<std::int32_t>(random() % static_cast<std::uint32_t>(below));
     };
     const auto randomName = [&] {
         std::string name;
         const std::int32_t length = pick(4);
-        for (std::int32_t k = 0; k < length; ++k) name.push_back("aBbC_, \xE9"[pick(8)]);
+        for (std::int32_t k = 0; k < length; ++k)
+            name.push_back("aBbC_, \xE9"[pick(8)]);
         return name;
     };
     for (int round = 0; round < 3; ++round) {

@@ -20,9 +20,10 @@ TEST(RecordText, NumAndDateAsTheFormShowsAndReadsThem) {
     const struct {
         const char* text;
         double value;
-    } nums[] = {{"12.5", 12.5}, {"  1e3", 1000}, {"-2.25", -2.25}, {"", 0}, {"12.5x", 0},
-                {"abc", 0},     {"1e", 0},       {"+.5", 0.5},    {"1e999", 0}, {"5 ", 0}};
-    for (const auto& n : nums) EXPECT_EQ(ParseNum(n.text).ToDouble(), n.value) << n.text;
+    } nums[] = {{"12.5", 12.5}, {"  1e3", 1000}, {"-2.25", -2.25}, {"", 0},      {"12.5x", 0},
+                {"abc", 0},     {"1e", 0},       {"+.5", 0.5},     {"1e999", 0}, {"5 ", 0}};
+    for (const auto& n : nums)
+        EXPECT_EQ(ParseNum(n.text).ToDouble(), n.value) << n.text;
 
     EXPECT_EQ(FormatDate({1994, 12, 25}), "12/25/1994");
     EXPECT_EQ(FormatDate({0, 3, 0}), "3/0/0");
@@ -31,7 +32,8 @@ TEST(RecordText, NumAndDateAsTheFormShowsAndReadsThem) {
 
 TEST(RecordSearch, FindByExample) {
     RecordList book;
-    for (const char* name : {"Smith", "Asmus", "SMALL", "Jones"}) book.InsertSorted(Named(name));
+    for (const char* name : {"Smith", "Asmus", "SMALL", "Jones"})
+        book.InsertSorted(Named(name));
     ContactRecord boxed = Named("Smart");
     boxed.checkBox1 = true;
     boxed.num = *Real48::FromDouble(5);
@@ -64,8 +66,8 @@ TEST(RecordSearch, FindByExample) {
 
 TEST(RecordSearch, LetterRuns) {
     RecordList book;
-    for (const auto& r : {Named("Adams"), Named("Baker"), Named("Brown"), Named("Clark"), Named("", "acme"),
-                          Named("3M"), Named("+Joe"), Named("_Lee"), Named("")})
+    for (const auto& r : {Named("Adams"), Named("Baker"), Named("Brown"), Named("Clark"),
+                          Named("", "acme"), Named("3M"), Named("+Joe"), Named("_Lee"), Named("")})
         book.InsertSorted(r);
     // Order: "", "+Joe, ", "3M, ", "acme", "Adams, ", "Baker, ", "Brown, ", "Clark, ", "_Lee, "
     const auto run = [&](LetterFilter filter) {

@@ -52,9 +52,13 @@ Settings Filled() {
 TEST(SettingsFile, NineItemsInOrderSurviveARoundTrip) {
     const std::string bytes = SerializeSettings(Filled()).Data();
     // Item 1 then item 2's type, count, limit, delta, then the form's type.
-    EXPECT_EQ(bytes.substr(0, 22), std::string("\x0A\x00" "Avery 5160" "\x32\x00\x01\x00\x0A\x00"
-                                               "\x05\x00\xEB\x03", 22));
-    EXPECT_EQ(bytes.substr(bytes.size() - 4), std::string("\x00\x00\x9A\x00", 4)); // no spare object; left placement (154)
+    EXPECT_EQ(bytes.substr(0, 22), std::string("\x0A\x00"
+                                               "Avery 5160"
+                                               "\x32\x00\x01\x00\x0A\x00"
+                                               "\x05\x00\xEB\x03",
+                                               22));
+    EXPECT_EQ(bytes.substr(bytes.size() - 4),
+              std::string("\x00\x00\x9A\x00", 4)); // no spare object; left placement (154)
     const Settings back = ParseSettings(bytes);
     EXPECT_EQ(SerializeSettings(back).Data(), bytes);
     EXPECT_EQ(back.labelForms.entries.at(0).rows, 10);
@@ -70,7 +74,9 @@ TEST(SettingsFile, NineItemsInOrderSurviveARoundTrip) {
 
 TEST(SettingsFile, SpareObjectIsCarriedThroughUnchanged) {
     std::string bytes = SerializeSettings(Filled()).Data();
-    const std::string spare("\x39\x30" "unknown object bytes", 22);
+    const std::string spare("\x39\x30"
+                            "unknown object bytes",
+                            22);
     bytes.replace(bytes.size() - 4, 2, spare); // in place of the 0 of item 8
     const Settings read = ParseSettings(bytes);
     EXPECT_EQ(read.spareObject, spare);
@@ -106,7 +112,10 @@ TEST(SettingsFile, PathBesideTheProgramOrInTheConfigFolder) {
     const std::string path = SettingsPathFor("/nonexistent-brindle-folder/contavo");
     EXPECT_EQ(path, dir + "/config/brindle/contavo.set");
     EXPECT_TRUE(std::filesystem::is_directory(dir + "/config/brindle"));
-    if (old != nullptr) ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1); else ::unsetenv("XDG_CONFIG_HOME");
+    if (old != nullptr)
+        ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+    else
+        ::unsetenv("XDG_CONFIG_HOME");
     std::filesystem::remove_all(dir);
 }
 

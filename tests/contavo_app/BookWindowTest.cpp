@@ -49,7 +49,8 @@ TEST_F(Book, ShowingChangingAndSavingARecord) {
     // A changed last name moves the name to its new place.
     Select(book, {1});
     Type(book->Field(FormLastName), "Zeta");
-    dialogs_.ExpectMessage("Save changes to current record?", "Record has changed", ui::Answer::Yes);
+    dialogs_.ExpectMessage("Save changes to current record?", "Record has changed",
+                           ui::Answer::Yes);
     book->AddButton()->click();
     EXPECT_EQ(ListedNames(book), (std::vector<std::string>{"Adams, Al", "Clark, Cy", "Zeta, Bo"}));
     EXPECT_EQ(book->Book().records.At(2)->num.ToDouble(), 12.5);
@@ -68,10 +69,12 @@ TEST_F(Book, ShowingChangingAndSavingARecord) {
 TEST_F(Book, ClickingAnotherNameAsksToSaveTheShownRecord) {
     frame_->SetUp("");
     BookWindow* book = Active();
-    for (const char* name : {"Adams", "Brown", "Clark"}) Add(book, name);
+    for (const char* name : {"Adams", "Brown", "Clark"})
+        Add(book, name);
     Select(book, {0});
     Type(book->Field(FormLastName), "Young");
-    dialogs_.ExpectMessage("Save changes to current record?", "Record has changed", ui::Answer::Yes);
+    dialogs_.ExpectMessage("Save changes to current record?", "Record has changed",
+                           ui::Answer::Yes);
     Select(book, {2}); // Clark; Adams, now Young, moves to the end
     EXPECT_EQ(ListedNames(book), (std::vector<std::string>{"Brown, ", "Clark, ", "Young, "}));
     EXPECT_EQ(book->Field(FormLastName)->text(), "Clark");
@@ -85,8 +88,8 @@ TEST_F(Book, ClosingWithEditsChangesTheRecordInPlaceAndSaves) {
     BookWindow* book = Active();
     Select(book, {0});
     Type(book->Field(FormLastName), "Zorn");
-    dialogs_.ExpectMessage("Do you want to save changes to the current record?", "Address Book has Changed",
-                           ui::Answer::Yes);
+    dialogs_.ExpectMessage("Do you want to save changes to the current record?",
+                           "Address Book has Changed", ui::Answer::Yes);
     dialogs_.ExpectMessage(QString::fromStdString("Save changes to file \"" + path + "?\""),
                            "Address Book has Changed", ui::Answer::Yes);
     EXPECT_TRUE(book->close());
@@ -114,7 +117,8 @@ TEST_F(Book, SaveAsAndAFailedSave) {
     Add(book, "Kim");
     std::filesystem::remove(Path("lee.wab"));
     std::filesystem::create_directory(Path("lee.wab"));
-    dialogs_.ExpectMessageStartingWith("Could not save file \"" + QString::fromStdString(Path("lee.wab")) + "\".",
+    dialogs_.ExpectMessageStartingWith("Could not save file \"" +
+                                           QString::fromStdString(Path("lee.wab")) + "\".",
                                        "Message"); // and no file dialog
     frame_->Dispatch(CmSaveBook);
     EXPECT_TRUE(book->Book().changed);

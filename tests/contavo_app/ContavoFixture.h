@@ -26,7 +26,7 @@
 namespace brindle::contavo {
 
 class ContavoTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { frame_ = MakeFrame(); }
     void TearDown() override { frame_.reset(); }
 
@@ -61,16 +61,19 @@ protected:
     }
     static std::vector<std::string> ListedNames(BookWindow* book) {
         std::vector<std::string> names;
-        for (int row = 0; row < book->Names().Count(); ++row) names.push_back(book->Names().Name(row));
+        for (int row = 0; row < book->Names().Count(); ++row)
+            names.push_back(book->Names().Name(row));
         return names;
     }
     static void Select(BookWindow* book, std::initializer_list<int> rows) {
         auto* selection = book->NameList()->selectionModel();
         selection->clearSelection();
-        for (const int row : rows) selection->select(book->Names().index(row), QItemSelectionModel::Select);
+        for (const int row : rows)
+            selection->select(book->Names().index(row), QItemSelectionModel::Select);
     }
     // A book file written with the given last names, in this order.
-    std::string WriteBookFile(const std::string& name, std::initializer_list<const char*> lastNames) {
+    std::string WriteBookFile(const std::string& name,
+                              std::initializer_list<const char*> lastNames) {
         RecordList records;
         for (const char* last : lastNames) {
             ContactRecord r = BlankRecord();

@@ -105,7 +105,8 @@ TEST_F(EverydayUse, SaveAsStartsInTheBooksFolderAndDroppedNamesKeepTheirBytes) {
     std::filesystem::current_path(before);
     dialogs_.ExpectSave(std::nullopt);
     frame_->Dispatch(CmSaveBookAs);
-    EXPECT_EQ(dialogs_.prompts.back().file.initialFolder, QString::fromStdString(folder_.Dir().string()));
+    EXPECT_EQ(dialogs_.prompts.back().file.initialFolder,
+              QString::fromStdString(folder_.Dir().string()));
     EXPECT_EQ(Active()->windowTitle(), "rel.wab");
 
     // A name that is not UTF-8 opens the file itself, not an empty book.

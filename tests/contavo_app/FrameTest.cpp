@@ -5,8 +5,8 @@
 
 #include "contavo/settings/SettingsFile.h"
 #include "kit/ui/HelpWindow.h"
-#include "tests/support/Screenshot.h"
 #include "tests/contavo_app/ContavoFixture.h"
+#include "tests/support/Screenshot.h"
 
 namespace brindle::contavo {
 namespace {
@@ -15,7 +15,8 @@ using Frame = ContavoTest;
 
 std::vector<std::string> Titles(const ContavoFrame& frame) {
     std::vector<std::string> titles;
-    for (BookWindow* book : frame.Books()) titles.push_back(book->windowTitle().toStdString());
+    for (BookWindow* book : frame.Books())
+        titles.push_back(book->windowTitle().toStdString());
     return titles;
 }
 
@@ -27,7 +28,8 @@ TEST_F(Frame, StartsUntitledAndGivesNewBooksTheSmallestFreeNumber) {
     frame_->Dispatch(CmNewBook);
     frame_->Books()[1]->close(); // untitled 1 and 3 remain
     frame_->Dispatch(CmNewBook);
-    EXPECT_EQ(Titles(*frame_), (std::vector<std::string>{"Untitled #1", "Untitled #3", "Untitled #2"}));
+    EXPECT_EQ(Titles(*frame_),
+              (std::vector<std::string>{"Untitled #1", "Untitled #3", "Untitled #2"}));
     EXPECT_EQ(frame_->OpenDocumentCount(), 3);
 }
 
@@ -100,7 +102,8 @@ TEST_F(Frame, ToolbarFollowsThePlacementAndTheCommands) {
     // its next update: put the update's drawing into the picture.
     QImage picture = frame_->grab().toImage();
     QPainter painter(&picture);
-    painter.drawImage(frame_->StatusLine().mapTo(frame_.get(), QPoint(1, 1)), frame_->StatusLine().LastDrawing());
+    painter.drawImage(frame_->StatusLine().mapTo(frame_.get(), QPoint(1, 1)),
+                      frame_->StatusLine().LastDrawing());
     painter.end();
     picture.save(QString(BRINDLE_SCREENSHOTS) + "/contavo-toolbar-top.png");
 
@@ -114,7 +117,8 @@ TEST_F(Frame, ToolbarFollowsThePlacementAndTheCommands) {
     for (const int command : {int{CmSaveBook}, int{CmEditCut}, int{CmTile}}) {
         bool enabled = true;
         for (const auto& item : frame_->Toolbar().Items())
-            if (auto* button = dynamic_cast<ui::ToolButton*>(item.get()); button && button->Command() == command)
+            if (auto* button = dynamic_cast<ui::ToolButton*>(item.get());
+                button && button->Command() == command)
                 enabled = button->Enabled();
         EXPECT_FALSE(enabled) << command;
     }
@@ -133,15 +137,18 @@ TEST_F(Frame, ToolbarFollowsThePlacementAndTheCommands) {
 TEST_F(Frame, CancellingSaveAsWhileClosingKeepsTheProgramOpen) {
     frame_->SetUp("");
     Add(Active(), "Lee", "Ann");
-    dialogs_.ExpectMessage("Save changes to file \"Untitled #1?\"", "Address Book has Changed", ui::Answer::Yes);
+    dialogs_.ExpectMessage("Save changes to file \"Untitled #1?\"", "Address Book has Changed",
+                           ui::Answer::Yes);
     dialogs_.ExpectSave(std::nullopt);
     EXPECT_FALSE(frame_->close());
     EXPECT_TRUE(frame_->isVisible());
     EXPECT_EQ(frame_->Books().size(), 1u);
-    EXPECT_TRUE(std::filesystem::exists(Path("contavo.set"))) << "settings are written all the same";
+    EXPECT_TRUE(std::filesystem::exists(Path("contavo.set")))
+        << "settings are written all the same";
 
     // Answering No lets everything close.
-    dialogs_.ExpectMessage("Save changes to file \"Untitled #1?\"", "Address Book has Changed", ui::Answer::No);
+    dialogs_.ExpectMessage("Save changes to file \"Untitled #1?\"", "Address Book has Changed",
+                           ui::Answer::No);
     EXPECT_TRUE(frame_->close());
 }
 

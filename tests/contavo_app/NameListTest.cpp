@@ -73,7 +73,8 @@ TEST_F(NameList, CutAndPasteMoveRecordsBetweenBooks) {
     BookWindow* second = frame_->NewBookWindow();
     frame_->Dispatch(CmSpecialPaste);
     frame_->Dispatch(CmSpecialPaste);
-    EXPECT_EQ(ListedNames(second), (std::vector<std::string>{"Adams, ", "Adams, ", "Clark, ", "Clark, "}));
+    EXPECT_EQ(ListedNames(second),
+              (std::vector<std::string>{"Adams, ", "Adams, ", "Clark, ", "Clark, "}));
     EXPECT_EQ(second->Counter()->text(), "4 of 4 records");
 
     // Copy leaves the book as it was.
@@ -88,8 +89,9 @@ TEST_F(NameList, AFullListSaysSoOncePerFill) {
     AddressBook book;
     book.records = std::move(content.records);
     book.path = path;
-    const QString message = "Added to list, but not enough room to show it in the list box. List should "
-                            "be viewed by individual letter.";
+    const QString message =
+        "Added to list, but not enough room to show it in the list box. List should "
+        "be viewed by individual letter.";
     dialogs_.ExpectMessage(message, "Message");
     auto* window = new BookWindow(*frame_, std::move(book), 3);
     frame_->MdiArea()->addSubWindow(window);
@@ -104,8 +106,8 @@ TEST_F(NameList, AFullListSaysSoOncePerFill) {
 }
 
 TEST_F(NameList, PictureOfABookInChangeMode) {
-    frame_->SetUp(WriteBookFile("b.wab", {"Adams", "Baker", "Brown", "Clark", "Dunn", "Evans", "Fox",
-                                          "Gray", "Hill", "Irwin", "Jones", "King"}));
+    frame_->SetUp(WriteBookFile("b.wab", {"Adams", "Baker", "Brown", "Clark", "Dunn", "Evans",
+                                          "Fox", "Gray", "Hill", "Irwin", "Jones", "King"}));
     BookWindow* book = Active();
     Select(book, {3});
     book->Field(FormFirstName)->setText("Cy");

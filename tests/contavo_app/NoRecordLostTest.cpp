@@ -40,9 +40,11 @@ TEST_F(NoRecordLost, PasteBeforeTheShownRecordThenSaveReplacesTheShownRecord) {
     frame_->Dispatch(CmSpecialPaste);
     EXPECT_EQ(ListedNames(book), (std::vector<std::string>{"Adams, ", "Baker, ", "Clark, "}));
     Type(book->Field(FormPhone), "555");
-    dialogs_.ExpectMessage("Save changes to current record?", "Record has changed", ui::Answer::Yes);
+    dialogs_.ExpectMessage("Save changes to current record?", "Record has changed",
+                           ui::Answer::Yes);
     book->AddButton()->click();
-    EXPECT_EQ(LastNames(book->Book().records), (std::vector<std::string>{"Adams", "Baker", "Clark"}));
+    EXPECT_EQ(LastNames(book->Book().records),
+              (std::vector<std::string>{"Adams", "Baker", "Clark"}));
     EXPECT_EQ(book->Book().records.At(2)->texts[Phone], "555");
     EXPECT_EQ(ListedNames(book), (std::vector<std::string>{"Adams, ", "Baker, ", "Clark, "}));
 
@@ -50,13 +52,15 @@ TEST_F(NoRecordLost, PasteBeforeTheShownRecordThenSaveReplacesTheShownRecord) {
     Select(book, {2});
     frame_->Dispatch(CmSpecialPaste);
     Type(book->Field(FormPhone), "777");
-    dialogs_.ExpectMessage("Do you want to save changes to the current record?", "Address Book has Changed",
-                           ui::Answer::Yes);
-    dialogs_.ExpectMessage(QString::fromStdString("Save changes to file \"" + Path("b.wab") + "?\""),
+    dialogs_.ExpectMessage("Do you want to save changes to the current record?",
                            "Address Book has Changed", ui::Answer::Yes);
+    dialogs_.ExpectMessage(
+        QString::fromStdString("Save changes to file \"" + Path("b.wab") + "?\""),
+        "Address Book has Changed", ui::Answer::Yes);
     EXPECT_TRUE(book->close());
     const BookContent saved = ReadBook(Path("b.wab"));
-    EXPECT_EQ(LastNames(saved.records), (std::vector<std::string>{"Adams", "Adams", "Baker", "Clark"}));
+    EXPECT_EQ(LastNames(saved.records),
+              (std::vector<std::string>{"Adams", "Adams", "Baker", "Clark"}));
     EXPECT_EQ(saved.records.At(3)->texts[Phone], "777");
 }
 
@@ -65,9 +69,11 @@ TEST_F(NoRecordLost, ARecordAddedByTheClosingCheckIsListed) {
     BookWindow* book = Active();
     frame_->Dispatch(CmShowA + 1); // B: the run is Baker alone
     Type(book->Field(FormLastName), "Bell");
-    dialogs_.ExpectMessage("Do you want to add the current record?", "Address Book has Changed", ui::Answer::Yes);
-    dialogs_.ExpectMessage(QString::fromStdString("Save changes to file \"" + Path("b.wab") + "?\""),
-                           "Address Book has Changed", ui::Answer::Cancel);
+    dialogs_.ExpectMessage("Do you want to add the current record?", "Address Book has Changed",
+                           ui::Answer::Yes);
+    dialogs_.ExpectMessage(
+        QString::fromStdString("Save changes to file \"" + Path("b.wab") + "?\""),
+        "Address Book has Changed", ui::Answer::Cancel);
     EXPECT_FALSE(book->close());
     EXPECT_EQ(ListedNames(book), (std::vector<std::string>{"Baker, ", "Bell, "}));
     EXPECT_EQ(book->Counter()->text(), "2 of 3 records");
@@ -85,14 +91,16 @@ TEST_F(NoRecordLost, EscapeInAClosingQuestionCancelsTheClose) {
     BookWindow* book = Active();
     Add(book, "Lee");
     Type(book->Field(FormLastName), "Kim");
-    dialogs_.ExpectMessage("Do you want to add the current record?", "Address Book has Changed", ui::Answer::Cancel);
+    dialogs_.ExpectMessage("Do you want to add the current record?", "Address Book has Changed",
+                           ui::Answer::Cancel);
     EXPECT_FALSE(book->close());
     EXPECT_EQ(dialogs_.prompts.back().buttons, ui::Buttons::YesNoEscapeCancels);
     EXPECT_EQ(book->Field(FormLastName)->text(), "Kim");
     EXPECT_EQ(book->Book().records.Size(), 1);
 
     book->Clear();
-    dialogs_.ExpectMessage("Save changes to file \"Untitled #1?\"", "Address Book has Changed", ui::Answer::Cancel);
+    dialogs_.ExpectMessage("Save changes to file \"Untitled #1?\"", "Address Book has Changed",
+                           ui::Answer::Cancel);
     EXPECT_FALSE(book->close());
     EXPECT_TRUE(book->Book().changed);
     EXPECT_EQ(frame_->Books().size(), 1u);
@@ -106,7 +114,7 @@ TEST_F(NoRecordLost, EveryWayIntoAFieldRefusesWhatTheFileCannotHold) {
     const QString nbsp = QString::fromUtf8("\u00a0");
 
     CommitInput(book->NotesField(), "caf" + QString::fromUtf8("\u00e9") + nbsp + euro);
-    CommitInput(book->NotesField(), smiley + "!");                   // an input method's emoji
+    CommitInput(book->NotesField(), smiley + "!");                    // an input method's emoji
     book->NotesField()->insertPlainText(QString::fromUtf8("\u4e2d")); // the program's own insertion
     CommitInput(book->Field(FormCity), "K" + smiley + "oln");
     book->Field(FormFax)->setText("1" + smiley + "2");
@@ -127,17 +135,18 @@ TEST_F(NoRecordLost, BooksThatCannotBeReadWholeNeverOpenBoundToTheirFile) {
 
     // Unreadable: a message naming the file and the reason, and no window.
     std::filesystem::create_directory(Path("folder.wab"));
-    dialogs_.ExpectMessageStartingWith("Could not open file \"" + QString::fromStdString(Path("folder.wab")) + "\".",
-                                       "Message");
+    dialogs_.ExpectMessageStartingWith(
+        "Could not open file \"" + QString::fromStdString(Path("folder.wab")) + "\".", "Message");
     EXPECT_EQ(frame_->OpenBookFile(Path("folder.wab"), "folder.wab"), nullptr);
 
     // Foreign: a short text file opens nothing and stays as it was.
     const std::string text = "This is a text file, not a book";
     ASSERT_EQ(WriteFileAtomically(Path("notes.wab"), text), "");
-    dialogs_.ExpectMessage("The file \"" + QString::fromStdString(Path("notes.wab")) +
-                               "\" is damaged: the file is 31 bytes long, shorter than the 56-byte font header.\n\n"
-                               "No record could be read, and the file was not changed.",
-                           "Message");
+    dialogs_.ExpectMessage(
+        "The file \"" + QString::fromStdString(Path("notes.wab")) +
+            "\" is damaged: the file is 31 bytes long, shorter than the 56-byte font header.\n\n"
+            "No record could be read, and the file was not changed.",
+        "Message");
     EXPECT_EQ(frame_->OpenBookFile(Path("notes.wab"), "notes.wab"), nullptr);
 
     // Cut short: the complete records open as a new, untitled book, so Save
@@ -145,12 +154,13 @@ TEST_F(NoRecordLost, BooksThatCannotBeReadWholeNeverOpenBoundToTheirFile) {
     const std::string path = WriteBookFile("cut.wab", {"Adams", "Baker", "Clark"});
     const std::string whole = ReadWholeFile(path).data;
     ASSERT_EQ(WriteFileAtomically(path, whole.substr(0, whole.size() - 3)), "");
-    dialogs_.ExpectMessageStartingWith("The file \"" + QString::fromStdString(path) + "\" is damaged: record entry 3",
-                                       "Message");
+    dialogs_.ExpectMessageStartingWith(
+        "The file \"" + QString::fromStdString(path) + "\" is damaged: record entry 3", "Message");
     BookWindow* part = frame_->OpenBookFile(path, path);
     ASSERT_NE(part, nullptr);
-    EXPECT_TRUE(dialogs_.prompts.back().text.endsWith("2 records could be read and open as a new book, and the "
-                                                      "file was not changed."));
+    EXPECT_TRUE(dialogs_.prompts.back().text.endsWith(
+        "2 records could be read and open as a new book, and the "
+        "file was not changed."));
     EXPECT_EQ(part->windowTitle(), "cut.wab");
     EXPECT_EQ(part->Book().path, "");
     EXPECT_TRUE(part->Book().changed);
@@ -175,7 +185,8 @@ TEST_F(NoRecordLost, ARecordOnlyLookedAtKeepsItsDateNumberAndBoxes) {
     Select(book, {0});
     EXPECT_EQ(book->Field(FormDate)->text(), "12/31/1995");
     Type(book->Field(FormPhone), "555");
-    dialogs_.ExpectMessage("Save changes to current record?", "Record has changed", ui::Answer::Yes);
+    dialogs_.ExpectMessage("Save changes to current record?", "Record has changed",
+                           ui::Answer::Yes);
     book->AddButton()->click();
     const ContactRecord saved = *book->Book().records.At(0);
     EXPECT_EQ(saved.num.GetBytes(), zorn.num.GetBytes());
@@ -192,7 +203,8 @@ TEST_F(NoRecordLost, ARecordOnlyLookedAtKeepsItsDateNumberAndBoxes) {
     EXPECT_EQ(book->Book().records.At(0)->year, 2023);
     Select(book, {1});
     book->CheckBox(1)->setChecked(false);
-    dialogs_.ExpectMessage("Save changes to current record?", "Record has changed", ui::Answer::Yes);
+    dialogs_.ExpectMessage("Save changes to current record?", "Record has changed",
+                           ui::Answer::Yes);
     Select(book, {0});
     EXPECT_EQ(book->Book().records.At(1)->texts[LastName], "Zorn");
     EXPECT_EQ(book->Book().records.At(1)->checkBox1, 0);
@@ -213,7 +225,8 @@ TEST_F(NoRecordLost, ASaveAsThatFailsKeepsTheBooksNameAndASaveGoesThroughLinks) 
     ASSERT_EQ(::chmod(locked.c_str(), 0444), 0);
     Add(book, "Clark");
     dialogs_.ExpectSave(ui::FileChoice{QString::fromStdString(locked), "locked.wab", 1});
-    dialogs_.ExpectMessageStartingWith("Could not save file \"" + QString::fromStdString(locked) + "\".", "Message");
+    dialogs_.ExpectMessageStartingWith(
+        "Could not save file \"" + QString::fromStdString(locked) + "\".", "Message");
     frame_->Dispatch(CmSaveBookAs);
     EXPECT_EQ(book->Book().path, Path("link.wab"));
     EXPECT_EQ(book->windowTitle(), QString::fromStdString(Path("link.wab")));

@@ -8,7 +8,9 @@ namespace brindle {
 namespace {
 
 TEST(ByteStream, LittleEndianAndZerosAfterAFailedRead) {
-    ByteReader in(std::string_view("\x34\x12\x78\x56\x34\x12\x03\x00" "abc\x05\x00xy", 15));
+    ByteReader in(std::string_view("\x34\x12\x78\x56\x34\x12\x03\x00"
+                                   "abc\x05\x00xy",
+                                   15));
     EXPECT_EQ(in.U16(), 0x1234);
     EXPECT_EQ(in.U32(), 0x12345678u);
     EXPECT_EQ(in.CountedText(), "abc");
@@ -25,7 +27,9 @@ TEST(ByteStream, WriterRefusesTextsTooLongToCount) {
     ByteWriter out;
     out.CountedText("ab");
     out.I16(-2);
-    EXPECT_EQ(out.Data(), std::string("\x02\x00" "ab\xFE\xFF", 6));
+    EXPECT_EQ(out.Data(), std::string("\x02\x00"
+                                      "ab\xFE\xFF",
+                                      6));
     out.CountedText(std::string(70000, 'x'));
     EXPECT_FALSE(out.Ok());
     EXPECT_NE(out.Error().find("70000"), std::string::npos);
@@ -60,9 +64,11 @@ TEST(LogFontRecord, FiftyBytesAndNoFontWrittenAsMarkerAndZeros) {
 
 TEST(TypedObject, SortedTextsInByteOrderWithoutRepeatsAndGrowingLimit) {
     SortedTextCollection texts;
-    for (const char* word : {"car", "Zebra", "apple", "car", "Car"}) texts.Insert(word);
+    for (const char* word : {"car", "Zebra", "apple", "car", "Car"})
+        texts.Insert(word);
     EXPECT_EQ(texts.entries, (std::vector<std::string>{"Car", "Zebra", "apple", "car"}));
-    for (int k = 0; k < 8; ++k) texts.Insert("w" + std::to_string(k));
+    for (int k = 0; k < 8; ++k)
+        texts.Insert("w" + std::to_string(k));
     EXPECT_EQ(texts.entries.size(), 12u);
     EXPECT_EQ(texts.limit, 15);
 

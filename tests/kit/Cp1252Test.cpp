@@ -7,7 +7,8 @@ namespace {
 
 TEST(Cp1252, EveryByteSurvivesARoundTrip) {
     std::string all;
-    for (int b = 1; b < 256; ++b) all.push_back(static_cast<char>(b));
+    for (int b = 1; b < 256; ++b)
+        all.push_back(static_cast<char>(b));
     const std::string utf8 = Utf8FromCp1252(all);
     const Cp1252Result back = Cp1252FromUtf8(utf8);
     ASSERT_TRUE(back.ok) << back.error;
@@ -16,7 +17,8 @@ TEST(Cp1252, EveryByteSurvivesARoundTrip) {
 
 TEST(Cp1252, MapsTheWindowsCharacters) {
     EXPECT_EQ(Utf8FromCp1252("\x80 \x93x\x94 \xE9"), "\u20AC \u201Cx\u201D \u00E9");
-    EXPECT_EQ(Cp1252FromUtf8("M\u00FCller \u2013 \u20AC5").text, "M\xFCller \x96 \x80" "5");
+    EXPECT_EQ(Cp1252FromUtf8("M\u00FCller \u2013 \u20AC5").text, "M\xFCller \x96 \x80"
+                                                                 "5");
     EXPECT_EQ(Cp1252FromCodePoint(0x0160), 0x8A);
     EXPECT_EQ(Cp1252FromCodePoint(0x4E2D), -1);
 }

@@ -21,17 +21,18 @@ mode_t ModeOf(const std::string& path) {
 }
 
 std::size_t EntriesIn(const fs::path& dir) {
-    return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
+    return static_cast<std::size_t>(
+        std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
 }
 
 class FileIo : public ::testing::Test {
-public:
+  public:
     std::string Path(const std::string& name) const { return folder_.Path(name); }
     void Put(const std::string& name, const std::string& data) {
         ASSERT_EQ(WriteFileAtomically(Path(name), data), "");
     }
 
-protected:
+  protected:
     testing::TestFolder folder_;
 };
 
@@ -42,8 +43,8 @@ TEST_F(FileIo, SavingThroughLinksReplacesTheRealFileAndKeepsTheLinks) {
         const char* saveAt;
         const char* realFile;
     } cases[] = {
-        {"absolute link", [](const FileIo& t) { fs::create_symlink(t.Path("real"), t.Path("abs")); },
-         "abs", "real"},
+        {"absolute link",
+         [](const FileIo& t) { fs::create_symlink(t.Path("real"), t.Path("abs")); }, "abs", "real"},
         {"relative link, taken from the link's folder",
          [](const FileIo& t) {
              fs::create_directory(t.Path("sub"));
@@ -57,7 +58,8 @@ TEST_F(FileIo, SavingThroughLinksReplacesTheRealFileAndKeepsTheLinks) {
          },
          "first", "real"},
         {"link to nothing creates the file it names",
-         [](const FileIo& t) { fs::create_symlink("made", t.Path("dangling")); }, "dangling", "made"},
+         [](const FileIo& t) { fs::create_symlink("made", t.Path("dangling")); }, "dangling",
+         "made"},
     };
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -74,7 +76,8 @@ TEST_F(FileIo, SavingThroughLinksReplacesTheRealFileAndKeepsTheLinks) {
         EXPECT_TRUE(fs::is_symlink(Path(c.saveAt)));
         EXPECT_EQ(ReadWholeFile(Path(c.realFile)).data, "new");
         EXPECT_EQ(ReadWholeFile(Path(c.saveAt)).data, "new");
-        EXPECT_EQ(ModeOf(Path(c.realFile)), std::string(c.realFile) == "real" ? 0640u : newFileMode);
+        EXPECT_EQ(ModeOf(Path(c.realFile)),
+                  std::string(c.realFile) == "real" ? 0640u : newFileMode);
         EXPECT_FALSE(fs::is_symlink(Path(c.realFile)));
     }
 }
@@ -102,7 +105,8 @@ TEST_F(FileIo, FilesTheUserMayNotReplaceAreRefusedAndLeftAlone) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
-        EXPECT_EQ(WriteFileAtomically(c.path, "new"), "cannot write \"" + c.path + "\": " + c.reason);
+        EXPECT_EQ(WriteFileAtomically(c.path, "new"),
+                  "cannot write \"" + c.path + "\": " + c.reason);
     }
     EXPECT_EQ(ReadWholeFile(Path("readonly")).data, "precious");
     EXPECT_EQ(ModeOf(Path("readonly")), 0444u);
@@ -141,7 +145,8 @@ TEST_F(FileIo, NamesUpToTheSystemLimitSave) {
         {"ab\xC3\xA9", 11, ".ab.XXXXXX"}, // a two-byte character is not cut in half
         {"abcdefgh", 9, ".a.XXXXXX"},
     };
-    for (const auto& c : cases) EXPECT_EQ(TemporaryNameFor(c.name, c.nameMax), c.temporary) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(TemporaryNameFor(c.name, c.nameMax), c.temporary) << c.name;
 }
 
 TEST_F(FileIo, ReadingTellsAMissingFileFromOneThatCannotBeRead) {
@@ -163,7 +168,8 @@ TEST_F(FileIo, ReadingTellsAMissingFileFromOneThatCannotBeRead) {
         const FileContent content = ReadWholeFile(c.path);
         EXPECT_FALSE(content.ok);
         EXPECT_EQ(content.missing, c.missing);
-        EXPECT_NE(content.error.find("\"" + c.path + "\": " + c.reason), std::string::npos) << content.error;
+        EXPECT_NE(content.error.find("\"" + c.path + "\": " + c.reason), std::string::npos)
+            << content.error;
         EXPECT_EQ(content.data, "");
     }
     Put("there", "x");

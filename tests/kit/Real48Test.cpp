@@ -13,12 +13,9 @@ TEST(Real48, KnownValuesInBothDirections) {
         double value;
         Real48::Bytes bytes;
     } cases[] = {
-        {1.0, {0x81, 0, 0, 0, 0, 0}},
-        {-1.0, {0x81, 0, 0, 0, 0, 0x80}},
-        {0.0, {0, 0, 0, 0, 0, 0}},
-        {2.54, {0x82, 0xF6, 0x28, 0x5C, 0x8F, 0x22}},
-        {100.0, {0x87, 0, 0, 0, 0, 0x48}},
-        {0.5, {0x80, 0, 0, 0, 0, 0}},
+        {1.0, {0x81, 0, 0, 0, 0, 0}},      {-1.0, {0x81, 0, 0, 0, 0, 0x80}},
+        {0.0, {0, 0, 0, 0, 0, 0}},         {2.54, {0x82, 0xF6, 0x28, 0x5C, 0x8F, 0x22}},
+        {100.0, {0x87, 0, 0, 0, 0, 0x48}}, {0.5, {0x80, 0, 0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
@@ -42,12 +39,13 @@ TEST(Real48, ReadValuesKeepTheirBytesAndCompareByValue) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->GetBytes(), odd);
     const Real48::Bytes extremes[] = {{0x01, 0, 0, 0, 0, 0}, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}};
-    for (const auto& bytes : extremes) EXPECT_EQ(Real48::FromDouble(Real48(bytes).ToDouble())->GetBytes(), bytes);
+    for (const auto& bytes : extremes)
+        EXPECT_EQ(Real48::FromDouble(Real48(bytes).ToDouble())->GetBytes(), bytes);
 }
 
 TEST(Real48, RoundsToNearestEvenAndRefusesWhatItCannotHold) {
     const double ulp = std::ldexp(1.0, -39); // spacing of the 39-bit mantissa at 1.0
-    EXPECT_EQ(Real48::FromDouble(1.0 + ulp / 2)->ToDouble(), 1.0);         // tie, to even
+    EXPECT_EQ(Real48::FromDouble(1.0 + ulp / 2)->ToDouble(), 1.0);               // tie, to even
     EXPECT_EQ(Real48::FromDouble(1.0 + 3 * ulp / 2)->ToDouble(), 1.0 + 2 * ulp); // tie, to even
     EXPECT_EQ(Real48::FromDouble(1.0 + 0.6 * ulp)->ToDouble(), 1.0 + ulp);
     EXPECT_EQ(Real48::FromDouble(2.0 - ulp / 4)->ToDouble(), 2.0); // carries into the exponent

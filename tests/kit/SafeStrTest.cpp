@@ -7,7 +7,9 @@
 namespace brindle {
 namespace {
 
-int Sign(int value) { return (value > 0) - (value < 0); }
+int Sign(int value) {
+    return (value > 0) - (value < 0);
+}
 
 struct CompareCase {
     const char* first;

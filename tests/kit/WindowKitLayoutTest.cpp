@@ -6,8 +6,8 @@
 namespace brindle {
 namespace {
 
-const std::vector<ItemSize> kShipped = {{24, 24}, {8, 8}, {24, 24}, {24, 24}, {8, 8}, {24, 24},
-                                        {24, 24}, {24, 24}, {8, 8}, {24, 24}, {24, 24}};
+const std::vector<ItemSize> kShipped = {{24, 24}, {8, 8},   {24, 24}, {24, 24}, {8, 8},  {24, 24},
+                                        {24, 24}, {24, 24}, {8, 8},   {24, 24}, {24, 24}};
 
 TEST(ToolbarLayout, ItemsAndThickness) {
     const ToolbarItemsLayout top = LayoutToolbarItems(ToolbarTop, kShipped);

@@ -35,7 +35,8 @@ std::optional<std::vector<ToolbarEntry>> Definition(std::initializer_list<std::u
 }
 
 // Mouse events at toolbar client points (the border is one pixel).
-void Mouse(Toolbar& bar, QEvent::Type type, QPoint client, Qt::MouseButton button = Qt::LeftButton) {
+void Mouse(Toolbar& bar, QEvent::Type type, QPoint client,
+           Qt::MouseButton button = Qt::LeftButton) {
     const QPointF at = client + QPoint(1, 1);
     QMouseEvent event(type, at, bar.mapToGlobal(at), button,
                       type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
@@ -52,7 +53,8 @@ TEST(Toolbar, ShippedDefinitionAndMissingOne) {
     Toolbar notavo(&frame, &frame, resources::ToolbarDefinition({0, "ids_Toolbar"}), kBitmaps,
                    ToolbarTop);
     EXPECT_EQ(notavo.Items().size(), 11u);
-    Toolbar missing(&frame, &frame, resources::ToolbarDefinition({0, "nothing"}), kBitmaps, ToolbarTop);
+    Toolbar missing(&frame, &frame, resources::ToolbarDefinition({0, "nothing"}), kBitmaps,
+                    ToolbarTop);
     EXPECT_EQ(missing.Status(), -4);
     EXPECT_TRUE(missing.Items().empty());
     EXPECT_EQ(missing.size(), QSize(5, 5));
@@ -197,12 +199,14 @@ TEST(StatusLine, DrawsTimeDateTextAndMemoryWithItsLines) {
     // The memory text and nothing but blanks between the lines.
     bool inked = false;
     for (int y = 0; y < 18 && !inked; ++y)
-        for (int c = x + 405; c < x + 405 + 20; ++c) inked = inked || drawn.pixel(c, y) != kWhite;
+        for (int c = x + 405; c < x + 405 + 20; ++c)
+            inked = inked || drawn.pixel(c, y) != kWhite;
     EXPECT_TRUE(inked);
     text.clear();
     line.UpdateStatus(QDateTime(QDate(2000, 1, 1), QTime(13, 7, 0)), 2047999);
     for (int y = 0; y < 18; ++y)
-        for (int c = x + 25; c < x + 395; ++c) ASSERT_EQ(line.LastDrawing().pixel(c, y), kWhite);
+        for (int c = x + 25; c < x + 395; ++c)
+            ASSERT_EQ(line.LastDrawing().pixel(c, y), kWhite);
 }
 
 } // namespace

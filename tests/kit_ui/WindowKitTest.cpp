@@ -5,8 +5,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -49,10 +49,11 @@ TEST(FontConversion, LogFontsBecomeQtFontsAndBack) {
 TEST(CommandMenus, ItemsFollowTheirCommandsAndTellListeners) {
     QMenuBar bar;
     std::vector<int> sent;
-    CommandMenus menus(&bar,
-                       {{"&File", 0, 0, {{"&Open...", 10, 0, {}}, Separator(), {"&Save", 11, MenuGrayed, {}}}},
-                        {"&View", 0, 0, {{"&Top", 20, MenuChecked, {}}, {"Sub", 0, 0, {{"&A", 30, 0, {}}}}}}},
-                       [&](int command) { sent.push_back(command); });
+    CommandMenus menus(
+        &bar,
+        {{"&File", 0, 0, {{"&Open...", 10, 0, {}}, Separator(), {"&Save", 11, MenuGrayed, {}}}},
+         {"&View", 0, 0, {{"&Top", 20, MenuChecked, {}}, {"Sub", 0, 0, {{"&A", 30, 0, {}}}}}}},
+        [&](int command) { sent.push_back(command); });
     std::vector<std::pair<int, bool>> heard;
     menus.AddListener([&](int command, bool on) { heard.emplace_back(command, on); });
     EXPECT_FALSE(menus.IsEnabled(11));
@@ -117,12 +118,15 @@ TEST(QtSystemDialogs, EscapeOrClosingAClosingQuestionCancels) {
         Buttons buttons;
         Answer expected;
     } cases[] = {
-        {"escape", [](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); }, Buttons::YesNoEscapeCancels,
+        {"escape", [](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); },
+         Buttons::YesNoEscapeCancels, Answer::Cancel},
+        {"close button", [](QWidget* box) { box->close(); }, Buttons::YesNoEscapeCancels,
          Answer::Cancel},
-        {"close button", [](QWidget* box) { box->close(); }, Buttons::YesNoEscapeCancels, Answer::Cancel},
-        {"yes", [](QWidget* box) { qobject_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click(); },
+        {"yes",
+         [](QWidget* box) { qobject_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click(); },
          Buttons::YesNoEscapeCancels, Answer::Yes},
-        {"escape elsewhere", [](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); }, Buttons::YesNo, Answer::No},
+        {"escape elsewhere", [](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); },
+         Buttons::YesNo, Answer::No},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -131,7 +135,9 @@ TEST(QtSystemDialogs, EscapeOrClosingAClosingQuestionCancels) {
             ASSERT_NE(box, nullptr);
             c.act(box);
         });
-        EXPECT_EQ(dialogs.MessageBox(nullptr, "Save changes?", "Changed", c.buttons, Icon::Question), c.expected);
+        EXPECT_EQ(
+            dialogs.MessageBox(nullptr, "Save changes?", "Changed", c.buttons, Icon::Question),
+            c.expected);
     }
 }
 
@@ -149,11 +155,14 @@ TEST(FilePaths, DroppedNamesKeepEveryByte) {
 
 TEST(MultiLineField, ReadsBackNoBreakSpacesAndLineSeparatorsAsTyped) {
     MultiLineField notes;
-    notes.SetText("a\xA0" "b");
-    EXPECT_EQ(notes.Text(), "a\xA0" "b");
+    notes.SetText("a\xA0"
+                  "b");
+    EXPECT_EQ(notes.Text(), "a\xA0"
+                            "b");
     notes.moveCursor(QTextCursor::End);
     notes.insertPlainText(QString(QChar::LineSeparator) + "c");
-    EXPECT_EQ(notes.Text(), "a\xA0" "b\r\nc");
+    EXPECT_EQ(notes.Text(), "a\xA0"
+                            "b\r\nc");
 }
 
 } // namespace

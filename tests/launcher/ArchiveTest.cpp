@@ -21,28 +21,34 @@ namespace fs = std::filesystem;
 std::string RandomBytes(std::size_t size, unsigned seed) {
     std::mt19937 random(seed);
     std::string data(size, '\0');
-    for (char& c : data) c = static_cast<char>(random() & 0xFF);
+    for (char& c : data)
+        c = static_cast<char>(random() & 0xFF);
     return data;
 }
 
 std::string Text(std::size_t size) {
-    static const char* words[] = {"the ", "installer ", "copies ", "files ", "to ", "your ",
-                                  "disk, ", "and ", "then ", "restarts.\r\n", "Quarl ", "3D "};
+    static const char* words[] = {"the ",  "installer ",    "copies ", "files ",
+                                  "to ",   "your ",         "disk, ",  "and ",
+                                  "then ", "restarts.\r\n", "Quarl ",  "3D "};
     std::mt19937 random(3);
     std::string text;
-    while (text.size() < size) text += words[random() % 12];
+    while (text.size() < size)
+        text += words[random() % 12];
     text.resize(size);
     return text;
 }
 
-bool AcceptAll(char*, std::uint16_t, const ArchiveHeader&, std::uint16_t, std::uint32_t) { return true; }
+bool AcceptAll(char*, std::uint16_t, const ArchiveHeader&, std::uint16_t, std::uint32_t) {
+    return true;
+}
 
 class Archive : public ::testing::Test {
-protected:
+  protected:
     std::string Path(const std::string& name) const { return folder_.Path(name); }
 
     // Writes the archive's files, extracts, and returns the code.
-    std::int16_t Extract(const std::vector<std::string>& files, const ExtractionCallback& callback = AcceptAll) {
+    std::int16_t Extract(const std::vector<std::string>& files,
+                         const ExtractionCallback& callback = AcceptAll) {
         for (std::size_t k = 0; k < files.size(); ++k)
             EXPECT_EQ(WriteFileAtomically(VolumePath(Path("a.arc"), k), files[k]), "");
         return ExtractArchive(Path("a.arc"), Path("out"), callback, 77);
@@ -101,8 +107,8 @@ TEST_F(Archive, ExpanderResumesAnywhere) {
     // Told that nothing follows, a cut stream is damaged.
     Expander expander;
     std::vector<std::uint8_t> out(1 << 20);
-    const auto r = expander.Run(reinterpret_cast<const std::uint8_t*>(stream.data()), stream.size() / 2,
-                                true, out.data(), out.size());
+    const auto r = expander.Run(reinterpret_cast<const std::uint8_t*>(stream.data()),
+                                stream.size() / 2, true, out.data(), out.size());
     EXPECT_EQ(r.status, Expander::Status::Damaged);
 }
 
@@ -128,12 +134,16 @@ TEST_F(Archive, ResultCodes) {
         {"chunk version", patched(chunk + 4, std::string("\x11\x01", 2)), 900},
         {"chunk kind invalid", patched(chunk + 8, "\xFF\xFF\xFF\xFF"), 900},
         {"checksum", patched(37, "\x01\x02\x03\x04"), 902},
-        {"size one larger", patched(13, [&] {
-             std::string s(4, '\0');
-             const auto size = static_cast<std::uint32_t>(text.size() + 1);
-             for (int k = 0; k < 4; ++k) s[static_cast<std::size_t>(k)] = static_cast<char>(size >> (8 * k));
-             return s;
-         }()), 30},
+        {"size one larger",
+         patched(13,
+                 [&] {
+                     std::string s(4, '\0');
+                     const auto size = static_cast<std::uint32_t>(text.size() + 1);
+                     for (int k = 0; k < 4; ++k)
+                         s[static_cast<std::size_t>(k)] = static_cast<char>(size >> (8 * k));
+                     return s;
+                 }()),
+         30},
         {"data cut short", {good.substr(0, good.size() - 10)}, -1},
         {"stream without its end", {PackArchive(text, {}).front().substr(0, 47 + 16 + 100)}, -1},
     };
@@ -154,16 +164,18 @@ TEST_F(Archive, ResultCodes) {
     // The callback sees every block, at most 16384 bytes, and can refuse.
     std::size_t calls = 0, seen = 0;
     const std::string big = RandomBytes(40000, 9);
-    ASSERT_EQ(Extract(PackArchive(big, {}), [&](char*, std::uint16_t count, const ArchiveHeader& h,
-                                                 std::uint16_t volume, std::uint32_t user) {
-                  EXPECT_LE(count, ExtractBlockSize);
-                  EXPECT_EQ(volume, 0);
-                  EXPECT_EQ(user, 77u);
-                  EXPECT_EQ(h.expandedSize, big.size());
-                  ++calls;
-                  seen += count;
-                  return true;
-              }), 0);
+    ASSERT_EQ(Extract(PackArchive(big, {}),
+                      [&](char*, std::uint16_t count, const ArchiveHeader& h, std::uint16_t volume,
+                          std::uint32_t user) {
+                          EXPECT_LE(count, ExtractBlockSize);
+                          EXPECT_EQ(volume, 0);
+                          EXPECT_EQ(user, 77u);
+                          EXPECT_EQ(h.expandedSize, big.size());
+                          ++calls;
+                          seen += count;
+                          return true;
+                      }),
+              0);
     EXPECT_EQ(seen, big.size());
     EXPECT_GE(calls, 3u);
     EXPECT_EQ(Extract(PackArchive(big, {}), [](char*, std::uint16_t, const ArchiveHeader&,
@@ -176,7 +188,8 @@ TEST_F(Archive, EmptyStoredMemberFromBytes) {
     header.signature = "ARCV";
     header.version = ArchiveVersion;
     header.checksum = 0xFFFFFFFF;
-    const std::string file = SerializeHeader(header) + SerializeChunkHeader({"CHNK", ArchiveVersion, 0, 0, 0});
+    const std::string file =
+        SerializeHeader(header) + SerializeChunkHeader({"CHNK", ArchiveVersion, 0, 0, 0});
     EXPECT_EQ(Extract({file}), 0);
     EXPECT_TRUE(fs::exists(Path("out")));
     EXPECT_EQ(fs::file_size(Path("out")), 0u);
@@ -203,8 +216,8 @@ TEST_F(Archive, ChunkKindsAndVolumes) {
     const auto volumes = PackArchive(data, {true, 700, 2500, "", 0x20, 0});
     ASSERT_GE(volumes.size(), 2u);
     std::vector<std::uint16_t> asked;
-    const auto next = [&](char* buffer, std::uint16_t count, const ArchiveHeader&, std::uint16_t volume,
-                          std::uint32_t) {
+    const auto next = [&](char* buffer, std::uint16_t count, const ArchiveHeader&,
+                          std::uint16_t volume, std::uint32_t) {
         if (volume == 0) return true;
         EXPECT_EQ(count, VolumePathBufferSize);
         EXPECT_EQ(std::string(buffer), Path("a.arc"));

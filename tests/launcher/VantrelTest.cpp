@@ -32,7 +32,7 @@ TEST(LauncherPaths, NamesFollowTheLauncher) {
 
 // A launcher copied into a folder of its own, as on an install disk.
 class Vantrel : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         fs::create_directories(dir_ / "disk");
         fs::create_directories(dir_ / "tmp");
@@ -48,16 +48,21 @@ protected:
     // An installer that writes down how it was started and what lies beside it.
     std::string Installer(const std::string& extra = "") const {
         return "#!/bin/sh\n"
-               "{ echo \"$0\"; echo \"$#:$1\"; ls \"$(dirname \"$0\")\"; cat \"$(dirname \"$0\")/QUARL3D.DLL\" 2>/dev/null; }"
-               " > " + Record() + ".part 2>&1\n"
-               "mv " + Record() + ".part " + Record() + "\n" + extra;
+               "{ echo \"$0\"; echo \"$#:$1\"; ls \"$(dirname \"$0\")\"; cat \"$(dirname "
+               "\"$0\")/QUARL3D.DLL\" 2>/dev/null; }"
+               " > " +
+               Record() +
+               ".part 2>&1\n"
+               "mv " +
+               Record() + ".part " + Record() + "\n" + extra;
     }
 
     pid_t Start() {
         const std::string tmp = "TMPDIR=" + (dir_ / "tmp").string();
         std::vector<char*> env;
         for (char** e = environ; *e != nullptr; ++e)
-            if (std::string(*e).rfind("DISPLAY=", 0) != 0 && std::string(*e).rfind("WAYLAND_DISPLAY=", 0) != 0 &&
+            if (std::string(*e).rfind("DISPLAY=", 0) != 0 &&
+                std::string(*e).rfind("WAYLAND_DISPLAY=", 0) != 0 &&
                 std::string(*e).rfind("TMPDIR=", 0) != 0)
                 env.push_back(*e);
         env.push_back(const_cast<char*>(tmp.c_str()));
@@ -66,7 +71,8 @@ protected:
         const std::string err = (dir_ / "stderr").string();
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
         char* argv[] = {const_cast<char*>(launcher.c_str()), nullptr};
         pid_t pid = 0;
         EXPECT_EQ(posix_spawn(&pid, launcher.c_str(), &actions, nullptr, argv, env.data()), 0);
@@ -80,7 +86,8 @@ protected:
     }
     std::string Stderr() const { return ReadWholeFile((dir_ / "stderr").string()).data; }
     std::size_t TempEntries() const {
-        return static_cast<std::size_t>(std::distance(fs::recursive_directory_iterator(dir_ / "tmp"), {}));
+        return static_cast<std::size_t>(
+            std::distance(fs::recursive_directory_iterator(dir_ / "tmp"), {}));
     }
 
     testing::TestFolder folder_;
@@ -99,7 +106,8 @@ TEST_F(Vantrel, ExpandsRunsAndCleansUp) {
     EXPECT_EQ(fs::path(installer).filename().string().rfind("INS", 0), 0u) << installer;
     EXPECT_EQ(arguments, "1:/I:" + Disk("vantrel.INF"));
     std::vector<std::string> beside;
-    while (std::getline(record, line)) beside.push_back(line);
+    while (std::getline(record, line))
+        beside.push_back(line);
     ASSERT_EQ(beside.size(), 3u);
     EXPECT_EQ(beside[0], fs::path(installer).filename().string());
     EXPECT_EQ(beside[1], "QUARL3D.DLL");
@@ -114,7 +122,8 @@ TEST_F(Vantrel, StartsWithoutTheLibrary) {
     std::ifstream record(Record());
     std::string line;
     int lines = 0;
-    while (std::getline(record, line)) ++lines;
+    while (std::getline(record, line))
+        ++lines;
     EXPECT_EQ(lines, 3) << "installer path, arguments and only the installer beside it";
     EXPECT_EQ(TempEntries(), 0u);
 }

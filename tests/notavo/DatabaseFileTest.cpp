@@ -12,7 +12,8 @@ namespace {
 
 std::string Bytes(std::initializer_list<int> values) {
     std::string out;
-    for (const int v : values) out.push_back(static_cast<char>(v));
+    for (const int v : values)
+        out.push_back(static_cast<char>(v));
     return out;
 }
 
@@ -50,7 +51,8 @@ TEST(DatabaseFile, WorkedExampleInBothDirections) {
 
 TEST(DatabaseFile, EmptyDatabaseAndEmptyTexts) {
     InfoDatabase db;
-    std::string expected = Bytes({0x32, 0, 0, 0, 0x0A, 0, 5, 0, 0x32, 0, 0, 0, 0x0A, 0, 5, 0, 0x78, 0x24});
+    std::string expected =
+        Bytes({0x32, 0, 0, 0, 0x0A, 0, 5, 0, 0x32, 0, 0, 0, 0x0A, 0, 5, 0, 0x78, 0x24});
     expected.append(54, '\0');
     EXPECT_EQ(SerializeDatabase(db).Data(), expected);
     EXPECT_EQ(expected.size(), 72u);
@@ -64,8 +66,10 @@ TEST(DatabaseFile, EmptyDatabaseAndEmptyTexts) {
 TEST(DatabaseFile, CapacityAndGrowthStepSurviveSaves) {
     InfoDatabase db;
     std::vector<const InfoItem*> items;
-    for (int k = 0; k < 12; ++k) items.push_back(db.AddItem("i" + std::to_string(k), "", "", {}));
-    for (int k = 0; k < 5; ++k) db.RemoveItem(items[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < 12; ++k)
+        items.push_back(db.AddItem("i" + std::to_string(k), "", "", {}));
+    for (int k = 0; k < 5; ++k)
+        db.RemoveItem(items[static_cast<std::size_t>(k)]);
     const std::string once = SerializeDatabase(db).Data();
     EXPECT_EQ(once.substr(8, 8), Bytes({0x32, 0, 7, 0, 15, 0, 5, 0}));
     const DatabaseFile read = ParseDatabase(once);
@@ -96,7 +100,7 @@ TEST(DatabaseFile, MalformedFilesAreRefusedWithReasonAndOffset) {
         {"not a list", with(0, {0x33, 0}), "type number 51", 0},
         {"negative count", with(2, {0xFF, 0xFF}), "negative count", 2},
         {"count above capacity", with(2, {11, 0}), "more than its capacity", 2},
-        {"count above 16380", with(2, {0x7D, 0x40}) .replace(4, 2, Bytes({0x7F, 0x7F})), "16380", 2},
+        {"count above 16380", with(2, {0x7D, 0x40}).replace(4, 2, Bytes({0x7F, 0x7F})), "16380", 2},
         {"wrong category type", with(8, {0xEA, 3}), "type number 1002", 8},
         {"wrong set type", with(16, {0x32, 0}), "key word set", 16},
         {"key words out of order", with(26, {'d'}), "ascending", 31},
@@ -120,9 +124,11 @@ TEST(DatabaseFile, DamagedFilesNeverCrashAndAreNeverHalfUnderstood) {
     InfoDatabase db;
     for (const char* name : {"Home", "Work", ""}) {
         Category* c = db.AddCategory(name);
-        for (const char* word : {"car", "bills", "Tax", "a"}) InfoDatabase::InsertKeyWord(*c, word);
+        for (const char* word : {"car", "bills", "Tax", "a"})
+            InfoDatabase::InsertKeyWord(*c, word);
     }
-    for (int k = 0; k < 4; ++k) db.AddItem("item" + std::to_string(k), "text\r\nmore", "car a", {1994, 5, 2});
+    for (int k = 0; k < 4; ++k)
+        db.AddItem("item" + std::to_string(k), "text\r\nmore", "car a", {1994, 5, 2});
     db.font.font.lfHeight = -13;
     db.font.font.SetFaceName("Helv");
     db.font.chosen = 1;

@@ -37,7 +37,8 @@ TEST(InfoDatabase, KeyWordsInByteOrderWithoutExactRepeats) {
     Category& c = *db.AddCategory("Things");
     for (const char* word : {"car", "apple", "Zebra", "Car", "car", "apple"})
         EXPECT_TRUE(InfoDatabase::InsertKeyWord(c, word));
-    EXPECT_EQ(InfoDatabase::KeyWordsOf(c), (std::vector<std::string>{"Car", "Zebra", "apple", "car"}));
+    EXPECT_EQ(InfoDatabase::KeyWordsOf(c),
+              (std::vector<std::string>{"Car", "Zebra", "apple", "car"}));
     EXPECT_TRUE(InfoDatabase::HasKeyWord(c, "Car"));
     EXPECT_FALSE(InfoDatabase::HasKeyWord(c, "CAR"));
     EXPECT_TRUE(InfoDatabase::RemoveKeyWord(c, "Car"));
@@ -48,9 +49,11 @@ TEST(InfoDatabase, KeyWordsInByteOrderWithoutExactRepeats) {
 TEST(InfoDatabase, CapacityGrowsByItsStepNeverShrinksAndStopsAt16380) {
     InfoDatabase db;
     std::vector<InfoItem*> items;
-    for (int k = 0; k < 12; ++k) items.push_back(db.AddItem("i" + std::to_string(k), "", ""));
+    for (int k = 0; k < 12; ++k)
+        items.push_back(db.AddItem("i" + std::to_string(k), "", ""));
     EXPECT_EQ(db.Items().limit, 15);
-    for (int k = 0; k < 5; ++k) db.RemoveItem(items[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < 5; ++k)
+        db.RemoveItem(items[static_cast<std::size_t>(k)]);
     EXPECT_EQ(db.Items().entries.size(), 7u);
     EXPECT_EQ(db.Items().limit, 15);
 

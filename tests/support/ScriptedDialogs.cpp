@@ -8,7 +8,8 @@ ScriptedDialogs::~ScriptedDialogs() {
                       << "\" was never shown";
 }
 
-void ScriptedDialogs::ExpectMessage(const QString& text, const QString& caption, ui::Answer answer) {
+void ScriptedDialogs::ExpectMessage(const QString& text, const QString& caption,
+                                    ui::Answer answer) {
     script_.push_back({"message", text, caption, answer, {}, {}, false, false});
 }
 void ScriptedDialogs::ExpectMessageStartingWith(const QString& text, const QString& caption) {
@@ -23,9 +24,13 @@ void ScriptedDialogs::ExpectOpen(std::optional<ui::FileChoice> choice) {
 void ScriptedDialogs::ExpectFont(std::optional<ui::FontChoice> choice) {
     script_.push_back({"font", {}, {}, ui::Answer::Ok, {}, std::move(choice), false, false});
 }
-void ScriptedDialogs::ExpectPrint(bool ok) { script_.push_back({"print", {}, {}, ui::Answer::Ok, {}, {}, ok, false}); }
+void ScriptedDialogs::ExpectPrint(bool ok) {
+    script_.push_back({"print", {}, {}, ui::Answer::Ok, {}, {}, ok, false});
+}
 
-void ScriptedDialogs::ExpectAbout() { script_.push_back({"about", {}, {}, ui::Answer::Ok, {}, {}, false, false}); }
+void ScriptedDialogs::ExpectAbout() {
+    script_.push_back({"about", {}, {}, ui::Answer::Ok, {}, {}, false, false});
+}
 
 std::optional<ScriptedDialogs::Step> ScriptedDialogs::Next(const Prompt& prompt) {
     prompts.push_back(prompt);
@@ -52,12 +57,14 @@ ui::Answer ScriptedDialogs::MessageBox(QWidget*, const QString& text, const QStr
 }
 
 std::optional<ui::FileChoice> ScriptedDialogs::OpenFile(const ui::FileRequest& request) {
-    const auto step = Next({"open", request.fileName, {}, ui::Buttons::Ok, ui::Icon::None, request});
+    const auto step =
+        Next({"open", request.fileName, {}, ui::Buttons::Ok, ui::Icon::None, request});
     return step ? step->file : std::nullopt;
 }
 
 std::optional<ui::FileChoice> ScriptedDialogs::SaveFile(const ui::FileRequest& request) {
-    const auto step = Next({"save", request.fileName, {}, ui::Buttons::Ok, ui::Icon::None, request});
+    const auto step =
+        Next({"save", request.fileName, {}, ui::Buttons::Ok, ui::Icon::None, request});
     return step ? step->file : std::nullopt;
 }
 
@@ -71,8 +78,8 @@ bool ScriptedDialogs::PrintSetup(QWidget*) {
     return step && step->ok;
 }
 
-std::optional<QString> ScriptedDialogs::InputBox(QWidget*, const QString& caption, const QString& prompt,
-                                                 const QString&) {
+std::optional<QString> ScriptedDialogs::InputBox(QWidget*, const QString& caption,
+                                                 const QString& prompt, const QString&) {
     Next({"input", prompt, caption, ui::Buttons::OkCancel, ui::Icon::None, {}});
     return std::nullopt;
 }

@@ -23,11 +23,12 @@ struct Prompt {
 };
 
 class ScriptedDialogs : public ui::SystemDialogs {
-public:
+  public:
     ~ScriptedDialogs() override;
 
     // The next prompt must be a message box with exactly this text and caption.
-    void ExpectMessage(const QString& text, const QString& caption, ui::Answer answer = ui::Answer::Ok);
+    void ExpectMessage(const QString& text, const QString& caption,
+                       ui::Answer answer = ui::Answer::Ok);
     // A message whose text starts with `text` (the rest comes from the system).
     void ExpectMessageStartingWith(const QString& text, const QString& caption);
     void ExpectSave(std::optional<ui::FileChoice> choice);
@@ -49,7 +50,7 @@ public:
                                     const QString& text) override;
     void About(QWidget* owner, const QString& caption, const QString& text) override;
 
-private:
+  private:
     struct Step {
         QString kind;
         QString text;

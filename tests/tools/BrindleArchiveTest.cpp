@@ -12,10 +12,13 @@ using BrindleArchive = ToolTest;
 
 TEST_F(BrindleArchive, PackListExtract) {
     std::string data;
-    for (int k = 0; k < 3000; ++k) data += "line " + std::to_string(k % 97) + " of the read-me\r\n";
+    for (int k = 0; k < 3000; ++k)
+        data += "line " + std::to_string(k % 97) + " of the read-me\r\n";
     ASSERT_EQ(WriteFileAtomically(Path("README.TXT"), data), "");
     for (const std::vector<std::string>& options :
-         {std::vector<std::string>{}, {"--stored"}, {"--chunk-size", "100"},
+         {std::vector<std::string>{},
+          {"--stored"},
+          {"--chunk-size", "100"},
           {"--chunk-size", "300", "--volume-size", "1000"}}) {
         std::vector<std::string> args = {"archive", "pack", Path("README.TXT"), Path("r.arc")};
         args.insert(args.end(), options.begin(), options.end());
@@ -52,8 +55,11 @@ TEST_F(BrindleArchive, FailuresGiveTheCodeAndKeepAnExistingOutput) {
 
     EXPECT_EQ(RunTool({"archive", "list", Path("plain.txt")}).status, 1);
     EXPECT_EQ(RunTool({"archive", "pack", Path("none"), Path("y.arc")}).status, 1);
-    EXPECT_EQ(RunTool({"archive", "pack", Path("plain.txt"), Path("y.arc"), "--chunk-size", "0"}).status, 2);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 2) << "no temporary files left";
+    EXPECT_EQ(
+        RunTool({"archive", "pack", Path("plain.txt"), Path("y.arc"), "--chunk-size", "0"}).status,
+        2);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 2)
+        << "no temporary files left";
 }
 
 TEST_F(BrindleArchive, ExtractWritesThroughLinksAndRefusesReadOnlyTargets) {
@@ -70,9 +76,11 @@ TEST_F(BrindleArchive, ExtractWritesThroughLinksAndRefusesReadOnlyTargets) {
     std::filesystem::permissions(Path("keep.txt"), std::filesystem::perms::owner_read);
     const Outcome refused = RunTool({"archive", "extract", Path("r.arc"), Path("keep.txt")});
     EXPECT_EQ(refused.status, 1);
-    EXPECT_EQ(refused.err, "brindle: cannot write \"" + Path("keep.txt") + "\": Permission denied\n");
+    EXPECT_EQ(refused.err,
+              "brindle: cannot write \"" + Path("keep.txt") + "\": Permission denied\n");
     EXPECT_EQ(ReadWholeFile(Path("keep.txt")).data, "precious");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 5) << "no temporary files left";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 5)
+        << "no temporary files left";
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include <nlohmann/json.hpp>
 
 #include "contavo/addressbook/BookFile.h"
@@ -30,11 +29,12 @@ TEST_F(BrindleBook, MakeSortsAndShowPrintsExactlyTheKeys) {
     std::getline(lines, acme);
     std::getline(lines, zorn);
     EXPECT_FALSE(std::getline(lines, extra));
-    EXPECT_EQ(acme,
-              R"({"First Name":"","Last Name":"","Company Name":"Acme","Address1":"","Address2":"",)"
-              R"("City":"","State":"","Zip Code":"","Country":"","Phone":"","Fax":"","Email1":"",)"
-              R"("Email2":"","Notes":"","Num":-1.0,"Date":[0,0,0],"Check Box 1":false,)"
-              R"("Check Box 2":false})");
+    EXPECT_EQ(
+        acme,
+        R"({"First Name":"","Last Name":"","Company Name":"Acme","Address1":"","Address2":"",)"
+        R"("City":"","State":"","Zip Code":"","Country":"","Phone":"","Fax":"","Email1":"",)"
+        R"("Email2":"","Notes":"","Num":-1.0,"Date":[0,0,0],"Check Box 1":false,)"
+        R"("Check Box 2":false})");
     const auto record = nlohmann::json::parse(zorn);
     EXPECT_EQ(record["Notes"], "Caf\u00e9 \u201cBar\u201d\r\nx");
     EXPECT_EQ(record["Num"].get<double>(), Real48::FromDouble(2.54)->ToDouble());
@@ -43,7 +43,8 @@ TEST_F(BrindleBook, MakeSortsAndShowPrintsExactlyTheKeys) {
 
     // The file holds the Windows-1252 bytes and no font.
     const BookContent book = ReadBook(Path("b.wab"));
-    EXPECT_EQ(book.records.GetAt(1)->texts[Notes], "Caf\xE9 \x93" "Bar\x94\r\nx");
+    EXPECT_EQ(book.records.GetAt(1)->texts[Notes], "Caf\xE9 \x93"
+                                                   "Bar\x94\r\nx");
     EXPECT_FALSE(book.font.HasFont());
 
     const Outcome table = RunTool({"book", "show", Path("b.wab")});
@@ -86,7 +87,10 @@ TEST_F(BrindleBook, ErrorsAreToldAndNothingIsWritten) {
 }
 
 TEST_F(BrindleBook, DamagedBookShowsItsCompleteRecordsThenSaysWhereItEnds) {
-    ASSERT_EQ(RunTool({"book", "make", Path("t.wab")}, "{\"Last Name\":\"A\"}\n{\"Last Name\":\"B\"}\n").status, 0);
+    ASSERT_EQ(
+        RunTool({"book", "make", Path("t.wab")}, "{\"Last Name\":\"A\"}\n{\"Last Name\":\"B\"}\n")
+            .status,
+        0);
     std::string bytes = ReadWholeFile(Path("t.wab")).data;
     bytes.resize(bytes.size() - 5);
     ASSERT_EQ(WriteFileAtomically(Path("t.wab"), bytes), "");
@@ -95,17 +99,19 @@ TEST_F(BrindleBook, DamagedBookShowsItsCompleteRecordsThenSaysWhereItEnds) {
     EXPECT_EQ(std::count(shown.out.begin(), shown.out.end(), '\n'), 1);
     EXPECT_NE(shown.out.find("\"Last Name\":\"A\""), std::string::npos);
     // 56 bytes of font header, then 42 + 1 for the entry of "A".
-    EXPECT_EQ(shown.err, "brindle: \"" + Path("t.wab") +
-                             "\" is damaged from byte 99: record entry 2 at byte 99 runs past the end "
-                             "of the file; the 1 complete record before it was shown\n");
+    EXPECT_EQ(shown.err,
+              "brindle: \"" + Path("t.wab") +
+                  "\" is damaged from byte 99: record entry 2 at byte 99 runs past the end "
+                  "of the file; the 1 complete record before it was shown\n");
 
     ASSERT_EQ(WriteFileAtomically(Path("text.wab"), "This is a plain text file, 31b."), "");
     const Outcome text = RunTool({"book", "show", Path("text.wab")});
     EXPECT_EQ(text.status, 1);
     EXPECT_NE(text.out.find("0 records"), std::string::npos);
-    EXPECT_NE(text.err.find("damaged from byte 0: the file is 31 bytes long, shorter than the 56-byte "
-                            "font header; no record could be read"),
-              std::string::npos)
+    EXPECT_NE(
+        text.err.find("damaged from byte 0: the file is 31 bytes long, shorter than the 56-byte "
+                      "font header; no record could be read"),
+        std::string::npos)
         << text.err;
 
     const Outcome folder = RunTool({"book", "show", dir_.string(), "--json"});

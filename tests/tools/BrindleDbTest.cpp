@@ -47,7 +47,9 @@ TEST_F(BrindleDb, FontTextsAndMissingDates) {
 }
 
 TEST_F(BrindleDb, DamagedMissingAndInvalidInputFail) {
-    ASSERT_EQ(WriteFileAtomically(Path("bad.dab"), std::string("\x32\x00\x05\x00\x01\x00\x05\x00", 8)), "");
+    ASSERT_EQ(
+        WriteFileAtomically(Path("bad.dab"), std::string("\x32\x00\x05\x00\x01\x00\x05\x00", 8)),
+        "");
     const Outcome bad = RunTool({"db", "show", Path("bad.dab"), "--json"});
     EXPECT_EQ(bad.status, 1);
     EXPECT_NE(bad.err.find("not a valid database"), std::string::npos) << bad.err;
@@ -58,10 +60,10 @@ TEST_F(BrindleDb, DamagedMissingAndInvalidInputFail) {
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find("none.dab"), std::string::npos);
 
-    for (const char* input : {"[]", "{\"items\":[{\"name\":\"a\"},{\"name\":\"a\"}]}",
-                              "{\"items\":[{\"name\":\"\"}]}", "{\"categories\":{}}",
-                              "{\"items\":[{\"name\":\"x\",\"date\":[1,2]}]}", "{",
-                              "{\"categories\":[{\"name\":\"\u4E2D\"}]}"}) {
+    for (const char* input :
+         {"[]", "{\"items\":[{\"name\":\"a\"},{\"name\":\"a\"}]}", "{\"items\":[{\"name\":\"\"}]}",
+          "{\"categories\":{}}", "{\"items\":[{\"name\":\"x\",\"date\":[1,2]}]}", "{",
+          "{\"categories\":[{\"name\":\"\u4E2D\"}]}"}) {
         const Outcome made = RunTool({"db", "make", Path("m.dab")}, input);
         EXPECT_EQ(made.status, 1) << input;
         EXPECT_FALSE(made.err.empty());

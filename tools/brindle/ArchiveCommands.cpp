@@ -34,7 +34,8 @@ std::string AttributeLetters(std::uint32_t attributes) {
 // The text for a result code: the registered texts, the platform's, or ours.
 std::string ResultText(std::int16_t code) {
     if (code == ExtractOk) return "success";
-    if (code == ExtractFailed) return "refused, the data ended early, or the compressed data is damaged";
+    if (code == ExtractFailed)
+        return "refused, the data ended early, or the compressed data is damaged";
     if (code == ExtractSizeMismatch) return "the expanded size differs from the header";
     const std::string registered = ErrorText(code);
     if (!registered.empty()) return registered;
@@ -42,7 +43,8 @@ std::string ResultText(std::int16_t code) {
 }
 
 bool ParseSize(const std::string& text, std::size_t& value) {
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 9)
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos ||
+        text.size() > 9)
         return false;
     value = std::stoul(text);
     return value > 0;
@@ -62,23 +64,30 @@ int ArchiveList(const std::string& path, bool json, Io io) {
         return 1;
     }
     if (json) {
-        nlohmann::ordered_json out = {
-            {"signature", h.signature},        {"version", h.version},
-            {"flags", h.flags},                {"compressed", h.Compressed()},
-            {"name", Utf8FromCp1252(h.name)},  {"expandedSize", h.expandedSize},
-            {"packedSize", h.packedSize},      {"attributes", h.attributes},
-            {"dateTime", FatDateTimeText(h.dateTime)}, {"checksum", h.checksum}};
+        nlohmann::ordered_json out = {{"signature", h.signature},
+                                      {"version", h.version},
+                                      {"flags", h.flags},
+                                      {"compressed", h.Compressed()},
+                                      {"name", Utf8FromCp1252(h.name)},
+                                      {"expandedSize", h.expandedSize},
+                                      {"packedSize", h.packedSize},
+                                      {"attributes", h.attributes},
+                                      {"dateTime", FatDateTimeText(h.dateTime)},
+                                      {"checksum", h.checksum}};
         io.out << out.dump() << "\n";
         return 0;
     }
     io.out << "Member:        " << Utf8FromCp1252(h.name) << "\n"
            << "Version:       " << Hex(h.version, 4) << "\n"
            << "Flags:         " << Hex(h.flags, 8) << " ("
-           << (h.flags == InvalidHeaderFlags ? "invalid" : h.Compressed() ? "compressed" : "stored")
+           << (h.flags == InvalidHeaderFlags ? "invalid"
+               : h.Compressed()              ? "compressed"
+                                             : "stored")
            << ")\n"
            << "Expanded size: " << h.expandedSize << " bytes\n"
            << "Packed size:   " << h.packedSize << " bytes\n"
-           << "Attributes:    " << Hex(h.attributes, 8) << " (" << AttributeLetters(h.attributes) << ")\n"
+           << "Attributes:    " << Hex(h.attributes, 8) << " (" << AttributeLetters(h.attributes)
+           << ")\n"
            << "Last written:  " << FatDateTimeText(h.dateTime) << "\n"
            << "Checksum:      " << Hex(h.checksum, 8) << "\n";
     return 0;
@@ -94,8 +103,9 @@ int ArchiveExtract(const std::string& archive, const std::string& output, Io io)
         io.err << "brindle: " << replacement.Error() << "\n";
         return 1;
     }
-    const ExtractionCallback nextVolume = [&](char* buffer, std::uint16_t count, const ArchiveHeader&,
-                                              std::uint16_t volume, std::uint32_t) {
+    const ExtractionCallback nextVolume = [&](char* buffer, std::uint16_t count,
+                                              const ArchiveHeader&, std::uint16_t volume,
+                                              std::uint32_t) {
         if (volume == 0) return true;
         const std::string next = VolumePath(archive, volume);
         struct stat info {};
@@ -121,7 +131,8 @@ int ArchivePack(const std::string& input, const std::string& archive,
         const std::string& option = options[k];
         if (option == "--stored") {
             pack.compress = false;
-        } else if ((option == "--chunk-size" || option == "--volume-size") && k + 1 < options.size()) {
+        } else if ((option == "--chunk-size" || option == "--volume-size") &&
+                   k + 1 < options.size()) {
             std::size_t& target = option == "--chunk-size" ? pack.chunkSize : pack.volumeSize;
             if (!ParseSize(options[++k], target)) {
                 io.err << "brindle: " << option << " needs a positive number of bytes\n";

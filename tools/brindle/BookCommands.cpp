@@ -98,7 +98,8 @@ std::optional<ContactRecord> RecordFromJson(const Json& object, std::string& err
 
 int BookShow(const std::string& path, bool json, Io io) {
     const BookContent book = ReadBook(path);
-    if (book.status == BookContent::Status::Missing || book.status == BookContent::Status::CannotRead) {
+    if (book.status == BookContent::Status::Missing ||
+        book.status == BookContent::Status::CannotRead) {
         io.err << "brindle: " << book.error << "\n";
         return 1;
     }
@@ -108,13 +109,13 @@ int BookShow(const std::string& path, bool json, Io io) {
         });
     } else {
         io.out << std::left << std::setw(7) << "#" << Column("Name", 30) << " "
-               << Column("Company", 24) << " " << Column("City", 16) << " "
-               << Column("Phone", 16) << " Date\n";
+               << Column("Company", 24) << " " << Column("City", 16) << " " << Column("Phone", 16)
+               << " Date\n";
         book.records.ForEach([&](const ContactRecord& record, std::int32_t position) {
             io.out << std::left << std::setw(7) << position + 1 << Column(DisplayName(record), 30)
                    << " " << Column(record[CompanyName], 24) << " " << Column(record[City], 16)
-                   << " " << Column(record[Phone], 16) << " " << record.month << "/"
-                   << record.day << "/" << record.year << "\n";
+                   << " " << Column(record[Phone], 16) << " " << record.month << "/" << record.day
+                   << "/" << record.year << "\n";
         });
         io.out << book.records.Size() << (book.records.Size() == 1 ? " record\n" : " records\n");
     }

@@ -1,7 +1,7 @@
 #include "DatabaseCommands.h"
 
-#include <iterator>
 #include <istream>
+#include <iterator>
 #include <ostream>
 
 #include "kit/text/Cp1252.h"
@@ -39,7 +39,8 @@ std::optional<std::string> NameOf(const Json& entry, const std::string& where, s
     return TextFromJson(entry["name"], where + " name", error);
 }
 
-bool ReadCategory(const Json& entry, const std::string& where, InfoDatabase& db, std::string& error) {
+bool ReadCategory(const Json& entry, const std::string& where, InfoDatabase& db,
+                  std::string& error) {
     const auto name = NameOf(entry, where, error);
     if (!name) return false;
     Category* category = db.AddCategory(*name);
@@ -68,7 +69,8 @@ bool ReadItem(const Json& entry, const std::string& where, InfoDatabase& db, std
     const auto name = NameOf(entry, where, error);
     if (!name) return false;
     if (name->empty() || db.FindItem(*name) != nullptr) {
-        error = where + (name->empty() ? " has an empty name" : " repeats the name of an earlier item");
+        error =
+            where + (name->empty() ? " has an empty name" : " repeats the name of an earlier item");
         return false;
     }
     std::string texts[2];
@@ -137,15 +139,18 @@ nlohmann::ordered_json DatabaseToJson(const InfoDatabase& db) {
     out["categories"] = nlohmann::ordered_json::array();
     for (const auto& category : db.Categories().entries) {
         nlohmann::ordered_json words = nlohmann::ordered_json::array();
-        for (const std::string& word : category->keyWords.entries) words.push_back(Utf8FromCp1252(word));
-        out["categories"].push_back({{"name", Utf8FromCp1252(category->name)}, {"keywords", words}});
+        for (const std::string& word : category->keyWords.entries)
+            words.push_back(Utf8FromCp1252(word));
+        out["categories"].push_back(
+            {{"name", Utf8FromCp1252(category->name)}, {"keywords", words}});
     }
     out["items"] = nlohmann::ordered_json::array();
     for (const auto& item : db.Items().entries) {
-        out["items"].push_back({{"name", Utf8FromCp1252(item->name)},
-                                {"text", Utf8FromCp1252(item->text)},
-                                {"keywords", Utf8FromCp1252(item->keyWords)},
-                                {"date", {item->entered.year, item->entered.month, item->entered.day}}});
+        out["items"].push_back(
+            {{"name", Utf8FromCp1252(item->name)},
+             {"text", Utf8FromCp1252(item->text)},
+             {"keywords", Utf8FromCp1252(item->keyWords)},
+             {"date", {item->entered.year, item->entered.month, item->entered.day}}});
     }
     out["font"] = {{"chosen", db.font.chosen != 0},
                    {"face", db.font.HasFont() ? Utf8FromCp1252(db.font.font.FaceName()) : ""},
@@ -198,8 +203,8 @@ int DatabaseShow(const std::string& path, bool json, Io io) {
     io.out << "Items (" << db.Items().entries.size() << "):\n";
     for (const auto& item : db.Items().entries) {
         io.out << "  " << Utf8FromCp1252(item->name) << "  (" << item->entered.month << "/"
-               << item->entered.day << "/" << item->entered.year << ")  key words: "
-               << Utf8FromCp1252(item->keyWords) << "\n";
+               << item->entered.day << "/" << item->entered.year
+               << ")  key words: " << Utf8FromCp1252(item->keyWords) << "\n";
         std::string text = Utf8FromCp1252(item->text);
         for (std::size_t at = 0; (at = text.find("\r\n", at)) != std::string::npos;)
             text.replace(at, 2, "\n    ");
@@ -215,7 +220,8 @@ int DatabaseShow(const std::string& path, bool json, Io io) {
 }
 
 int DatabaseMake(const std::string& path, Io io) {
-    const std::string input((std::istreambuf_iterator<char>(io.in)), std::istreambuf_iterator<char>());
+    const std::string input((std::istreambuf_iterator<char>(io.in)),
+                            std::istreambuf_iterator<char>());
     const Json object = Json::parse(input, nullptr, false);
     std::string error = "standard input is not valid JSON";
     std::optional<InfoDatabase> db;
