@@ -51,7 +51,7 @@ namespace {
 
 // Walks the display name of a record byte by byte without building it.
 class NameCursor {
-  public:
+public:
     explicit NameCursor(const ContactRecord& record) {
         if (!record[LastName].empty() || !record[FirstName].empty()) {
             parts_ = {record[LastName], ", ", record[FirstName]};
@@ -71,7 +71,7 @@ class NameCursor {
         Settle();
     }
 
-  private:
+private:
     void Settle() {
         while (part_ < count_ && index_ >= parts_[part_].size()) {
             ++part_;

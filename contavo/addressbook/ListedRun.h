@@ -35,7 +35,7 @@ struct ListChange {
 };
 
 class ListedRun {
-  public:
+public:
     // Pastes of more records than this refill the list in one step rather
     // than inserting their names one by one.
     static constexpr std::int32_t RefillAbove = 64;
@@ -89,7 +89,7 @@ class ListedRun {
     // Files a copy of every record of `from`, in its order.
     ListChange Paste(const RecordList& from);
 
-  private:
+private:
     // After a record was inserted at `position`: moves what follows it and
     // lists its name when it falls within or right after the run.
     void Inserted(std::int32_t position, ListChange& change);

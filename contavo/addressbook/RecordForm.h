@@ -27,7 +27,7 @@ struct FormFields {
 };
 
 class RecordForm {
-  public:
+public:
     // The fields that show a record: Num as FormatNum, the date as FormatDate.
     static FormFields FieldsOf(const ContactRecord& record);
 
@@ -42,7 +42,7 @@ class RecordForm {
     // was shown; the same goes for each check box's stored byte and text.
     ContactRecord Read(const FormFields& fields) const;
 
-  private:
+private:
     struct Remembered {
         ContactRecord record;
         FormFields echo;

@@ -22,7 +22,7 @@
 namespace brindle {
 
 class RecordList {
-  public:
+public:
     RecordList() = default;
     // A list whose blocks split at `splitSize` records (at least 4); only
     // tests choose it, to exercise many small blocks.
@@ -64,7 +64,7 @@ class RecordList {
                 visit(slot.entry->record, position++);
     }
 
-  private:
+private:
     struct Entry {
         ContactRecord record;
         std::string key; // NameKey of the record

@@ -37,7 +37,7 @@ inline constexpr int BookWindowWidth = 558;
 inline constexpr int BookWindowHeight = 325;
 
 class BookWindow : public QMdiSubWindow, public ui::CommandTarget {
-  public:
+public:
     BookWindow(ContavoFrame& frame, AddressBook book,
                int nameListCapacity = DefaultNameListCapacity);
     ~BookWindow() override;
@@ -85,11 +85,11 @@ class BookWindow : public QMdiSubWindow, public ui::CommandTarget {
     NameListModel& Names() const { return *names_; }
     QLabel* Counter() const { return counter_; }
 
-  protected:
+protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     void BuildControls();
     void ApplyWindowFont();
     void SetUpCommands();

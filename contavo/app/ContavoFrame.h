@@ -30,7 +30,7 @@ namespace brindle::contavo {
 class BookWindow;
 
 class ContavoFrame : public QMainWindow, public ui::CommandTarget {
-  public:
+public:
     ContavoFrame(ui::SystemDialogs& dialogs, std::string settingsPath);
     ~ContavoFrame() override;
 
@@ -78,14 +78,14 @@ class ContavoFrame : public QMainWindow, public ui::CommandTarget {
     // Places the status line, the toolbar and the documents' area in the client area.
     void LayOut();
 
-  protected:
+protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
-  private:
+private:
     void SetUpCommands();
     void SetPlacement(int command);
     void EditCommand(int command);

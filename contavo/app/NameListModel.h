@@ -12,7 +12,7 @@
 namespace brindle::contavo {
 
 class NameListModel : public QAbstractListModel {
-  public:
+public:
     explicit NameListModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override {
@@ -28,7 +28,7 @@ class NameListModel : public QAbstractListModel {
     // Takes a whole new list in one step.
     void Fill(std::vector<std::string> names);
 
-  private:
+private:
     std::vector<std::string> names_;
 };
 

@@ -13,7 +13,7 @@
 namespace brindle {
 
 class ByteReader {
-  public:
+public:
     explicit ByteReader(std::string_view data) : data_(data) {}
 
     bool Ok() const { return ok_; }
@@ -36,7 +36,7 @@ class ByteReader {
     // A 16-bit length, then that many bytes.
     std::string CountedText();
 
-  private:
+private:
     bool Take(std::size_t count, const char*& start);
 
     std::string_view data_;
@@ -46,7 +46,7 @@ class ByteReader {
 };
 
 class ByteWriter {
-  public:
+public:
     bool Ok() const { return ok_; }
     const std::string& Error() const { return error_; }
     const std::string& Data() const { return data_; }
@@ -65,7 +65,7 @@ class ByteWriter {
     // Puts where the failure happened in front of its reason.
     void PrefixError(const std::string& where) { error_ = where + error_; }
 
-  private:
+private:
     std::string data_;
     std::string error_;
     bool ok_ = true;

@@ -20,7 +20,7 @@ std::string Reason(const std::string& what, const std::string& path, int error) 
 }
 
 class Descriptor {
-  public:
+public:
     explicit Descriptor(int fd) : fd_(fd) {}
     ~Descriptor() {
         if (fd_ >= 0) ::close(fd_);
@@ -29,7 +29,7 @@ class Descriptor {
     Descriptor& operator=(const Descriptor&) = delete;
     int Get() const { return fd_; }
 
-  private:
+private:
     int fd_;
 };
 

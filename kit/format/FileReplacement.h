@@ -35,7 +35,7 @@ std::string TemporaryNameFor(const std::string& name, std::size_t nameMax);
 // then, and when anything fails, the target is left as it was, and the
 // temporary file is removed when this object goes.
 class FileReplacement {
-  public:
+public:
     explicit FileReplacement(const std::string& path);
     ~FileReplacement();
     FileReplacement(const FileReplacement&) = delete;
@@ -50,7 +50,7 @@ class FileReplacement {
     // Returns an empty text on success, otherwise the reason.
     std::string Commit();
 
-  private:
+private:
     std::string Fail(const std::string& what, int error);
 
     std::string path_; // as the caller named it, for messages

@@ -14,7 +14,7 @@
 namespace brindle {
 
 class Real48 {
-  public:
+public:
     using Bytes = std::array<std::uint8_t, 6>;
 
     Real48() = default; // the value 0
@@ -33,7 +33,7 @@ class Real48 {
         return a.ToDouble() == b.ToDouble();
     }
 
-  private:
+private:
     Bytes bytes_{};
 };
 

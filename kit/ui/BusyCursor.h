@@ -7,7 +7,7 @@
 namespace brindle::ui {
 
 class BusyCursor {
-  public:
+public:
     BusyCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
     ~BusyCursor() { QApplication::restoreOverrideCursor(); }
     BusyCursor(const BusyCursor&) = delete;

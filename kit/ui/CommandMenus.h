@@ -15,7 +15,7 @@
 namespace brindle::ui {
 
 class CommandMenus {
-  public:
+public:
     using Trigger = std::function<void(int command)>;
     using Listener = std::function<void(int command, bool enabled)>;
 
@@ -34,7 +34,7 @@ class CommandMenus {
 
     QAction* Action(int command) const;
 
-  private:
+private:
     void Fill(QMenu* menu, const MenuTable& items);
 
     QMenuBar* bar_;

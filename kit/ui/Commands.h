@@ -13,7 +13,7 @@
 namespace brindle::ui {
 
 class CommandTable {
-  public:
+public:
     void On(int command, std::function<void()> handler) { handlers_[command] = std::move(handler); }
     bool Handles(int command) const { return handlers_.count(command) != 0; }
     // Runs the handler; false when the table has none for the command.
@@ -24,30 +24,30 @@ class CommandTable {
         return true;
     }
 
-  private:
+private:
     std::unordered_map<int, std::function<void()>> handlers_;
 };
 
 // A window that answers commands.
 class CommandTarget {
-  public:
+public:
     virtual ~CommandTarget() = default;
     CommandTable& Commands() { return commands_; }
     const CommandTable& Commands() const { return commands_; }
 
-  private:
+private:
     CommandTable commands_;
 };
 
 // A command posted to a frame; it is routed like a menu command when the
 // event loop reaches it.
 class CommandEvent : public QEvent {
-  public:
+public:
     explicit CommandEvent(int command) : QEvent(EventType()), command_(command) {}
     int Command() const { return command_; }
     static QEvent::Type EventType();
 
-  private:
+private:
     int command_;
 };
 

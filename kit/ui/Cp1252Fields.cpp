@@ -19,7 +19,7 @@ bool Holdable(char32_t codePoint) {
 }
 
 class Cp1252Validator : public QValidator {
-  public:
+public:
     explicit Cp1252Validator(QLineEdit* field) : QValidator(field), field_(field) {}
     // Takes out only what the code page cannot hold, so that the rest of a
     // paste or of an input method's text still goes in.
@@ -33,7 +33,7 @@ class Cp1252Validator : public QValidator {
         return Acceptable;
     }
 
-  private:
+private:
     QLineEdit* field_;
 };
 

@@ -24,10 +24,10 @@ QString WithoutUnholdable(const QString& text);
 void RefuseCharacter(QWidget* field);
 
 class Cp1252LineEdit : public QLineEdit {
-  public:
+public:
     explicit Cp1252LineEdit(QWidget* parent = nullptr);
 
-  private:
+private:
     // The last resort for paths that pass no validator (setText, undo).
     void Sanitize();
 };
@@ -35,13 +35,13 @@ class Cp1252LineEdit : public QLineEdit {
 // The multi-line field of both applications: wraps at word boundaries, keeps
 // line breaks as CR LF in the model, and lets Tab and Shift+Tab move the focus.
 class MultiLineField : public QPlainTextEdit {
-  public:
+public:
     explicit MultiLineField(QWidget* parent = nullptr, int maxLength = 29999);
     // Text with CR LF line breaks, as the files keep it.
     std::string Text() const;
     void SetText(const std::string& cp1252);
 
-  private:
+private:
     // Every insertion, however it came, is checked after the fact: what the
     // code page cannot hold, and what goes past the maximum length, is taken
     // out again.

@@ -13,7 +13,7 @@ inline constexpr unsigned WM_USER = 0x0400;
 inline constexpr unsigned wm_ToolbarLayout = WM_USER + 120; // 0x0478
 
 class PrivateMessage : public QEvent {
-  public:
+public:
     PrivateMessage(unsigned number, std::uintptr_t first, void* second)
         : QEvent(EventType()), message(number), wParam(first), lParam(second) {}
     static QEvent::Type EventType() {

@@ -5,7 +5,7 @@
 namespace brindle::ui {
 
 class QtSystemDialogs : public SystemDialogs {
-  public:
+public:
     Answer MessageBox(QWidget* owner, const QString& text, const QString& caption, Buttons buttons,
                       Icon icon) override;
     std::optional<FileChoice> OpenFile(const FileRequest& request) override;

@@ -15,7 +15,7 @@
 namespace brindle::ui {
 
 class StatusLine : public QWidget {
-  public:
+public:
     StatusLine(QWidget* parent, std::function<std::string()> statusText);
 
     // Draws the whole line now.
@@ -27,10 +27,10 @@ class StatusLine : public QWidget {
     // The x positions of the three separator lines of the last update.
     std::array<int, 3> SeparatorLines() const { return lines_; }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 
-  private:
+private:
     std::function<std::string()> statusText_;
     QImage drawing_;
     std::array<int, 3> lines_{};

@@ -49,7 +49,7 @@ struct FontChoice {
 };
 
 class SystemDialogs {
-  public:
+public:
     virtual ~SystemDialogs() = default;
 
     virtual Answer MessageBox(QWidget* owner, const QString& text, const QString& caption,

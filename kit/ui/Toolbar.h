@@ -19,7 +19,7 @@ namespace brindle::ui {
 class Toolbar;
 
 class ToolItem {
-  public:
+public:
     explicit ToolItem(Toolbar& owner) : owner_(owner) {}
     virtual ~ToolItem() = default;
     virtual int Width() const = 0;
@@ -33,23 +33,23 @@ class ToolItem {
     virtual void SetEnabled(bool) {}
     virtual void SetPosition(int, int) {}
 
-  protected:
+protected:
     Toolbar& owner_;
 };
 
 // An empty gap of the bar's background.
 class ToolSeparator : public ToolItem {
-  public:
+public:
     ToolSeparator(Toolbar& owner, int size) : ToolItem(owner), size_(size) {}
     int Width() const override { return size_; }
     int Height() const override { return size_; }
 
-  private:
+private:
     int size_;
 };
 
 class ToolButton : public ToolItem {
-  public:
+public:
     ToolButton(Toolbar& owner, QImage bitmap, int command, int x, int y);
     int Width() const override { return right_ - left_; }
     int Height() const override { return bottom_ - top_; }
@@ -69,7 +69,7 @@ class ToolButton : public ToolItem {
     // Left, top, right, bottom in the bar's client coordinates.
     QRect Bounds() const { return QRect(QPoint(left_, top_), QPoint(right_ - 1, bottom_ - 1)); }
 
-  private:
+private:
     void Press();
     void Release();
 
@@ -82,7 +82,7 @@ class ToolButton : public ToolItem {
 };
 
 class Toolbar : public QWidget {
-  public:
+public:
     // The button bitmap of a number; a null image when there is none.
     using BitmapLookup = std::function<QImage(int bitmap)>;
 
@@ -111,7 +111,7 @@ class Toolbar : public QWidget {
     // is even, dark gray where it is odd.
     static const QImage& GrayingPattern();
 
-  protected:
+protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -119,7 +119,7 @@ class Toolbar : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-  private:
+private:
     std::unique_ptr<ToolItem> CreateTool(int x, int y, int command, int bitmap);
     void Relayout();
     static QPoint Client(const QMouseEvent* event);

@@ -13,7 +13,7 @@
 namespace brindle {
 
 class AdaptiveHuffman {
-  public:
+public:
     static constexpr int Leaves = 315;
     static constexpr int Nodes = 2 * Leaves - 1; // 629
     static constexpr int Root = Nodes - 1;       // 628
@@ -37,7 +37,7 @@ class AdaptiveHuffman {
     // Counts one more occurrence of the symbol.
     void Update(int symbol);
 
-  private:
+private:
     void Rebuild();
 
     std::array<std::uint16_t, Nodes + 1> freq_{};

@@ -10,7 +10,7 @@ namespace {
 
 // Reads as many bytes as there are; the rest of a field reads as zeros.
 class ZeroPaddedReader {
-  public:
+public:
     explicit ZeroPaddedReader(const std::string& bytes) : bytes_(bytes) {}
     std::uint32_t Number(int width) {
         std::uint32_t value = 0;
@@ -25,7 +25,7 @@ class ZeroPaddedReader {
         return text;
     }
 
-  private:
+private:
     std::uint8_t Byte() {
         return at_ < bytes_.size() ? static_cast<std::uint8_t>(bytes_[at_++]) : 0;
     }

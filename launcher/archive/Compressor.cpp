@@ -20,7 +20,7 @@ constexpr std::size_t ChainRing = 2 * Window;
 constexpr int MaxChain = 256;
 
 class BitWriter {
-  public:
+public:
     explicit BitWriter(std::string& out) : out_(out) {}
     // Appends the low `length` (at most 32) bits of `code`, most significant first.
     void Put(std::uint32_t code, unsigned length) {
@@ -35,14 +35,14 @@ class BitWriter {
         if (count_ > 0) Put(0, 8 - count_);
     }
 
-  private:
+private:
     std::string& out_;
     std::uint64_t acc_ = 0;
     unsigned count_ = 0;
 };
 
 class SymbolWriter {
-  public:
+public:
     explicit SymbolWriter(BitWriter& bits) : bits_(bits) {}
     void Symbol(int symbol) {
         // The path from the leaf up: an odd place is a second child, a 1 bit.
@@ -66,7 +66,7 @@ class SymbolWriter {
         bits_.Put(static_cast<std::uint32_t>(position & 0x3F), 6);
     }
 
-  private:
+private:
     BitWriter& bits_;
     AdaptiveHuffman tree_;
     std::array<std::uint8_t, AdaptiveHuffman::Nodes> path_{};
@@ -74,7 +74,7 @@ class SymbolWriter {
 
 // Finds matches in `text`, which holds the blank window followed by the data.
 class MatchFinder {
-  public:
+public:
     explicit MatchFinder(const std::string& text)
         : text_(text), head_(HashSize, -1), prev_(ChainRing, -1) {}
 
@@ -109,7 +109,7 @@ class MatchFinder {
         return best >= MinMatch ? best : 0;
     }
 
-  private:
+private:
     std::size_t Hash(std::size_t pos) const {
         const auto b = [&](std::size_t k) {
             return static_cast<std::size_t>(static_cast<unsigned char>(text_[pos + k]));

@@ -14,7 +14,7 @@
 namespace brindle {
 
 class Expander {
-  public:
+public:
     static constexpr std::size_t WindowSize = 4096;
     static constexpr std::size_t FirstWriteIndex = 3467;
 
@@ -38,7 +38,7 @@ class Expander {
     Result Run(const std::uint8_t* input, std::size_t inputSize, bool last, std::uint8_t* output,
                std::size_t outputSize);
 
-  private:
+private:
     enum class Step : std::uint8_t { Symbol, Position, Copy, Done };
 
     AdaptiveHuffman tree_;

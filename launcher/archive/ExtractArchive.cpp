@@ -15,7 +15,7 @@ namespace brindle {
 namespace {
 
 class File {
-  public:
+public:
     File() = default;
     ~File() { Close(); }
     File(const File&) = delete;
@@ -62,7 +62,7 @@ class File {
         return 0;
     }
 
-  private:
+private:
     int fd_ = -1;
 };
 
@@ -71,7 +71,7 @@ std::int16_t Code(int platformError) {
 }
 
 class Extraction {
-  public:
+public:
     Extraction(const ExtractionCallback& callback, std::uint32_t userValue)
         : callback_(callback), userValue_(userValue), block_(ExtractBlockSize),
           expanded_(ExtractBlockSize) {}
@@ -115,7 +115,7 @@ class Extraction {
 
     File& Archive() { return archive_; }
 
-  private:
+private:
     std::int16_t Chunks(const std::string& archivePath) {
         std::uint16_t volume = 0;
         for (;;) {

@@ -8,7 +8,7 @@ namespace {
 
 // Reads the layout strictly; the first departure stops it with a reason.
 class Parser {
-  public:
+public:
     explicit Parser(std::string_view data) : in_(data) {}
 
     bool Failed() const { return !reason_.empty(); }
@@ -33,7 +33,7 @@ class Parser {
         return true;
     }
 
-  private:
+private:
     bool Fail(std::string reason, std::size_t offset) {
         reason_ = std::move(reason);
         offset_ = offset;

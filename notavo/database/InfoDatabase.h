@@ -36,7 +36,7 @@ struct InfoItem {
 template <typename T> using OrderedList = Collection<std::unique_ptr<T>>;
 
 class InfoDatabase {
-  public:
+public:
     // Both lists empty (capacity 10, growth step 5), no font chosen.
     InfoDatabase() = default;
 
@@ -74,7 +74,7 @@ class InfoDatabase {
 
     FontRecord font = FontRecord::NoFont();
 
-  private:
+private:
     OrderedList<Category> categories_;
     OrderedList<InfoItem> items_;
 };

@@ -26,7 +26,7 @@
 namespace brindle::contavo {
 
 class ContavoTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { frame_ = MakeFrame(); }
     void TearDown() override { frame_.reset(); }
 

@@ -26,13 +26,13 @@ std::size_t EntriesIn(const fs::path& dir) {
 }
 
 class FileIo : public ::testing::Test {
-  public:
+public:
     std::string Path(const std::string& name) const { return folder_.Path(name); }
     void Put(const std::string& name, const std::string& data) {
         ASSERT_EQ(WriteFileAtomically(Path(name), data), "");
     }
 
-  protected:
+protected:
     testing::TestFolder folder_;
 };
 

@@ -43,7 +43,7 @@ bool AcceptAll(char*, std::uint16_t, const ArchiveHeader&, std::uint16_t, std::u
 }
 
 class Archive : public ::testing::Test {
-  protected:
+protected:
     std::string Path(const std::string& name) const { return folder_.Path(name); }
 
     // Writes the archive's files, extracts, and returns the code.

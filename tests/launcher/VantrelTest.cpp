@@ -32,7 +32,7 @@ TEST(LauncherPaths, NamesFollowTheLauncher) {
 
 // A launcher copied into a folder of its own, as on an install disk.
 class Vantrel : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         fs::create_directories(dir_ / "disk");
         fs::create_directories(dir_ / "tmp");

@@ -10,7 +10,7 @@
 namespace brindle::testing {
 
 class CommandRecorder : public QWidget {
-  public:
+public:
     std::vector<int> commands;
     bool event(QEvent* event) override {
         if (event->type() != ui::CommandEvent::EventType()) return QWidget::event(event);

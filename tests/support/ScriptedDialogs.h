@@ -23,7 +23,7 @@ struct Prompt {
 };
 
 class ScriptedDialogs : public ui::SystemDialogs {
-  public:
+public:
     ~ScriptedDialogs() override;
 
     // The next prompt must be a message box with exactly this text and caption.
@@ -50,7 +50,7 @@ class ScriptedDialogs : public ui::SystemDialogs {
                                     const QString& text) override;
     void About(QWidget* owner, const QString& caption, const QString& text) override;
 
-  private:
+private:
     struct Step {
         QString kind;
         QString text;

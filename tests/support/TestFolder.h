@@ -11,7 +11,7 @@
 namespace brindle::testing {
 
 class TestFolder {
-  public:
+public:
     TestFolder() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         path_ = std::filesystem::temp_directory_path() /
@@ -27,7 +27,7 @@ class TestFolder {
     const std::filesystem::path& Dir() const { return path_; }
     std::string Path(const std::string& name) const { return (path_ / name).string(); }
 
-  private:
+private:
     std::filesystem::path path_;
 };
 

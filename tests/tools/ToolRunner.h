@@ -27,7 +27,7 @@ inline Outcome RunTool(const std::vector<std::string>& args, const std::string& 
 }
 
 class ToolTest : public ::testing::Test {
-  protected:
+protected:
     std::string Path(const std::string& name) const { return folder_.Path(name); }
 
     testing::TestFolder folder_;
