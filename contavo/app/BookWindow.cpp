@@ -1,7 +1,6 @@
 #include "BookWindow.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,10 +8,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 
-#include "contavo/addressbook/BookFile.h"
 #include "contavo/app/ContavoFrame.h"
 #include "contavo/app/NameListModel.h"
-#include "kit/ui/BusyCursor.h"
 #include "kit/ui/Cp1252Fields.h"
 #include "kit/ui/FilePaths.h"
 #include "kit/ui/FontConversion.h"
@@ -328,95 +325,6 @@ void BookWindow::Deactivated() {
         frame_.SetCommandEnabled(command, false);
     for (int command = CmShowAll; command <= CmShowNumbers; ++command)
         frame_.SetCommandEnabled(command, false);
-}
-
-bool BookWindow::CanClose() {
-    const ContactRecord form = ReadForm();
-    if (!RecordsEqual(form, shownRecord_)) {
-        const bool adding = mode_ == RecordMode::NewRecord;
-        const ui::Answer answer = frame_.Dialogs().AskBeforeClosing(
-            this,
-            adding ? "Do you want to add the current record?"
-                   : "Do you want to save changes to the current record?",
-            "Address Book has Changed");
-        if (answer == ui::Answer::Cancel) return false;
-        if (answer == ui::Answer::Yes) {
-            Mirror(adding ? run_.Add(form) : run_.ReplaceShownInPlace(form));
-            book_.changed = true;
-            UpdateCounter();
-        }
-        // What the form held is now in the book (or was declined): should
-        // the window stay open, the questions are not asked twice.
-        if (adding && answer == ui::Answer::Yes)
-            ClearForm();
-        else
-            shownRecord_ = form;
-    }
-    if (!book_.changed) return true;
-    switch (frame_.Dialogs().AskBeforeClosing(this, ui::PathText(book_.SaveQuestion()),
-                                              "Address Book has Changed")) {
-    case ui::Answer::Yes:
-        break;
-    case ui::Answer::No:
-        return true;
-    default:
-        return false;
-    }
-    // A write that fails keeps the window open, so that nothing is lost.
-    if (!book_.path.empty()) return Write(book_.path);
-    return SaveAs();
-}
-
-void BookWindow::closeEvent(QCloseEvent* event) {
-    if (!CanClose()) {
-        event->ignore();
-        return;
-    }
-    QMdiSubWindow::closeEvent(event);
-    if (event->isAccepted()) frame_.DocumentClosed(this);
-}
-
-bool BookWindow::Write(const std::string& path) {
-    std::string error;
-    {
-        const ui::BusyCursor busy;
-        error = WriteBook(path, book_.records, book_.windowFont);
-    }
-    if (!error.empty()) {
-        frame_.Dialogs().MessageBox(
-            this, "Could not save file \"" + ui::PathText(path) + "\".\n\n" + ui::PathText(error),
-            "Message", ui::Buttons::Ok, ui::Icon::Stop);
-        return false;
-    }
-    book_.changed = false;
-    return true;
-}
-
-bool BookWindow::Save() {
-    if (book_.path.empty()) return SaveAs();
-    return Write(book_.path);
-}
-
-bool BookWindow::SaveAs() {
-    ui::FileRequest request;
-    request.owner = this;
-    request.fileName = ui::PathText(book_.title);
-    // The folder the book's file lies in, however its path was given.
-    if (!book_.path.empty()) request.initialFolder = ui::AbsoluteFolderOf(book_.path);
-    request.filter = frame_.fileFilter;
-    request.filterIndex = frame_.filterIndex;
-    request.defaultExtension = "wab";
-    request.overwritePrompt = true;
-    const auto choice = frame_.Dialogs().SaveFile(request);
-    if (!choice) return false;
-    frame_.filterIndex = choice->filterIndex;
-    // The book takes the new name only once it is saved under it.
-    const std::string path = ui::PathBytes(choice->path);
-    if (!Write(path)) return false;
-    book_.path = path;
-    book_.title = ui::PathBytes(choice->title);
-    setWindowTitle(ui::PathText(book_.Caption()));
-    return true;
 }
 
 } // namespace brindle::contavo

@@ -1,0 +1,140 @@
+// The main window's document windows: new and opened books, their places in
+// the documents' area, cascading and arranging icons, dropped files.
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <filesystem>
+
+#include "contavo/addressbook/BookFile.h"
+#include "contavo/app/BookWindow.h"
+#include "contavo/app/ContavoFrame.h"
+#include "kit/ui/BusyCursor.h"
+#include "kit/ui/FilePaths.h"
+
+namespace brindle::contavo {
+
+std::uint16_t ContavoFrame::FreeUntitledNumber() const {
+    // The smallest number no open book carries; a book opened from a file carries 1.
+    std::uint16_t number = 1;
+    const std::vector<BookWindow*> books = Books();
+    while (std::any_of(books.begin(), books.end(),
+                       [&](BookWindow* b) { return b->Book().untitledNumber == number; }))
+        ++number;
+    return number;
+}
+
+BookWindow* ContavoFrame::NewBookWindow(std::optional<RecordList> pending) {
+    AddressBook book;
+    if (pending) book.records = std::move(*pending);
+    book.untitledNumber = FreeUntitledNumber();
+    return AddBookWindow(new BookWindow(*this, std::move(book)));
+}
+
+BookWindow* ContavoFrame::OpenBookFile(const std::string& path, const std::string& title) {
+    std::optional<ui::BusyCursor> busy(std::in_place);
+    BookContent content = ReadBook(path);
+    busy.reset();
+    AddressBook book;
+    book.records = std::move(content.records);
+    book.windowFont = content.font;
+    // A relative path would change its meaning should the current folder
+    // change; the caption keeps the name as it was given.
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    const std::string bound = error ? path : absolute.string();
+    switch (content.status) {
+    case BookContent::Status::Ok:
+        book.path = bound;
+        book.title = title;
+        break;
+    case BookContent::Status::Missing:
+        // A new book under that name: Save creates the file.
+        book.path = bound;
+        book.title = title;
+        book.windowFont = FontRecord::NoFont();
+        break;
+    case BookContent::Status::CannotRead:
+        dialogs_.Message(this, "Could not open file \"" + ui::PathText(path) + "\".\n\n" +
+                                   ui::PathText(content.error));
+        return nullptr;
+    case BookContent::Status::Damaged: {
+        // What could be read opens as a new book, not bound to the file, so
+        // that no save can overwrite the damaged original by accident.
+        const std::int32_t count = book.records.Size();
+        const QString read =
+            count == 0 ? QString("No record could be read, ")
+            : count == 1
+                ? QString("1 record could be read and opens as a new book, ")
+                : QString::number(count) + " records could be read and open as a new book, ";
+        dialogs_.Message(this, "The file \"" + ui::PathText(path) +
+                                   "\" is damaged: " + ui::PathText(content.error) + ".\n\n" +
+                                   read + "and the file was not changed.");
+        if (count == 0) return nullptr;
+        book.title = std::filesystem::path(path).filename().string();
+        book.untitledNumber = FreeUntitledNumber();
+        return AddBookWindow(new BookWindow(*this, std::move(book)));
+    }
+    }
+    book.untitledNumber = 1;
+    return AddBookWindow(new BookWindow(*this, std::move(book)));
+}
+
+BookWindow* ContavoFrame::AddBookWindow(BookWindow* window) {
+    mdi_->addSubWindow(window);
+    // A new window never hides one exactly: it moves down and right until
+    // its corner is free.
+    QPoint corner = window->pos();
+    const auto taken = [&](const QPoint& p) {
+        const QList<QMdiSubWindow*> windows = mdi_->subWindowList();
+        return std::any_of(windows.begin(), windows.end(), [&](QMdiSubWindow* other) {
+            return other != window && !other->isMinimized() && other->pos() == p;
+        });
+    };
+    while (taken(corner))
+        corner += QPoint(25, 25);
+    window->move(corner);
+    window->show();
+    mdi_->setActiveSubWindow(window);
+    return window;
+}
+
+void ContavoFrame::Cascade() {
+    mdi_->cascadeSubWindows();
+    // The area may cascade windows down to a title bar; a book keeps the
+    // size its form needs.
+    for (BookWindow* book : Books())
+        if (!book->isMinimized() && !book->isMaximized())
+            book->resize(std::max(book->width(), BookWindowWidth),
+                         std::max(book->height(), BookWindowHeight));
+}
+
+void ContavoFrame::ArrangeIcons() {
+    // Minimised windows line up in rows along the bottom of the documents' area.
+    const int areaWidth = mdi_->viewport()->width();
+    const int bottom = mdi_->viewport()->height();
+    int x = 0;
+    int row = 0;
+    for (QMdiSubWindow* window : mdi_->subWindowList(QMdiArea::CreationOrder)) {
+        if (!window->isMinimized()) continue;
+        const QSize size = window->size();
+        if (x > 0 && x + size.width() > areaWidth) {
+            x = 0;
+            ++row;
+        }
+        window->move(x, bottom - (row + 1) * size.height());
+        x += size.width();
+    }
+}
+
+void ContavoFrame::OpenDroppedFiles(const QList<QUrl>& urls) {
+    // Each opens under its full path, which the caption then shows.
+    for (const QUrl& url : urls) {
+        const std::string path = ui::DroppedPathBytes(url);
+        if (!path.empty()) OpenBookFile(path, path);
+    }
+    raise();
+    activateWindow();
+}
+
+} // namespace brindle::contavo
