@@ -1,0 +1,54 @@
+#pragma once
+// Records as delimited text: one line per record, a column per chosen field,
+// the delimiter after every column (the last one too), CR LF at the end; no
+// header, no quoting. Texts are the records' Windows-1252 bytes unchanged.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "contavo/addressbook/RecordList.h"
+#include "contavo/exchange/ExchangeFields.h"
+#include "kit/format/Date.h"
+
+namespace brindle {
+
+inline constexpr char CommaDelimiter = ',';
+inline constexpr char TabDelimiter = '\t';
+// The delimiter choice as the settings file keeps it: 0 comma, 1 tab.
+inline char DelimiterOf(std::uint8_t choice) { return choice == 1 ? TabDelimiter : CommaDelimiter; }
+
+struct ExportLayout {
+    std::vector<std::string> columns; // the chosen names, in column order
+    char delimiter = CommaDelimiter;
+    std::string checkBox1 = std::string(DefaultCheckBox1Caption);
+    std::string checkBox2 = std::string(DefaultCheckBox2Caption);
+};
+
+// Num in 30 characters with two decimals ("                         12.50"),
+// the date as Month/Day/Year, the boxes as TRUE or FALSE.
+std::string ExportLine(const ContactRecord& record, const ExportLayout& layout);
+// Every record in list order.
+std::string ExportText(const RecordList& records, const ExportLayout& layout);
+
+struct ImportLayout {
+    std::vector<std::string> columns; // what each column of the file holds, in order
+    char delimiter = CommaDelimiter;
+};
+
+// Reads every line into a record filed by name; an empty file gives one
+// blank record. A line ends at CR (with one LF after it), or at an LF that
+// no CR precedes; a Ctrl-Z ends the file. `everyTenth` is told the number of
+// every tenth record read.
+RecordList ImportText(std::string_view text, const ImportLayout& layout,
+                      const std::function<void(std::int64_t)>& everyTenth = {});
+
+// A Num column: only digits, "." and a leading "-" count; anything that is
+// then no number gives 0.
+Real48 ImportNum(std::string_view text);
+// A Date column by ParseDate, a part longer than 15 characters reading as 0.
+Date ImportDate(std::string_view text);
+
+} // namespace brindle

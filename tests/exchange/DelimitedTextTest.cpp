@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "contavo/exchange/DelimitedText.h"
+#include "kit/format/Date.h"
+
+namespace brindle {
+namespace {
+
+ContactRecord AnnLee() {
+    ContactRecord ann = BlankRecord();
+    ann[FirstName] = "Ann";
+    ann[LastName] = "Lee";
+    ann[City] = "Boston";
+    ann.num = *Real48::FromDouble(12.5);
+    ann.year = 94, ann.month = 3, ann.day = 4;
+    ann.checkBox1 = 1;
+    return ann;
+}
+
+std::vector<std::string> LastNames(const RecordList& records) {
+    std::vector<std::string> names;
+    records.ForEach([&](const ContactRecord& r, std::int32_t) { names.push_back(r[LastName]); });
+    return names;
+}
+
+TEST(Export, LinesHoldTheChosenColumnsEachFollowedByTheDelimiter) {
+    const std::string blanks25(25, ' ');
+    const struct {
+        std::vector<std::string> columns;
+        char delimiter;
+        std::string expected;
+    } cases[] = {
+        {{"First Name", "Last Name", "Num", "Date", "CheckBox1"}, ',',
+         "Ann,Lee," + blanks25 + "12.50,3/4/94,TRUE,\r\n"},
+        {{}, ',', "\r\n"},
+        {{"First Name", "Ignore Field", "City"}, ',', "Ann,,Boston,\r\n"},
+        {{"Last Name", "CheckBox2", "Check Box 1", "first name"}, '\t', "Lee\tFALSE\t\t\t\r\n"},
+    };
+    for (const auto& c : cases) {
+        ExportLayout layout;
+        layout.columns = c.columns;
+        layout.delimiter = c.delimiter;
+        EXPECT_EQ(ExportLine(AnnLee(), layout), c.expected);
+    }
+
+    // A blank Num, a blank date and two lines of notes, written as they are.
+    ContactRecord blank = BlankRecord();
+    blank[Notes] = "one\r\ntwo, three";
+    ExportLayout layout;
+    layout.columns = {"Num", "Date", "Notes"};
+    EXPECT_EQ(ExportLine(blank, layout), blanks25 + "-1.00,0/0/0,one\r\ntwo, three,\r\n");
+    EXPECT_EQ(ExportText(RecordList(), layout), "");
+}
+
+TEST(Import, ColumnTextsSetTheirFields) {
+    const struct {
+        const char* text;
+        double num;
+    } nums[] = {{"1,234.50", 1234.5}, {"$12", 12}, {"-3", -3}, {"   -1.00", -1}, {"1.2.3", 0},
+                {"", 0},              {".", 0},    {"5-", 5},  {"12.", 12}};
+    for (const auto& n : nums) EXPECT_EQ(ImportNum(n.text).ToDouble(), n.num) << n.text;
+
+    const struct {
+        const char* text;
+        Date date;
+    } dates[] = {{"12/25/93", {93, 12, 25}},
+                 {"7", {0, 7, 0}},
+                 {"", {0, 0, 0}},
+                 {"3/4/1994/5", {1994, 3, 4}},
+                 {"0000000000000003/4/94", {94, 0, 4}}, // a 16-character part
+                 {"000000000000003/4/94", {94, 3, 4}}};
+    for (const auto& d : dates) EXPECT_EQ(ImportDate(d.text), d.date) << d.text;
+
+    ImportLayout layout;
+    layout.columns = {"Check Box 1", "Check Box 2", "CheckBox1", "Last Name"};
+    for (const auto& [line, box1, last] : {std::tuple{"TRUE,TRUE,TRUE,A", 1, "A"},
+                                           std::tuple{"True,Yes,TRUE,B", 0, "B"}}) {
+        const RecordList records = ImportText(line, layout);
+        EXPECT_EQ(records.At(0)->checkBox1, box1) << line;
+        EXPECT_EQ(records.At(0)->checkBox2, box1) << line;
+        EXPECT_EQ((*records.At(0))[LastName], last);
+    }
+}
+
+TEST(Import, LinesAndColumns) {
+    const struct {
+        const char* what;
+        std::string text;
+        std::vector<std::string> columns;
+        std::vector<std::string> lastNames; // in list order
+    } cases[] = {
+        {"no trailing delimiter", "John,Smith\r\n", {"First Name", "Last Name"}, {"Smith"}},
+        {"CR only", "a,A\rb,B\r", {"First Name", "Last Name"}, {"A", "B"}},
+        {"LF only", "a,A\nb,B\n", {"First Name", "Last Name"}, {"A", "B"}},
+        {"CR LF is one end", "a,A\r\n\r\nb,B", {"First Name", "Last Name"}, {"", "A", "B"}},
+        {"Ctrl-Z ends the file", "a,A\r\n\x1A" "b,B\r\n", {"First Name", "Last Name"}, {"A"}},
+        {"empty file", "", {"Last Name"}, {""}},
+        {"fewer columns", "Lee\r\n", {"Last Name", "City"}, {"Lee"}},
+        {"more columns", "Lee,X,Y,Z\r\n", {"Last Name"}, {"Lee"}},
+        {"no entries", "Lee\r\nKim\r\n", {}, {"", ""}},
+        {"a NUL is dropped", std::string("L\0ee\r\n", 6), {"Last Name"}, {"Lee"}},
+        {"quotes are text", "\"Lee\",x\r\n", {"Last Name"}, {"\"Lee\""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ImportLayout layout;
+        layout.columns = c.columns;
+        EXPECT_EQ(LastNames(ImportText(c.text, layout)), c.lastNames);
+    }
+
+    ImportLayout tabs;
+    tabs.columns = {"Last Name", "City"};
+    tabs.delimiter = TabDelimiter;
+    const RecordList records = ImportText("Lee, Ann\tNew York\t\r\n", tabs);
+    EXPECT_EQ((*records.At(0))[LastName], "Lee, Ann");
+    EXPECT_EQ((*records.At(0))[City], "New York");
+    EXPECT_EQ(records.At(0)->num.ToDouble(), -1.0); // no Num column: the blank value
+}
+
+TEST(Import, AnExportComesBackAsTheSameRecords) {
+    RecordList book;
+    book.InsertSorted(AnnLee());
+    ContactRecord other = BlankRecord();
+    other[LastName] = "Zorn";
+    other[CompanyName] = "Caf\xE9 \x93" "Bar\x94";
+    other.num = *Real48::FromDouble(-5.25);
+    other.checkBox2 = 1;
+    book.InsertSorted(other);
+    book.InsertSorted(BlankRecord()); // Num -1 comes back as -1
+
+    const std::vector<std::string> exported = ExchangeFieldNames(DefaultCheckBox1Caption, DefaultCheckBox2Caption);
+    std::vector<std::string> imported = ExchangeFieldNames(ImportCheckBox1, ImportCheckBox2);
+    ExportLayout out;
+    out.columns.assign(exported.begin(), exported.begin() + 18);
+    ImportLayout in;
+    in.columns.assign(imported.begin(), imported.begin() + 18);
+    const RecordList back = ImportText(ExportText(book, out), in);
+    ASSERT_EQ(back.Size(), book.Size());
+    for (std::int32_t p = 0; p < book.Size(); ++p) EXPECT_TRUE(RecordsEqual(*back.At(p), *book.At(p))) << p;
+}
+
+TEST(Import, TellsEveryTenthRecord) {
+    std::string text;
+    for (int k = 0; k < 25; ++k) text += "N" + std::to_string(k) + "\r\n";
+    ImportLayout layout;
+    layout.columns = {"Last Name"};
+    std::vector<std::int64_t> told;
+    EXPECT_EQ(ImportText(text, layout, [&](std::int64_t k) { told.push_back(k); }).Size(), 25);
+    EXPECT_EQ(told, (std::vector<std::int64_t>{10, 20}));
+}
+
+TEST(Exchange, FieldNamesAndFileNames) {
+    const std::vector<std::string> names = ExchangeFieldNames("CheckBox1", "CheckBox2");
+    ASSERT_EQ(names.size(), 28u);
+    EXPECT_EQ(names[12], "Email2");
+    EXPECT_EQ(names[13], "Num");
+    EXPECT_EQ(names[15], "Notes");
+    EXPECT_EQ(names[17], "CheckBox2");
+    EXPECT_EQ(names[27], "Ignore Field");
+    EXPECT_EQ(SwapExtension("PEOPLE.WAB", "TXT"), "PEOPLE.TXT");
+    EXPECT_EQ(SwapExtension("people.txt", "WAB"), "people.WAB");
+    EXPECT_EQ(SwapExtension("ab", "TXT"), "ab.TXT");
+    EXPECT_EQ(SwapExtension("", "TXT"), "");
+}
+
+} // namespace
+} // namespace brindle
