@@ -58,6 +58,8 @@ public:
     void SpecialCutOrCopy(bool cut);
     void SpecialPaste();
     void SelectWindowFont();
+    // Writes the records as delimited text, with the columns the user chooses.
+    void Export();
     bool Save();
     bool SaveAs();
 

@@ -1,11 +1,14 @@
 // The file side of an address book window: the closing check, Save and Save As.
 
+#include <QCheckBox>
 #include <QCloseEvent>
 
 #include "contavo/addressbook/BookFile.h"
 #include "contavo/app/BookWindow.h"
 #include "contavo/app/ContavoFrame.h"
+#include "contavo/exchange/ExchangeDialogs.h"
 #include "kit/ui/BusyCursor.h"
+#include "kit/ui/Cp1252Fields.h"
 #include "kit/ui/FilePaths.h"
 
 namespace brindle::contavo {
@@ -97,6 +100,17 @@ bool BookWindow::SaveAs() {
     book_.title = ui::PathBytes(choice->title);
     setWindowTitle(ui::PathText(book_.Caption()));
     return true;
+}
+
+void BookWindow::Export() {
+    ExportDialog::Book book;
+    book.records = &book_.records;
+    book.path = book_.path;
+    book.title = book_.title;
+    book.checkBox1Caption = ui::ToCp1252(check1_->text());
+    book.checkBox2Caption = ui::ToCp1252(check2_->text());
+    ExportDialog dialog(this, frame_.Dialogs(), &frame_, frame_.DelimiterChoice(), std::move(book));
+    dialog.exec();
 }
 
 } // namespace brindle::contavo

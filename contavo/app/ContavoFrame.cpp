@@ -94,6 +94,7 @@ void ContavoFrame::SetUpCommands() {
         OpenBookFile(ui::PathBytes(choice->path), ui::PathBytes(choice->title));
     });
     Commands().On(CmPrinterSetup, [this] { dialogs_.PrintSetup(this); });
+    Commands().On(CmImport, [this] { Import(); });
     Commands().On(CmExit, [this] { close(); });
     for (const int command : {int{CmHorizontal}, int{CmRightVertical}, int{CmLeftVertical}})
         Commands().On(command, [this, command] { SetPlacement(command); });

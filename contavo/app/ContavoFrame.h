@@ -3,6 +3,7 @@
 // settings file keeps, opens address book windows, and routes commands to the
 // active book window first.
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <QUrl>
@@ -50,6 +51,11 @@ public:
 
     // The message the status line shows.
     std::string statusText;
+    // Shows a new status text at once, but redraws at most ten times a
+    // second, so that a long import is not slowed down by its progress.
+    void ShowProgress(const std::string& text);
+    // Comma (0) or tab (1), shared by export and import and kept in the settings.
+    std::uint8_t& DelimiterChoice() { return settings_.delimiter; }
     // Records taken by Special List Cut or Copy.
     RecordList specialList;
     // Shared by the address book file dialogs.
@@ -95,6 +101,7 @@ private:
     std::uint16_t FreeUntitledNumber() const;
     void Cascade();
     void ArrangeIcons();
+    void Import();
 
     ui::SystemDialogs& dialogs_;
     std::string settingsPath_;
@@ -104,6 +111,7 @@ private:
     ui::StatusLine* statusLine_ = nullptr;
     ui::Toolbar* toolbar_ = nullptr;
     QTimer* timer_ = nullptr;
+    QElapsedTimer lastProgress_;
     std::unique_ptr<ui::CommandMenus> menus_;
     int openDocuments_ = 0;
     // Cleared by Qt should the window go without closing.

@@ -9,8 +9,10 @@
 #include "contavo/addressbook/BookFile.h"
 #include "contavo/app/BookWindow.h"
 #include "contavo/app/ContavoFrame.h"
+#include "contavo/exchange/ExchangeDialogs.h"
 #include "kit/ui/BusyCursor.h"
 #include "kit/ui/FilePaths.h"
+#include "kit/ui/StatusLine.h"
 
 namespace brindle::contavo {
 
@@ -135,6 +137,26 @@ void ContavoFrame::OpenDroppedFiles(const QList<QUrl>& urls) {
     }
     raise();
     activateWindow();
+}
+
+void ContavoFrame::ShowProgress(const std::string& text) {
+    statusText = text;
+    if (lastProgress_.isValid() && lastProgress_.elapsed() < 100) return;
+    lastProgress_.start();
+    statusLine_->UpdateStatus();
+}
+
+void ContavoFrame::Import() {
+    ImportDialog dialog(this, dialogs_, this, settings_.delimiter, settings_.rememberedImportFields,
+                        [this](const std::string& text) { ShowProgress(text); });
+    if (dialog.exec() != QDialog::Accepted || !dialog.TakeResult()) return;
+    // The imported records become a new book of their own, named after the
+    // file; it has no file yet, so it counts as changed.
+    AddressBook book;
+    book.records = std::move(dialog.TakeResult()->records);
+    book.title = dialog.TakeResult()->title;
+    book.untitledNumber = 1;
+    AddBookWindow(new BookWindow(*this, std::move(book)));
 }
 
 } // namespace brindle::contavo

@@ -1,0 +1,130 @@
+// Export and import through their dialogs, driven as a user would while the
+// dialog runs modally.
+
+#include <QRadioButton>
+#include <QTimer>
+
+#include <sys/stat.h>
+
+#include "contavo/exchange/ExchangeDialogs.h"
+#include "kit/format/FileIo.h"
+#include "kit/ui/DndListBox.h"
+#include "tests/contavo_app/ContavoFixture.h"
+#include "tests/support/Screenshot.h"
+
+namespace brindle::contavo {
+namespace {
+
+using Exchange = ContavoTest;
+
+// Runs `steps` on the dialog once it shows, then lets the command return.
+template <typename Dialog> void WhileModal(std::function<void(Dialog*)> steps) {
+    QTimer::singleShot(0, [steps] {
+        auto* dialog = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        steps(dialog);
+        if (dialog->isVisible()) dialog->CancelButton()->click();
+    });
+}
+
+void Choose(ExchangeDialog* dialog, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        const auto found = dialog->Available()->findItems(name, Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty()) << name;
+        dialog->Available()->setCurrentItem(found.front());
+        dialog->AddButton()->click();
+    }
+}
+
+std::vector<std::string> Texts(ui::DndListBox* list) { return list->Texts(); }
+
+TEST_F(Exchange, ExportWritesTheChosenColumnsOfEveryRecord) {
+    RecordList records;
+    ContactRecord ann = BlankRecord();
+    ann[FirstName] = "Ann";
+    ann[LastName] = "Lee";
+    ann.num = *Real48::FromDouble(12.5);
+    ann.year = 94, ann.month = 3, ann.day = 4;
+    ann.checkBox1 = 1;
+    records.Append(ann);
+    ASSERT_EQ(WriteBook(Path("PEOPLE.WAB"), records, FontRecord::NoFont()), "");
+    frame_->OpenBookFile(Path("PEOPLE.WAB"), "PEOPLE.WAB");
+
+    WhileModal<ExportDialog>([&](ExportDialog* dialog) {
+        EXPECT_EQ(Texts(dialog->Available()).size(), 28u);
+        EXPECT_TRUE(dialog->CommaButton()->isChecked());
+        dialog->AddButton()->click(); // nothing selected: nothing moves
+        EXPECT_TRUE(Texts(dialog->Chosen()).empty());
+        Choose(dialog, {"First Name", "Last Name", "Num", "Date", "CheckBox1", "City"});
+        dialog->Chosen()->setCurrentRow(5);
+        testing::SaveScreenshot(dialog, "contavo-export");
+        dialog->DeleteButton()->click(); // City goes back to the end
+        EXPECT_EQ(Texts(dialog->Available()).back(), "City");
+
+        dialogs_.ExpectSave(ui::FileChoice{QString::fromStdString(Path("PEOPLE.TXT")), "PEOPLE.TXT", 1});
+        dialogs_.ExpectMessage("Export was successful", "Message");
+        dialog->ActionButton()->click();
+        EXPECT_FALSE(dialog->isVisible());
+    });
+    frame_->Dispatch(CmExport);
+    const ui::FileRequest& request = dialogs_.prompts[0].file;
+    EXPECT_EQ(request.fileName, "PEOPLE.TXT");
+    EXPECT_EQ(request.initialFolder, QString::fromStdString(folder_.Dir().string()));
+    EXPECT_EQ(request.filter, "Text Files[*.TXT]|*.txt|All Files[*.*]|*.*|");
+    EXPECT_TRUE(request.overwritePrompt);
+    EXPECT_EQ(ReadWholeFile(Path("PEOPLE.TXT")).data, "Ann,Lee," + std::string(25, ' ') + "12.50,3/4/94,TRUE,\r\n");
+
+    // A file that cannot be written is told; the dialog stays open.
+    ASSERT_EQ(::chmod(Path("PEOPLE.TXT").c_str(), 0444), 0);
+    WhileModal<ExportDialog>([&](ExportDialog* dialog) {
+        dialog->TabButton()->click();
+        dialogs_.ExpectSave(ui::FileChoice{QString::fromStdString(Path("PEOPLE.TXT")), "PEOPLE.TXT", 1});
+        dialogs_.ExpectMessageStartingWith("Could not export to \"" + QString::fromStdString(Path("PEOPLE.TXT")) + "\".",
+                                           "Message");
+        dialog->ActionButton()->click();
+        EXPECT_TRUE(dialog->isVisible());
+    });
+    frame_->Dispatch(CmExport);
+    EXPECT_EQ(frame_->DelimiterChoice(), 1); // the tab choice lasts
+}
+
+TEST_F(Exchange, ImportMakesANewBookAndRemembersItsColumns) {
+    ASSERT_EQ(WriteFileAtomically(Path("PEOPLE.TXT"), std::string("Ann,Lee,x\r\nBo,Brown\r\n")), "");
+    frame_->SetUp("");
+    WhileModal<ImportDialog>([&](ImportDialog* dialog) {
+        EXPECT_TRUE(Texts(dialog->Chosen()).empty());
+        Choose(dialog, {"First Name", "Last Name", "Ignore Field", "Ignore Field"});
+        dialogs_.ExpectOpen(ui::FileChoice{QString::fromStdString(Path("PEOPLE.TXT")), "PEOPLE.TXT", 1});
+        dialogs_.ExpectMessage("Import was successful", "Message");
+        dialog->ActionButton()->click();
+    });
+    frame_->Dispatch(CmImport);
+    BookWindow* imported = Active();
+    EXPECT_EQ(imported->windowTitle(), "PEOPLE.WAB");
+    EXPECT_EQ(ListedNames(imported), (std::vector<std::string>{"Brown, Bo", "Lee, Ann"}));
+    EXPECT_TRUE(imported->Book().changed);
+    EXPECT_EQ(imported->Book().path, "");
+
+    // The next import starts from the remembered columns, sorted, one Ignore Field.
+    WhileModal<ImportDialog>([&](ImportDialog* dialog) {
+        EXPECT_EQ(Texts(dialog->Chosen()), (std::vector<std::string>{"First Name", "Ignore Field", "Last Name"}));
+        const std::vector<std::string> available = Texts(dialog->Available());
+        EXPECT_EQ(std::count(available.begin(), available.end(), "Ignore Field"), 10);
+        EXPECT_EQ(std::count(available.begin(), available.end(), "First Name"), 0);
+        EXPECT_EQ(available.size(), 26u);
+
+        // A file that cannot be read is told; the dialog stays open.
+        std::filesystem::create_directory(Path("folder.txt"));
+        dialogs_.ExpectOpen(ui::FileChoice{QString::fromStdString(Path("folder.txt")), "folder.txt", 1});
+        dialogs_.ExpectMessageStartingWith("Could not open file \"" + QString::fromStdString(Path("folder.txt")) +
+                                               "\".",
+                                           "Message");
+        dialog->ActionButton()->click();
+        EXPECT_TRUE(dialog->isVisible());
+    });
+    frame_->Dispatch(CmImport);
+    EXPECT_EQ(frame_->Books().size(), 2u);
+}
+
+} // namespace
+} // namespace brindle::contavo
