@@ -124,6 +124,15 @@ TEST_F(Exchange, ImportMakesANewBookAndRemembersItsColumns) {
     });
     frame_->Dispatch(CmImport);
     EXPECT_EQ(frame_->Books().size(), 2u);
+
+    // The columns and the delimiter are kept in the settings file at closing.
+    dialogs_.ExpectMessage("Save changes to file \"Untitled #1?\"", "Address Book has Changed", ui::Answer::No);
+    EXPECT_TRUE(frame_->close());
+    const Settings kept = ReadSettings(Path("contavo.set"));
+    ASSERT_TRUE(kept.rememberedImportFields.has_value());
+    EXPECT_EQ(kept.rememberedImportFields->entries,
+              (std::vector<std::string>{"First Name", "Ignore Field", "Last Name"}));
+    EXPECT_EQ(kept.delimiter, 0);
 }
 
 } // namespace
