@@ -65,8 +65,8 @@ std::optional<int> ParseOptions(const std::string& command, const std::vector<st
     return std::nullopt;
 }
 
-// A mistyped name is no error (its column is simply empty, as in the
-// dialogs), but it is almost always a slip, so it is pointed out.
+// A name the lists do not offer is no error (its column is taken as "Ignore
+// Field"), but on a command line it is almost always a slip, so it is told.
 void NoteUnknownNames(const std::vector<std::string>& fields, const std::vector<std::string>& known,
                       const std::string& consequence, Io io) {
     bool told = false;
