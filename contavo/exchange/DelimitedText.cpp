@@ -12,7 +12,8 @@ namespace {
 std::string FormatExportNum(const Real48& num) {
     char buffer[64];
     const int size = std::snprintf(buffer, sizeof buffer, "%30.2f", num.ToDouble());
-    if (size >= 0 && static_cast<std::size_t>(size) < sizeof buffer) return std::string(buffer, static_cast<std::size_t>(size));
+    if (size >= 0 && static_cast<std::size_t>(size) < sizeof buffer)
+        return std::string(buffer, static_cast<std::size_t>(size));
     std::string text(static_cast<std::size_t>(size) + 1, '\0');
     std::snprintf(text.data(), text.size(), "%30.2f", num.ToDouble());
     text.resize(static_cast<std::size_t>(size));
@@ -21,26 +22,38 @@ std::string FormatExportNum(const Real48& num) {
 
 void AppendColumn(std::string& line, const ContactRecord& record, const Column& column) {
     switch (column.kind) {
-    case Column::Text: line += record[column.text]; break;
-    case Column::Num: line += FormatExportNum(record.num); break;
+    case Column::Text:
+        line += record[column.text];
+        break;
+    case Column::Num:
+        line += FormatExportNum(record.num);
+        break;
     case Column::Date:
         line += std::to_string(record.month) + "/" + std::to_string(record.day) + "/" +
                 std::to_string(record.year);
         break;
-    case Column::CheckBox1: line += record.checkBox1 != 0 ? "TRUE" : "FALSE"; break;
-    case Column::CheckBox2: line += record.checkBox2 != 0 ? "TRUE" : "FALSE"; break;
-    case Column::Ignored: break;
+    case Column::CheckBox1:
+        line += record.checkBox1 != 0 ? "TRUE" : "FALSE";
+        break;
+    case Column::CheckBox2:
+        line += record.checkBox2 != 0 ? "TRUE" : "FALSE";
+        break;
+    case Column::Ignored:
+        break;
     }
 }
 
-std::vector<Column> Columns(const std::vector<std::string>& names, std::string_view box1, std::string_view box2) {
+std::vector<Column> Columns(const std::vector<std::string>& names, std::string_view box1,
+                            std::string_view box2) {
     std::vector<Column> columns;
     columns.reserve(names.size());
-    for (const std::string& name : names) columns.push_back(ColumnFor(name, box1, box2));
+    for (const std::string& name : names)
+        columns.push_back(ColumnFor(name, box1, box2));
     return columns;
 }
 
-void AppendLine(std::string& out, const ContactRecord& record, const std::vector<Column>& columns, char delimiter) {
+void AppendLine(std::string& out, const ContactRecord& record, const std::vector<Column>& columns,
+                char delimiter) {
     for (const Column& column : columns) {
         AppendColumn(out, record, column);
         out += delimiter;
@@ -50,16 +63,25 @@ void AppendLine(std::string& out, const ContactRecord& record, const std::vector
 
 void Apply(ContactRecord& record, const Column& column, std::string&& text) {
     switch (column.kind) {
-    case Column::Text: record[column.text] = std::move(text); break;
-    case Column::Num: record.num = ImportNum(text); break;
+    case Column::Text:
+        record[column.text] = std::move(text);
+        break;
+    case Column::Num:
+        record.num = ImportNum(text);
+        break;
     case Column::Date: {
         const Date date = ImportDate(text);
         record.year = date.year, record.month = date.month, record.day = date.day;
         break;
     }
-    case Column::CheckBox1: record.checkBox1 = text == "TRUE" ? 1 : 0; break;
-    case Column::CheckBox2: record.checkBox2 = text == "TRUE" ? 1 : 0; break;
-    case Column::Ignored: break;
+    case Column::CheckBox1:
+        record.checkBox1 = text == "TRUE" ? 1 : 0;
+        break;
+    case Column::CheckBox2:
+        record.checkBox2 = text == "TRUE" ? 1 : 0;
+        break;
+    case Column::Ignored:
+        break;
     }
 }
 
@@ -67,20 +89,24 @@ void Apply(ContactRecord& record, const Column& column, std::string&& text) {
 
 std::string ExportLine(const ContactRecord& record, const ExportLayout& layout) {
     std::string line;
-    AppendLine(line, record, Columns(layout.columns, layout.checkBox1, layout.checkBox2), layout.delimiter);
+    AppendLine(line, record, Columns(layout.columns, layout.checkBox1, layout.checkBox2),
+               layout.delimiter);
     return line;
 }
 
 std::string ExportText(const RecordList& records, const ExportLayout& layout) {
     const std::vector<Column> columns = Columns(layout.columns, layout.checkBox1, layout.checkBox2);
     std::string out;
-    records.ForEach([&](const ContactRecord& record, std::int32_t) { AppendLine(out, record, columns, layout.delimiter); });
+    records.ForEach([&](const ContactRecord& record, std::int32_t) {
+        AppendLine(out, record, columns, layout.delimiter);
+    });
     return out;
 }
 
 Real48 ImportNum(std::string_view text) {
     std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
     std::string number;
     if (i < text.size() && text[i] == '-') {
         number += '-';
@@ -140,7 +166,8 @@ RecordList ImportText(std::string_view text, const ImportLayout& layout,
         }
         records.InsertSorted(record);
         // Columns beyond the chosen ones are dropped with the line's end.
-        while (!lineEnded()) ++at;
+        while (!lineEnded())
+            ++at;
         if (at < end) {
             if (text[at] == '\r' && at + 1 < end && text[at + 1] == '\n') ++at;
             ++at;

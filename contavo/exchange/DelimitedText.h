@@ -18,7 +18,9 @@ namespace brindle {
 inline constexpr char CommaDelimiter = ',';
 inline constexpr char TabDelimiter = '\t';
 // The delimiter choice as the settings file keeps it: 0 comma, 1 tab.
-inline char DelimiterOf(std::uint8_t choice) { return choice == 1 ? TabDelimiter : CommaDelimiter; }
+inline char DelimiterOf(std::uint8_t choice) {
+    return choice == 1 ? TabDelimiter : CommaDelimiter;
+}
 
 struct ExportLayout {
     std::vector<std::string> columns; // the chosen names, in column order

@@ -2,15 +2,18 @@
 
 namespace brindle {
 
-std::vector<std::string> ExchangeFieldNames(std::string_view checkBox1, std::string_view checkBox2) {
+std::vector<std::string> ExchangeFieldNames(std::string_view checkBox1,
+                                            std::string_view checkBox2) {
     std::vector<std::string> names;
-    for (int f = FirstName; f <= Email2; ++f) names.emplace_back(FieldName(static_cast<Field>(f)));
+    for (int f = FirstName; f <= Email2; ++f)
+        names.emplace_back(FieldName(static_cast<Field>(f)));
     names.emplace_back("Num");
     names.emplace_back("Date");
     names.emplace_back(FieldName(Notes));
     names.emplace_back(checkBox1);
     names.emplace_back(checkBox2);
-    for (int k = 0; k < IgnoreFieldCount; ++k) names.emplace_back(IgnoreField);
+    for (int k = 0; k < IgnoreFieldCount; ++k)
+        names.emplace_back(IgnoreField);
     return names;
 }
 

@@ -30,7 +30,8 @@ TEST(Export, LinesHoldTheChosenColumnsEachFollowedByTheDelimiter) {
         char delimiter;
         std::string expected;
     } cases[] = {
-        {{"First Name", "Last Name", "Num", "Date", "CheckBox1"}, ',',
+        {{"First Name", "Last Name", "Num", "Date", "CheckBox1"},
+         ',',
          "Ann,Lee," + blanks25 + "12.50,3/4/94,TRUE,\r\n"},
         {{}, ',', "\r\n"},
         {{"First Name", "Ignore Field", "City"}, ',', "Ann,,Boston,\r\n"},
@@ -56,9 +57,11 @@ TEST(Import, ColumnTextsSetTheirFields) {
     const struct {
         const char* text;
         double num;
-    } nums[] = {{"1,234.50", 1234.5}, {"$12", 12}, {"-3", -3}, {"   -1.00", -1}, {"1.2.3", 0},
-                {"", 0},              {".", 0},    {"5-", 5},  {"12.", 12}};
-    for (const auto& n : nums) EXPECT_EQ(ImportNum(n.text).ToDouble(), n.num) << n.text;
+    } nums[] = {{"1,234.50", 1234.5}, {"$12", 12}, {"-3", -3}, {"   -1.00", -1},
+                {"1.2.3", 0},         {"", 0},     {".", 0},   {"5-", 5},
+                {"12.", 12}};
+    for (const auto& n : nums)
+        EXPECT_EQ(ImportNum(n.text).ToDouble(), n.num) << n.text;
 
     const struct {
         const char* text;
@@ -69,12 +72,13 @@ TEST(Import, ColumnTextsSetTheirFields) {
                  {"3/4/1994/5", {1994, 3, 4}},
                  {"0000000000000003/4/94", {94, 0, 4}}, // a 16-character part
                  {"000000000000003/4/94", {94, 3, 4}}};
-    for (const auto& d : dates) EXPECT_EQ(ImportDate(d.text), d.date) << d.text;
+    for (const auto& d : dates)
+        EXPECT_EQ(ImportDate(d.text), d.date) << d.text;
 
     ImportLayout layout;
     layout.columns = {"Check Box 1", "Check Box 2", "CheckBox1", "Last Name"};
-    for (const auto& [line, box1, last] : {std::tuple{"TRUE,TRUE,TRUE,A", 1, "A"},
-                                           std::tuple{"True,Yes,TRUE,B", 0, "B"}}) {
+    for (const auto& [line, box1, last] :
+         {std::tuple{"TRUE,TRUE,TRUE,A", 1, "A"}, std::tuple{"True,Yes,TRUE,B", 0, "B"}}) {
         const RecordList records = ImportText(line, layout);
         EXPECT_EQ(records.At(0)->checkBox1, box1) << line;
         EXPECT_EQ(records.At(0)->checkBox2, box1) << line;
@@ -93,7 +97,11 @@ TEST(Import, LinesAndColumns) {
         {"CR only", "a,A\rb,B\r", {"First Name", "Last Name"}, {"A", "B"}},
         {"LF only", "a,A\nb,B\n", {"First Name", "Last Name"}, {"A", "B"}},
         {"CR LF is one end", "a,A\r\n\r\nb,B", {"First Name", "Last Name"}, {"", "A", "B"}},
-        {"Ctrl-Z ends the file", "a,A\r\n\x1A" "b,B\r\n", {"First Name", "Last Name"}, {"A"}},
+        {"Ctrl-Z ends the file",
+         "a,A\r\n\x1A"
+         "b,B\r\n",
+         {"First Name", "Last Name"},
+         {"A"}},
         {"empty file", "", {"Last Name"}, {""}},
         {"fewer columns", "Lee\r\n", {"Last Name", "City"}, {"Lee"}},
         {"more columns", "Lee,X,Y,Z\r\n", {"Last Name"}, {"Lee"}},
@@ -122,13 +130,15 @@ TEST(Import, AnExportComesBackAsTheSameRecords) {
     book.InsertSorted(AnnLee());
     ContactRecord other = BlankRecord();
     other[LastName] = "Zorn";
-    other[CompanyName] = "Caf\xE9 \x93" "Bar\x94";
+    other[CompanyName] = "Caf\xE9 \x93"
+                         "Bar\x94";
     other.num = *Real48::FromDouble(-5.25);
     other.checkBox2 = 1;
     book.InsertSorted(other);
     book.InsertSorted(BlankRecord()); // Num -1 comes back as -1
 
-    const std::vector<std::string> exported = ExchangeFieldNames(DefaultCheckBox1Caption, DefaultCheckBox2Caption);
+    const std::vector<std::string> exported =
+        ExchangeFieldNames(DefaultCheckBox1Caption, DefaultCheckBox2Caption);
     std::vector<std::string> imported = ExchangeFieldNames(ImportCheckBox1, ImportCheckBox2);
     ExportLayout out;
     out.columns.assign(exported.begin(), exported.begin() + 18);
@@ -136,12 +146,14 @@ TEST(Import, AnExportComesBackAsTheSameRecords) {
     in.columns.assign(imported.begin(), imported.begin() + 18);
     const RecordList back = ImportText(ExportText(book, out), in);
     ASSERT_EQ(back.Size(), book.Size());
-    for (std::int32_t p = 0; p < book.Size(); ++p) EXPECT_TRUE(RecordsEqual(*back.At(p), *book.At(p))) << p;
+    for (std::int32_t p = 0; p < book.Size(); ++p)
+        EXPECT_TRUE(RecordsEqual(*back.At(p), *book.At(p))) << p;
 }
 
 TEST(Import, TellsEveryTenthRecord) {
     std::string text;
-    for (int k = 0; k < 25; ++k) text += "N" + std::to_string(k) + "\r\n";
+    for (int k = 0; k < 25; ++k)
+        text += "N" + std::to_string(k) + "\r\n";
     ImportLayout layout;
     layout.columns = {"Last Name"};
     std::vector<std::int64_t> told;
