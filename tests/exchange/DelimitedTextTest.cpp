@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 #include "contavo/exchange/DelimitedText.h"
 #include "kit/format/Date.h"
 
@@ -159,6 +161,29 @@ TEST(Import, TellsEveryTenthRecord) {
     std::vector<std::int64_t> told;
     EXPECT_EQ(ImportText(text, layout, [&](std::int64_t k) { told.push_back(k); }).Size(), 25);
     EXPECT_EQ(told, (std::vector<std::int64_t>{10, 20}));
+}
+
+// The windows run under the user's locale (the Qt application takes it from
+// the environment), yet a file's numbers must keep "." as their decimal point:
+// "12,50" would split into two columns, and "12.50" must not read as 12.
+TEST(Exchange, NumbersDoNotFollowTheUsersNumericLocale) {
+    struct NumericLocale {
+        const char* name = nullptr;
+        NumericLocale() {
+            for (const char* candidate :
+                 {"de_DE.UTF-8", "fr_FR.UTF-8", "nl_NL.UTF-8", "es_ES.UTF-8"})
+                if (std::setlocale(LC_NUMERIC, candidate) != nullptr) {
+                    name = candidate;
+                    return;
+                }
+        }
+        ~NumericLocale() { std::setlocale(LC_NUMERIC, "C"); }
+    } locale;
+    if (locale.name == nullptr) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    ExportLayout layout;
+    layout.columns = {"Num", "Last Name"};
+    EXPECT_EQ(ExportLine(AnnLee(), layout), std::string(25, ' ') + "12.50,Lee,\r\n") << locale.name;
+    EXPECT_EQ(ImportNum("1,234.50").ToDouble(), 1234.5) << locale.name;
 }
 
 TEST(Exchange, FieldNamesAndFileNames) {

@@ -5,6 +5,7 @@
 #include "tools/brindle/ArchiveCommands.h"
 #include "tools/brindle/BookCommands.h"
 #include "tools/brindle/DatabaseCommands.h"
+#include "tools/brindle/ExchangeCommands.h"
 
 namespace brindle::cli {
 
@@ -15,6 +16,11 @@ constexpr const char* kUsage =
     "  brindle book show FILE.wab [--json]   list the records of an address book\n"
     "  brindle book make FILE.wab            write a new address book from JSON lines on\n"
     "                                        standard input, one record per line\n"
+    "  brindle book export FILE.wab OUT.txt --fields \"NAME,...\" [--tab]\n"
+    "                                        write the records as delimited text, one\n"
+    "                                        column per named field (comma or tab after each)\n"
+    "  brindle book import IN.txt FILE.wab --fields \"NAME,...\" [--tab]\n"
+    "                                        write a new address book from delimited text\n"
     "  brindle db show FILE.dab [--json]     show an information database\n"
     "  brindle db make FILE.dab              write a new database from one JSON object on\n"
     "                                        standard input\n"
@@ -38,6 +44,11 @@ int Run(const std::vector<std::string>& args, Io io) {
     if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         io.out << kUsage;
         return 0;
+    }
+    if (args[0] == "book" && args.size() >= 4 && (args[1] == "export" || args[1] == "import")) {
+        const std::vector<std::string> options(args.begin() + 4, args.end());
+        return args[1] == "export" ? BookExport(args[2], args[3], options, io)
+                                   : BookImport(args[2], args[3], options, io);
     }
     if ((args[0] == "book" || args[0] == "db") && args.size() >= 3) {
         const bool book = args[0] == "book";

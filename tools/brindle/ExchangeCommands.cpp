@@ -1,0 +1,156 @@
+#include "ExchangeCommands.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+
+#include "contavo/addressbook/BookFile.h"
+#include "contavo/exchange/DelimitedText.h"
+#include "kit/format/FileIo.h"
+
+namespace brindle::cli {
+
+namespace {
+
+struct ExchangeOptions {
+    std::vector<std::string> fields;
+    char delimiter = CommaDelimiter;
+};
+
+// The names are split at every comma and kept exactly as given, blanks
+// included, since the codec compares them exactly: "First Name,,City" has an
+// empty middle column.
+std::vector<std::string> SplitFields(const std::string& list) {
+    std::vector<std::string> names;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = list.find(',', start);
+        names.push_back(list.substr(start, comma == std::string::npos ? comma : comma - start));
+        if (comma == std::string::npos) return names;
+        start = comma + 1;
+    }
+}
+
+// Nothing on success; otherwise the exit status after saying what is wrong.
+std::optional<int> ParseOptions(const std::string& command, const std::vector<std::string>& options,
+                                ExchangeOptions& parsed, Io io) {
+    bool haveFields = false;
+    for (std::size_t k = 0; k < options.size(); ++k) {
+        const std::string& option = options[k];
+        if (option == "--tab") {
+            parsed.delimiter = TabDelimiter;
+        } else if (option == "--fields") {
+            if (haveFields) {
+                io.err << "brindle: " << command << ": --fields is given twice\n";
+                return 2;
+            }
+            if (k + 1 == options.size() || options[k + 1].empty()) {
+                io.err << "brindle: " << command
+                       << ": --fields needs a list of field names separated by commas\n";
+                return 2;
+            }
+            parsed.fields = SplitFields(options[++k]);
+            haveFields = true;
+        } else {
+            io.err << "brindle: " << command << ": unknown option " << option << "\n";
+            return 2;
+        }
+    }
+    if (!haveFields) {
+        io.err << "brindle: " << command
+               << " needs --fields with the names of the columns, separated by commas\n";
+        return 2;
+    }
+    return std::nullopt;
+}
+
+// A name the lists do not offer is no error (its column is taken as "Ignore
+// Field"), but on a command line it is almost always a slip, so it is told.
+void NoteUnknownNames(const std::vector<std::string>& fields, const std::vector<std::string>& known,
+                      const std::string& consequence, Io io) {
+    bool told = false;
+    for (const std::string& name : fields) {
+        if (std::find(known.begin(), known.end(), name) != known.end()) continue;
+        io.err << "brindle: note: \"" << name << "\" is no field name; " << consequence << "\n";
+        told = true;
+    }
+    if (!told) return;
+    // The list offers "Ignore Field" many times over; one mention is enough.
+    io.err << "brindle: note: the names (compared exactly, blanks included) are";
+    const char* separator = " ";
+    for (std::size_t k = 0; k < known.size(); ++k) {
+        if (k > 0 && known[k] == known[k - 1]) continue;
+        io.err << separator << known[k];
+        separator = ", ";
+    }
+    io.err << "\n";
+}
+
+// Writing over the file being read would lose it if anything went wrong, and
+// is never what is meant.
+bool SameFile(const std::string& input, const std::string& output, Io io) {
+    std::error_code error;
+    if (!std::filesystem::equivalent(input, output, error)) return false;
+    io.err << "brindle: \"" << output << "\" is the file being read; choose another output\n";
+    return true;
+}
+
+} // namespace
+
+int BookExport(const std::string& book, const std::string& output,
+               const std::vector<std::string>& options, Io io) {
+    ExchangeOptions parsed;
+    if (const auto status = ParseOptions("book export", options, parsed, io)) return *status;
+    const BookContent content = ReadBook(book);
+    if (content.status == BookContent::Status::Missing ||
+        content.status == BookContent::Status::CannotRead) {
+        io.err << "brindle: " << content.error << "\n";
+        return 1;
+    }
+    if (content.status == BookContent::Status::Damaged) {
+        io.err << "brindle: \"" << book << "\" is damaged from byte " << content.offset << ": "
+               << content.error << "; nothing was exported\n";
+        return 1;
+    }
+    if (SameFile(book, output, io)) return 1;
+    NoteUnknownNames(parsed.fields,
+                     ExchangeFieldNames(DefaultCheckBox1Caption, DefaultCheckBox2Caption),
+                     "its column is left empty", io);
+    ExportLayout layout;
+    layout.columns = std::move(parsed.fields);
+    layout.delimiter = parsed.delimiter;
+    if (const std::string error = WriteFileAtomically(output, ExportText(content.records, layout));
+        !error.empty()) {
+        io.err << "brindle: " << error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+int BookImport(const std::string& input, const std::string& book,
+               const std::vector<std::string>& options, Io io) {
+    ExchangeOptions parsed;
+    if (const auto status = ParseOptions("book import", options, parsed, io)) return *status;
+    const FileContent text = ReadWholeFile(input);
+    if (!text.ok) {
+        io.err << "brindle: " << text.error << "\n";
+        return 1;
+    }
+    if (SameFile(input, book, io)) return 1;
+    NoteUnknownNames(parsed.fields, ExchangeFieldNames(ImportCheckBox1, ImportCheckBox2),
+                     "its column is skipped", io);
+    ImportLayout layout;
+    layout.columns = std::move(parsed.fields);
+    layout.delimiter = parsed.delimiter;
+    const RecordList records = ImportText(text.data, layout);
+    if (const std::string error =
+            WriteFileAtomically(book, SerializeBook(records, FontRecord::NoFont()));
+        !error.empty()) {
+        io.err << "brindle: " << error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace brindle::cli
