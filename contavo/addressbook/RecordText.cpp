@@ -1,18 +1,14 @@
 #include "RecordText.h"
 
 #include <cctype>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
+
+#include "kit/text/NumberText.h"
 
 namespace brindle {
 
 std::string FormatNum(const Real48& num) {
-    const int size = std::snprintf(nullptr, 0, "%10.2f", num.ToDouble());
-    std::string text(static_cast<std::size_t>(size) + 1, '\0');
-    std::snprintf(text.data(), text.size(), "%10.2f", num.ToDouble());
-    text.resize(static_cast<std::size_t>(size));
-    return text;
+    return FixedTwoDecimals(num.ToDouble(), 10);
 }
 
 Real48 ParseNum(std::string_view text) {
@@ -40,7 +36,8 @@ Real48 ParseNum(std::string_view text) {
     }
     if (i != text.size()) return Real48();
     const std::string number(text.substr(start));
-    return Real48::FromDouble(std::strtod(number.c_str(), nullptr)).value_or(Real48());
+    const std::optional<double> value = ParseDecimal(number);
+    return value ? Real48::FromDouble(*value).value_or(Real48()) : Real48();
 }
 
 std::string FormatDate(const Date& date) {

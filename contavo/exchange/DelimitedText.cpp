@@ -1,23 +1,14 @@
 #include "DelimitedText.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "contavo/addressbook/ParseDate.h"
+#include "kit/text/NumberText.h"
 
 namespace brindle {
 
 namespace {
 
 std::string FormatExportNum(const Real48& num) {
-    char buffer[64];
-    const int size = std::snprintf(buffer, sizeof buffer, "%30.2f", num.ToDouble());
-    if (size >= 0 && static_cast<std::size_t>(size) < sizeof buffer)
-        return std::string(buffer, static_cast<std::size_t>(size));
-    std::string text(static_cast<std::size_t>(size) + 1, '\0');
-    std::snprintf(text.data(), text.size(), "%30.2f", num.ToDouble());
-    text.resize(static_cast<std::size_t>(size));
-    return text;
+    return FixedTwoDecimals(num.ToDouble(), 30);
 }
 
 void AppendColumn(std::string& line, const ContactRecord& record, const Column& column) {
@@ -125,7 +116,8 @@ Real48 ImportNum(std::string_view text) {
         }
     }
     if (!digits || points > 1) return Real48();
-    return Real48::FromDouble(std::strtod(number.c_str(), nullptr)).value_or(Real48());
+    const std::optional<double> value = ParseDecimal(number);
+    return value ? Real48::FromDouble(*value).value_or(Real48()) : Real48();
 }
 
 Date ImportDate(std::string_view text) {
