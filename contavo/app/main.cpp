@@ -13,6 +13,7 @@
 #include "kit/ui/FilePaths.h"
 #include "kit/ui/QtSystemDialogs.h"
 #include "resources/contavo/ContavoResources.h"
+#include "resources/icons/IconResources.h"
 
 namespace {
 
@@ -54,6 +55,9 @@ int main(int argc, char** argv) {
 
     QApplication::setApplicationName("ContavoApp");
     QApplication::setApplicationVersion(kVersion);
+    QApplication::setWindowIcon(
+        brindle::resources::ApplicationIcon(brindle::resources::IconOwner::Contavo));
+    QApplication::setDesktopFileName("contavo");
     InitContavoResources();
     brindle::ui::QtSystemDialogs dialogs;
     brindle::contavo::ContavoFrame frame(dialogs, brindle::SettingsPathFor(brindle::ui::PathBytes(

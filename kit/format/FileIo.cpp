@@ -10,6 +10,7 @@
 
 #include "kit/format/FileKind.h"
 #include "kit/format/FileReplacement.h"
+#include "kit/format/InstalledProgram.h"
 
 namespace brindle {
 
@@ -102,7 +103,8 @@ std::string SettingsPathFor(const std::string& programPath) {
                                    ? programPath + ".set"
                                    : programPath.substr(0, dot + 1) + "set";
     const std::string folder = slash == std::string::npos ? "." : programPath.substr(0, slash + 1);
-    if (::access(folder.c_str(), W_OK) == 0) return beside;
+    // An installed program never writes into the install (InstalledProgram.h).
+    if (!IsInstalledProgram(programPath) && ::access(folder.c_str(), W_OK) == 0) return beside;
 
     std::string config;
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && *xdg == '/') {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "contavo/commands/ContavoCommands.h"
+#include "resources/pixelart/PixelArt.h"
 
 namespace brindle::resources {
 
@@ -62,44 +63,6 @@ bool SameText(const std::string& a, const std::string& b) {
            });
 }
 
-// The 16 colours, one letter each.
-QRgb Colour(char c) {
-    switch (c) {
-    case 'k':
-        return qRgb(0, 0, 0);
-    case 'r':
-        return qRgb(128, 0, 0);
-    case 'G':
-        return qRgb(0, 128, 0);
-    case 'o':
-        return qRgb(128, 128, 0);
-    case 'n':
-        return qRgb(0, 0, 128);
-    case 'p':
-        return qRgb(128, 0, 128);
-    case 't':
-        return qRgb(0, 128, 128);
-    case 'g':
-        return qRgb(128, 128, 128);
-    case 'R':
-        return qRgb(255, 0, 0);
-    case 'L':
-        return qRgb(0, 255, 0);
-    case 'y':
-        return qRgb(255, 255, 0);
-    case 'B':
-        return qRgb(0, 0, 255);
-    case 'm':
-        return qRgb(255, 0, 255);
-    case 'c':
-        return qRgb(0, 255, 255);
-    case 'w':
-        return qRgb(255, 255, 255);
-    default:
-        return qRgb(192, 192, 192); // '.', the button face
-    }
-}
-
 constexpr const char* kAbout[20] = {
     "....................", ".......nnnnnn.......", ".....nnBBBBBBnn.....", "....nBBBBBBBBBBn....",
     "...nBBBBBwwBBBBBn...", "...nBBBBBwwBBBBBn...", "..nBBBBBBBBBBBBBBn..", "..nBBBBBwwwBBBBBBn..",
@@ -149,12 +112,9 @@ constexpr const char* kTile[20] = {
     ".kwwwwwwwkkwwwwwwwk.", ".kwwwwwwwkkwwwwwwwk.", ".kwwwwwwwkkwwwwwwwk.", ".kkkkkkkkkkkkkkkkkk.",
     "....................", "....................", "....................", "...................."};
 
+// '.' is the button face.
 QImage FromArt(const char* const* rows) {
-    QImage image(20, 20, QImage::Format_RGB32);
-    for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < 20; ++x)
-            image.setPixel(x, y, Colour(rows[y][x]));
-    return image;
+    return FromPixelRows(rows, 20, PaletteColour('s')).convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
