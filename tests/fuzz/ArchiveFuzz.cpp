@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "kit/format/FileIo.h"
@@ -55,6 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const MemoryFile archive;
     static const MemoryFile output;
     if (::ftruncate(archive.fd, 0) != 0 || ::pwrite(archive.fd, data, size, 0) < 0) return 0;
+    // A read-only member leaves the output read-only; the next run must
+    // still be able to write it.
+    if (::fchmod(output.fd, 0600) != 0) return 0;
     int volumes = 0;
     const auto callback = [&](char*, std::uint16_t, const ArchiveHeader&, std::uint16_t volume,
                               std::uint32_t) { return volume == 0 || ++volumes < 3; };
