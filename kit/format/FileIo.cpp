@@ -1,6 +1,7 @@
 #include "FileIo.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -75,18 +76,7 @@ FileContent ReadWholeFile(const std::string& path) {
 
 std::string WriteFileAtomically(const std::string& path, std::string_view data) {
     FileReplacement replacement(path);
-    if (!replacement.Error().empty()) return replacement.Error();
-    const char* p = data.data();
-    std::size_t left = data.size();
-    while (left > 0) {
-        const ssize_t put = ::write(replacement.Descriptor(), p, left);
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            return Reason("cannot write", path, errno);
-        }
-        p += put;
-        left -= static_cast<std::size_t>(put);
-    }
+    if (const std::string error = replacement.Write(data); !error.empty()) return error;
     return replacement.Commit();
 }
 
@@ -109,9 +99,14 @@ std::string SettingsPathFor(const std::string& programPath) {
     std::string config;
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && *xdg == '/') {
         config = xdg;
+    } else if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/') {
+        config = std::string(home) + "/.config";
     } else {
-        const char* home = std::getenv("HOME");
-        config = std::string(home != nullptr ? home : "") + "/.config";
+        // Without a home the user has no folder of their own; the root of the
+        // file system is no place for it, so the settings are not kept.
+        std::fprintf(stderr, "%s: HOME is not set: the settings are not kept\n",
+                     programPath.substr(nameStart).c_str());
+        return {};
     }
     ::mkdir(config.c_str(), 0700);
     config += "/brindle";

@@ -32,7 +32,9 @@ std::string WriteFileAtomically(const std::string& path, const ByteWriter& conte
 // Where a program keeps its settings file: beside the program, named after it
 // with its extension replaced by "set" ("contavo" gets "contavo.set"), when
 // that folder is writable; otherwise in $XDG_CONFIG_HOME/brindle/ (default
-// ~/.config/brindle/), which is made when missing.
+// ~/.config/brindle/), which is made when missing. Empty, with a word on
+// standard error, when that folder has no place either (no HOME): the
+// settings are then neither read nor written.
 std::string SettingsPathFor(const std::string& programPath);
 
 } // namespace brindle

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kit/format/FileKind.h"
+#include "kit/format/WriteFault.h"
 
 namespace brindle {
 
@@ -145,14 +146,28 @@ std::string FileReplacement::Fail(const std::string& what, int error) {
     return error_;
 }
 
-std::string FileReplacement::Commit() {
+std::string FileReplacement::Write(std::string_view data) {
     if (!error_.empty()) return error_;
+    if (fd_ < 0) return Fail("cannot write", EBADF);
+    if (const int error = WriteAll(fd_, data.data(), data.size()))
+        return Fail("cannot write", error);
+    return {};
+}
+
+std::string FileReplacement::Close() {
+    if (!error_.empty() || closed_) return error_;
     if (fd_ < 0) return Fail("cannot write", EBADF);
     if (::fsync(fd_) != 0 && errno != EINVAL) return Fail("cannot write", errno);
     const int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0) return Fail("cannot write", errno);
-    if (::rename(temp_.c_str(), target_.path.c_str()) != 0) return Fail("cannot replace", errno);
+    if (CloseFile(fd) != 0) return Fail("cannot write", errno);
+    closed_ = true;
+    return {};
+}
+
+std::string FileReplacement::Commit() {
+    if (const std::string error = Close(); !error.empty()) return error;
+    if (RenameFile(temp_.c_str(), target_.path.c_str()) != 0) return Fail("cannot replace", errno);
     temp_.clear();
     return {};
 }

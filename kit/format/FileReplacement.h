@@ -6,6 +6,7 @@
 // the user's to write, or not a plain file is refused before anything happens.
 
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 
 namespace brindle {
@@ -46,8 +47,15 @@ public:
     int Descriptor() const { return fd_; }
     const std::string& TempPath() const { return temp_; }
 
-    // Flushes, closes and renames the temporary file over the real target.
-    // Returns an empty text on success, otherwise the reason.
+    // Appends to the temporary file. Returns an empty text on success,
+    // otherwise the reason; the replacement has then failed for good.
+    std::string Write(std::string_view data);
+    // Flushes and closes the temporary file, so that only the rename is left
+    // (a set of files can so be made complete before any of them is put in
+    // place). Returns an empty text on success, otherwise the reason.
+    std::string Close();
+    // Closes, when that is still to do, and renames the temporary file over
+    // the real target. Returns an empty text on success, otherwise the reason.
     std::string Commit();
 
 private:
@@ -58,6 +66,7 @@ private:
     std::string temp_;
     std::string error_;
     int fd_ = -1;
+    bool closed_ = false;
 };
 
 } // namespace brindle

@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "kit/format/WriteFault.h"
 #include "launcher/archive/Crc32.h"
 #include "launcher/archive/Expander.h"
 
@@ -29,7 +30,7 @@ public:
     // Closes; the platform code of a failed close, or 0.
     int Close() {
         if (fd_ < 0) return 0;
-        const int result = ::close(fd_);
+        const int result = CloseFile(fd_);
         fd_ = -1;
         return result != 0 ? errno : 0;
     }
@@ -48,19 +49,7 @@ public:
         }
         return 0;
     }
-    int Write(const void* buffer, std::size_t size) {
-        const auto* p = static_cast<const char*>(buffer);
-        while (size > 0) {
-            const ssize_t n = ::write(fd_, p, size);
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                return errno;
-            }
-            p += n;
-            size -= static_cast<std::size_t>(n);
-        }
-        return 0;
-    }
+    int Write(const void* buffer, std::size_t size) { return WriteAll(fd_, buffer, size); }
 
 private:
     int fd_ = -1;
@@ -131,7 +120,9 @@ private:
 
             const bool ends = ChunkEndsStream(chunk.kind);
             const long result = header_.Compressed() ? Expand(chunk.size, ends) : Copy(chunk.size);
-            if (result < 0) return ExtractFailed;
+            // A full disk is no damaged archive: its reason is the system's.
+            if (result < 0)
+                return writeError_ != 0 ? Code(writeError_) : std::int16_t{ExtractFailed};
             total_ += static_cast<std::uint32_t>(result);
 
             if (ChunkSwitchesVolume(chunk.kind)) {
@@ -154,7 +145,8 @@ private:
                        userValue_))
             return false;
         crc_ = Crc32Update(crc_, data, size);
-        return output_.Write(data, size) == 0;
+        writeError_ = output_.Write(data, size);
+        return writeError_ == 0;
     }
 
     long Copy(std::uint32_t size) {
@@ -233,6 +225,7 @@ private:
     std::vector<std::uint8_t> expanded_;
     std::uint32_t crc_ = Crc32Start;
     std::uint32_t total_ = 0;
+    int writeError_ = 0;
 };
 
 } // namespace

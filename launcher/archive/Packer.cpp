@@ -1,9 +1,11 @@
 #include "Packer.h"
 
 #include <algorithm>
+#include <memory>
 #include <sys/stat.h>
 
 #include "kit/format/FileIo.h"
+#include "kit/format/FileReplacement.h"
 #include "launcher/archive/Compressor.h"
 #include "launcher/archive/Crc32.h"
 
@@ -68,10 +70,16 @@ std::string PackFile(const std::string& inputPath, const std::string& archivePat
         options.memberName = slash == std::string::npos ? inputPath : inputPath.substr(slash + 1);
     }
     const std::vector<std::string> files = PackArchive(input.data, options);
+    // Every volume is written whole beside the old set before any is put in
+    // place, so that a set that cannot be made leaves the old one usable.
+    std::vector<std::unique_ptr<FileReplacement>> volumes;
     for (std::size_t k = 0; k < files.size(); ++k) {
-        const std::string error = WriteFileAtomically(VolumePath(archivePath, k), files[k]);
-        if (!error.empty()) return error;
+        volumes.push_back(std::make_unique<FileReplacement>(VolumePath(archivePath, k)));
+        if (std::string error = volumes.back()->Write(files[k]); !error.empty()) return error;
+        if (std::string error = volumes.back()->Close(); !error.empty()) return error;
     }
+    for (const auto& volume : volumes)
+        if (std::string error = volume->Commit(); !error.empty()) return error;
     return {};
 }
 

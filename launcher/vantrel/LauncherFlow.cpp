@@ -22,10 +22,6 @@ namespace brindle {
 
 namespace {
 
-bool AcceptEverything(char*, std::uint16_t, const ArchiveHeader&, std::uint16_t, std::uint32_t) {
-    return true;
-}
-
 bool IsPlainFile(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
@@ -105,6 +101,11 @@ int RunLauncher(const std::string& launcherPath, const LauncherPlatform& platfor
     const auto show = [&](const std::string& text) {
         if (platform.showError) platform.showError(text);
     };
+    const auto quit = [&] { return platform.quitRequested && platform.quitRequested(); };
+    // A quit request stops a long expansion at its next block; until the
+    // installer runs, quitting cleans up and starts nothing.
+    const ExtractionCallback untilQuit = [&](char*, std::uint16_t, const ArchiveHeader&,
+                                             std::uint16_t, std::uint32_t) { return !quit(); };
 
     // A private folder: nobody else can plant a file or link where the
     // installer and its library are expanded.
@@ -126,7 +127,11 @@ int RunLauncher(const std::string& launcherPath, const LauncherPlatform& platfor
     work.installer = installerTemplate;
 
     const std::string archivePath = FindBeside(launcherPath, "INSTALL.BIN");
-    const std::int16_t result = ExtractArchive(archivePath, work.installer, AcceptEverything, 0);
+    const std::int16_t result = ExtractArchive(archivePath, work.installer, untilQuit, 0);
+    if (quit()) {
+        work.Remove();
+        return 0;
+    }
     if (result != 0) {
         work.Remove();
         show(IsPlainFile(archivePath) ? StartFailureText(result)
@@ -136,7 +141,11 @@ int RunLauncher(const std::string& launcherPath, const LauncherPlatform& platfor
 
     // A missing or damaged library does not stop the installer.
     work.library = WithFileName(work.installer, "QUARL3D.DLL");
-    ExtractArchive(FindBeside(launcherPath, "QUARL3D.BIN"), work.library, AcceptEverything, 0);
+    ExtractArchive(FindBeside(launcherPath, "QUARL3D.BIN"), work.library, untilQuit, 0);
+    if (quit()) {
+        work.Remove();
+        return 0;
+    }
 
     const std::string scriptArgument = "/I:" + ScriptPathFor(launcherPath);
     struct stat info {};

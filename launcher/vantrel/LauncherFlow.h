@@ -22,7 +22,9 @@ std::string FindBeside(const std::string& launcherPath, const std::string& name)
 struct LauncherPlatform {
     // Shows an error message (caption "Quarlset", stop icon, OK).
     std::function<void(const std::string& text)> showError;
-    // True once a quit request (a signal) has arrived.
+    // True once a quit request (a signal) has arrived. Before the installer
+    // starts, a quit removes what was expanded and starts nothing; while it
+    // runs, the launcher stops waiting and leaves the files.
     std::function<bool()> quitRequested;
     // Folder for the private temporary folder.
     std::string temporaryFolder = "/tmp";

@@ -4,9 +4,13 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <iostream>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -34,6 +38,29 @@ bool DisplayAvailable() {
     return false;
 }
 
+// The toolkit aborts the process when DISPLAY names a display that does not
+// answer (one left over from an ended ssh or tmux session), so the box is
+// shown by a child: if it cannot open the display, only the child ends, and
+// the text has already gone to standard error.
+void ShowBox(int argc, char** argv, const std::string& text) {
+    const pid_t child = ::fork();
+    if (child < 0) return;
+    if (child == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        if (null >= 0) ::dup2(null, STDERR_FILENO); // the toolkit's complaint adds nothing
+        const struct rlimit noCore {};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        QApplication app(argc, argv);
+        QMessageBox box(QMessageBox::Critical, "Quarlset", QString::fromLocal8Bit(text.c_str()),
+                        QMessageBox::Ok);
+        box.exec();
+        ::_exit(0);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -49,11 +76,7 @@ int main(int argc, char** argv) {
     platform.quitRequested = [] { return quitRequested != 0; };
     platform.showError = [&](const std::string& text) {
         std::cerr << "Quarlset: " << text << std::endl;
-        if (!DisplayAvailable()) return;
-        QApplication app(argc, argv);
-        QMessageBox box(QMessageBox::Critical, "Quarlset", QString::fromLocal8Bit(text.c_str()),
-                        QMessageBox::Ok);
-        box.exec();
+        if (DisplayAvailable()) ShowBox(argc, argv, text);
     };
     return brindle::RunLauncher(OwnPath(), platform);
 }

@@ -57,8 +57,10 @@ protected:
                Record() + ".part " + Record() + "\n" + extra;
     }
 
-    pid_t Start() {
+    // Starts the launcher with no display, or with the given DISPLAY.
+    pid_t Start(const std::string& display = "") {
         const std::string tmp = "TMPDIR=" + (dir_ / "tmp").string();
+        const std::string displayVariable = "DISPLAY=" + display;
         std::vector<char*> env;
         for (char** e = environ; *e != nullptr; ++e)
             if (std::string(*e).rfind("DISPLAY=", 0) != 0 &&
@@ -66,6 +68,7 @@ protected:
                 std::string(*e).rfind("TMPDIR=", 0) != 0)
                 env.push_back(*e);
         env.push_back(const_cast<char*>(tmp.c_str()));
+        if (!display.empty()) env.push_back(const_cast<char*>(displayVariable.c_str()));
         env.push_back(nullptr);
         const std::string launcher = Disk("vantrel");
         const std::string err = (dir_ / "stderr").string();
@@ -142,6 +145,35 @@ TEST_F(Vantrel, MessagesForAMissingOrWrongArchive) {
     fs::create_directory(Disk("INSTALL.BIN"));
     EXPECT_EQ(Finish(Start()), 0);
     EXPECT_NE(Stderr().find("Unable to access file"), std::string::npos);
+}
+
+TEST_F(Vantrel, ADisplayThatDoesNotAnswerStillGivesTheTextAndStatusZero) {
+    // A DISPLAY left over from an ended session: nobody listens there.
+    EXPECT_EQ(Finish(Start(":9713")), 0);
+    EXPECT_EQ(Stderr(), "Quarlset: Unable to access file \"" + Disk("INSTALL.BIN") + "\".\n");
+    EXPECT_EQ(TempEntries(), 0u);
+}
+
+TEST_F(Vantrel, AQuitBeforeTheInstallerStartsCleansUpAndStartsNothing) {
+    // Enough data for many blocks, so that a quit can come during expansion.
+    std::string big = Installer();
+    for (int k = 0; big.size() < 200000; ++k)
+        big += "# filler " + std::to_string(k * 104729) + "\n";
+    PutArchive("INSTALL.BIN", big);
+    PutArchive("QUARL3D.BIN", std::string(50000, 'L'));
+    for (const int quitAtLook : {1, 3, 20}) {
+        SCOPED_TRACE(quitAtLook);
+        int looks = 0;
+        LauncherPlatform platform;
+        platform.temporaryFolder = (dir_ / "tmp").string();
+        platform.quitRequested = [&] { return ++looks >= quitAtLook; };
+        std::vector<std::string> shown;
+        platform.showError = [&](const std::string& text) { shown.push_back(text); };
+        EXPECT_EQ(RunLauncher(Disk("vantrel"), platform), 0);
+        EXPECT_FALSE(fs::exists(Record())) << "the installer was started";
+        EXPECT_EQ(TempEntries(), 0u);
+        EXPECT_TRUE(shown.empty());
+    }
 }
 
 TEST_F(Vantrel, AQuitSignalLeavesTheExpandedFiles) {

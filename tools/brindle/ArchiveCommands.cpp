@@ -11,6 +11,7 @@
 #include "launcher/archive/ErrorTexts.h"
 #include "launcher/archive/ExtractArchive.h"
 #include "launcher/archive/Packer.h"
+#include "tools/brindle/TableText.h"
 
 namespace brindle::cli {
 
@@ -77,7 +78,7 @@ int ArchiveList(const std::string& path, bool json, Io io) {
         io.out << out.dump() << "\n";
         return 0;
     }
-    io.out << "Member:        " << Utf8FromCp1252(h.name) << "\n"
+    io.out << "Member:        " << ShownText(h.name) << "\n"
            << "Version:       " << Hex(h.version, 4) << "\n"
            << "Flags:         " << Hex(h.flags, 8) << " ("
            << (h.flags == InvalidHeaderFlags ? "invalid"
@@ -103,17 +104,27 @@ int ArchiveExtract(const std::string& archive, const std::string& output, Io io)
         io.err << "brindle: " << replacement.Error() << "\n";
         return 1;
     }
+    std::string missingVolume;
     const ExtractionCallback nextVolume = [&](char* buffer, std::uint16_t count,
                                               const ArchiveHeader&, std::uint16_t volume,
                                               std::uint32_t) {
         if (volume == 0) return true;
         const std::string next = VolumePath(archive, volume);
         struct stat info {};
-        if (::stat(next.c_str(), &info) == 0 && next.size() < count)
-            std::memcpy(buffer, next.c_str(), next.size() + 1);
+        if (::stat(next.c_str(), &info) != 0 || next.size() >= count) {
+            // Reading on from the archive's first file would only report that
+            // it is no archive; the user needs the name of the missing file.
+            missingVolume = next;
+            return false;
+        }
+        std::memcpy(buffer, next.c_str(), next.size() + 1);
         return true;
     };
     const std::int16_t code = ExtractArchive(archive, replacement.TempPath(), nextVolume, 0);
+    if (!missingVolume.empty()) {
+        io.err << "brindle: volume " << missingVolume << " is missing\n";
+        return 1;
+    }
     if (code == ExtractOk) {
         if (const std::string error = replacement.Commit(); !error.empty()) {
             io.err << "brindle: " << error << "\n";

@@ -7,6 +7,7 @@
 #include "contavo/addressbook/BookFile.h"
 #include "kit/text/Cp1252.h"
 #include "tools/brindle/JsonText.h"
+#include "tools/brindle/TableText.h"
 
 namespace brindle::cli {
 
@@ -20,14 +21,6 @@ std::optional<bool> FlagFromJson(const Json& value, std::string_view key, std::s
         return value.get<long long>() == 1;
     error = "\"" + std::string(key) + "\" must be true or false";
     return std::nullopt;
-}
-
-std::string Column(const std::string& cp1252, std::size_t width) {
-    std::string cell = cp1252.substr(0, width);
-    for (char& c : cell)
-        if (c == '\r' || c == '\n' || c == '\t') c = ' ';
-    cell.resize(width, ' ');
-    return Utf8FromCp1252(cell);
 }
 
 } // namespace
@@ -108,14 +101,15 @@ int BookShow(const std::string& path, bool json, Io io) {
             io.out << RecordToJson(record).dump() << "\n";
         });
     } else {
-        io.out << std::left << std::setw(7) << "#" << Column("Name", 30) << " "
-               << Column("Company", 24) << " " << Column("City", 16) << " " << Column("Phone", 16)
-               << " Date\n";
+        io.out << std::left << std::setw(7) << "#" << TableCell("Name", 30) << " "
+               << TableCell("Company", 24) << " " << TableCell("City", 16) << " "
+               << TableCell("Phone", 16) << " Date\n";
         book.records.ForEach([&](const ContactRecord& record, std::int32_t position) {
-            io.out << std::left << std::setw(7) << position + 1 << Column(DisplayName(record), 30)
-                   << " " << Column(record[CompanyName], 24) << " " << Column(record[City], 16)
-                   << " " << Column(record[Phone], 16) << " " << record.month << "/" << record.day
-                   << "/" << record.year << "\n";
+            io.out << std::left << std::setw(7) << position + 1
+                   << TableCell(DisplayName(record), 30) << " "
+                   << TableCell(record[CompanyName], 24) << " " << TableCell(record[City], 16)
+                   << " " << TableCell(record[Phone], 16) << " " << record.month << "/"
+                   << record.day << "/" << record.year << "\n";
         });
         io.out << book.records.Size() << (book.records.Size() == 1 ? " record\n" : " records\n");
     }

@@ -7,6 +7,7 @@
 #include "kit/text/Cp1252.h"
 #include "notavo/database/DatabaseFile.h"
 #include "tools/brindle/JsonText.h"
+#include "tools/brindle/TableText.h"
 
 namespace brindle::cli {
 
@@ -192,26 +193,29 @@ int DatabaseShow(const std::string& path, bool json, Io io) {
     }
     io.out << "Categories (" << db.Categories().entries.size() << "):\n";
     for (const auto& category : db.Categories().entries) {
-        io.out << "  " << Utf8FromCp1252(category->name) << ":";
+        io.out << "  " << ShownText(category->name) << ":";
         const char* separator = " ";
         for (const std::string& word : category->keyWords.entries) {
-            io.out << separator << Utf8FromCp1252(word);
+            io.out << separator << ShownText(word);
             separator = ", ";
         }
         io.out << "\n";
     }
     io.out << "Items (" << db.Items().entries.size() << "):\n";
     for (const auto& item : db.Items().entries) {
-        io.out << "  " << Utf8FromCp1252(item->name) << "  (" << item->entered.month << "/"
+        io.out << "  " << ShownText(item->name) << "  (" << item->entered.month << "/"
                << item->entered.day << "/" << item->entered.year
-               << ")  key words: " << Utf8FromCp1252(item->keyWords) << "\n";
-        std::string text = Utf8FromCp1252(item->text);
-        for (std::size_t at = 0; (at = text.find("\r\n", at)) != std::string::npos;)
-            text.replace(at, 2, "\n    ");
+               << ")  key words: " << ShownText(item->keyWords) << "\n";
+        std::string text;
+        std::size_t from = 0;
+        for (std::size_t at; (at = item->text.find("\r\n", from)) != std::string::npos;
+             from = at + 2)
+            text += ShownText(std::string_view(item->text).substr(from, at - from)) + "\n    ";
+        text += ShownText(std::string_view(item->text).substr(from));
         if (!text.empty()) io.out << "    " << text << "\n";
     }
     if (db.font.chosen != 0) {
-        io.out << "Font: " << Utf8FromCp1252(db.font.font.FaceName()) << ", height "
+        io.out << "Font: " << ShownText(db.font.font.FaceName()) << ", height "
                << db.font.font.lfHeight << ", " << db.font.pointSize << " pt\n";
     } else {
         io.out << "Font: none chosen\n";

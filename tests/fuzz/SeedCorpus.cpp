@@ -1,0 +1,88 @@
+// Writes the fuzz targets' seed corpus: a few small, valid files of each
+// kind, made by the project's own writers, one folder per target.
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "contavo/addressbook/BookFile.h"
+#include "contavo/settings/SettingsFile.h"
+#include "launcher/archive/Compressor.h"
+#include "launcher/archive/Packer.h"
+#include "notavo/database/DatabaseFile.h"
+
+using namespace brindle;
+namespace fs = std::filesystem;
+
+namespace {
+
+void Put(const fs::path& folder, const std::string& name, const std::string& bytes) {
+    fs::create_directories(folder);
+    std::ofstream(folder / name, std::ios::binary) << bytes;
+}
+
+std::string Letter() {
+    return "Dear Sir,\r\nthe order of 12 May arrived.\r\nthe order of 14 May did not.\r\n";
+}
+
+RecordList Records(int count) {
+    RecordList records;
+    for (int k = 0; k < count; ++k) {
+        ContactRecord record = BlankRecord();
+        record[LastName] = "Name" + std::to_string(k);
+        record[FirstName] = "First";
+        record[City] = k % 2 ? "Bath" : "";
+        record[Notes] = k == 1 ? Letter() : "";
+        record.year = static_cast<std::uint16_t>(1990 + k);
+        record.month = 5;
+        record.day = 2;
+        records.Append(record);
+    }
+    return records;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: fuzz_seeds FOLDER\n";
+        return 2;
+    }
+    const fs::path root = argv[1];
+    for (const int count : {0, 1, 3})
+        Put(root / "book", "records" + std::to_string(count) + ".wab",
+            SerializeBook(Records(count), FontRecord::NoFont()).Data());
+
+    Settings settings;
+    Put(root / "settings", "defaults.set", SerializeSettings(settings).Data());
+    settings.currentLabelForm = "Avery 5160";
+    settings.labelUnits = 0;
+    settings.delimiter = 1;
+    Put(root / "settings", "chosen.set", SerializeSettings(settings).Data());
+
+    InfoDatabase db;
+    Put(root / "database", "empty.dab", SerializeDatabase(db).Data());
+    Category* home = db.AddCategory("Home");
+    home->keyWords.entries = {"bills", "car"};
+    db.AddItem("Insurance", "Renew in May", "car bills", Date{1994, 5, 2});
+    db.AddItem("Letter", Letter(), "", Date{1995, 1, 9});
+    Put(root / "database", "filled.dab", SerializeDatabase(db).Data());
+
+    PackOptions stored;
+    stored.compress = false;
+    stored.memberName = "README.TXT";
+    PackOptions chunked;
+    chunked.chunkSize = 40;
+    chunked.memberName = "LETTER.TXT";
+    Put(root / "archive", "stored.arc", PackArchive(Letter(), stored).front());
+    Put(root / "archive", "compressed.arc", PackArchive(Letter(), {}).front());
+    Put(root / "archive", "chunks.arc", PackArchive(Letter() + Letter(), chunked).front());
+    Put(root / "archive", "empty.arc", PackArchive("", stored).front());
+
+    Put(root / "expander", "empty", Compress(""));
+    Put(root / "expander", "letter", Compress(Letter()));
+    Put(root / "expander", "repeats", Compress(std::string(300, 'a') + Letter() + Letter()));
+    return 0;
+}

@@ -1,0 +1,45 @@
+#include "TableText.h"
+
+#include <cstdio>
+
+#include "kit/text/Cp1252.h"
+
+namespace brindle::cli {
+
+namespace {
+
+bool IsControl(unsigned char c) {
+    return c < 0x20 || c == 0x7F;
+}
+
+// Each byte as one shown unit: itself, or its escape.
+std::string Unit(char c, bool inCell) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (inCell && (c == '\t' || c == '\r' || c == '\n')) return " ";
+    if (!IsControl(byte)) return std::string(1, c);
+    char escape[8];
+    std::snprintf(escape, sizeof escape, "\\x%02X", byte);
+    return escape;
+}
+
+} // namespace
+
+std::string ShownText(std::string_view cp1252) {
+    std::string shown;
+    for (const char c : cp1252)
+        shown += Unit(c, false);
+    return Utf8FromCp1252(shown);
+}
+
+std::string TableCell(std::string_view cp1252, std::size_t width) {
+    std::string cell;
+    for (const char c : cp1252) {
+        const std::string unit = Unit(c, true);
+        if (cell.size() + unit.size() > width) break;
+        cell += unit;
+    }
+    cell.resize(width, ' ');
+    return Utf8FromCp1252(cell);
+}
+
+} // namespace brindle::cli
