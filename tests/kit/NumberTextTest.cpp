@@ -21,10 +21,20 @@ TEST(NumberText, FixedPointAndCNotationWhateverTheLocale) {
     const struct {
         const char* text;
         std::optional<double> value;
-    } cases[] = {{"12.5", 12.5}, {"+.5", 0.5},           {"-2", -2},           {"1e3", 1000},
-                 {"12.", 12},    {"1e999", std::nullopt}, {"inf", std::nullopt}, {"0x10", std::nullopt},
-                 {"", std::nullopt}, {"+-1", std::nullopt}, {"5 ", std::nullopt}, {"1,5", std::nullopt}};
-    for (const auto& c : cases) EXPECT_EQ(ParseDecimal(c.text), c.value) << c.text;
+    } cases[] = {{"12.5", 12.5},
+                 {"+.5", 0.5},
+                 {"-2", -2},
+                 {"1e3", 1000},
+                 {"12.", 12},
+                 {"1e999", std::nullopt},
+                 {"inf", std::nullopt},
+                 {"0x10", std::nullopt},
+                 {"", std::nullopt},
+                 {"+-1", std::nullopt},
+                 {"5 ", std::nullopt},
+                 {"1,5", std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseDecimal(c.text), c.value) << c.text;
     std::setlocale(LC_NUMERIC, "C");
 }
 
