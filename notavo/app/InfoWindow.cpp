@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QScrollArea>
 
 #include "kit/ui/Cp1252Fields.h"
 #include "kit/ui/FilePaths.h"
@@ -41,15 +40,11 @@ InfoWindow::InfoWindow(NotavoFrame& frame, NotavoDocument document)
 InfoWindow::~InfoWindow() = default;
 
 void InfoWindow::BuildControls() {
-    // The controls keep their places; a window made smaller than they need
-    // scrolls rather than hiding them.
-    auto* scroller = new QScrollArea(this);
-    scroller->setFrameShape(QFrame::NoFrame);
+    // The controls keep their places; the window never gets smaller than
+    // the right and bottom edges of the last of them.
     auto* form = new QWidget;
-    form->setMinimumSize(480, 320);
-    scroller->setWidget(form);
-    scroller->setWidgetResizable(true);
-    setWidget(scroller);
+    form->setMinimumSize(470, 315);
+    setWidget(form);
     form->setFont(ui::FontFromLogFont(DefaultLogFont()));
 
     const auto label = [&](const char* text, int x, int y, int w) {

@@ -49,7 +49,7 @@ InfoWindow* NotavoFrame::AddWindow(InfoWindow* window) {
     mdi_->addSubWindow(window);
     // A new window never hides one exactly: it moves down and right until
     // its corner is free.
-    QPoint corner = window->pos();
+    QPoint corner(10, 10);
     const auto taken = [&](const QPoint& p) {
         const QList<QMdiSubWindow*> windows = mdi_->subWindowList();
         return std::any_of(windows.begin(), windows.end(), [&](QMdiSubWindow* other) {
