@@ -173,7 +173,8 @@ void InfoWindow::OnSelected(QListView* list, Outcome (InfoBrowser::*select)(int)
 }
 
 void InfoWindow::Apply(const Outcome& outcome) {
-    if (!outcome.message.empty()) frame_.Dialogs().Message(&frame_, ui::FromCp1252(outcome.message));
+    if (!outcome.message.empty())
+        frame_.Dialogs().Message(&frame_, ui::FromCp1252(outcome.message));
     for (const auto& [field, text] : outcome.fields)
         PutField(field, text);
     if (outcome.focus) {
@@ -219,9 +220,9 @@ ItemFields InfoWindow::ReadItemFields() const {
 void InfoWindow::ApplyWindowFont() {
     if (!document_.database.font.chosen) return;
     const QFont font = ui::ScreenFontFromLogFont(document_.database.font.font);
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             categoryList_, keyWordList_, itemList_, categoryField_, keyWordField_, itemName_,
-             itemText_, itemKeyWords_})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{categoryList_, keyWordList_, itemList_, categoryField_,
+                                         keyWordField_, itemName_, itemText_, itemKeyWords_})
         w->setFont(font);
 }
 

@@ -65,8 +65,7 @@ bool InfoWindow::SaveAs() {
     request.owner = this;
     // The file's own name in the folder it lies in, however its path was given.
     if (!document_.path.empty()) {
-        request.fileName =
-            ui::PathText(std::filesystem::path(document_.path).filename().string());
+        request.fileName = ui::PathText(std::filesystem::path(document_.path).filename().string());
         request.initialFolder = ui::AbsoluteFolderOf(document_.path);
     } else {
         request.fileName = ui::PathText(document_.title);
@@ -94,8 +93,8 @@ void InfoWindow::SelectWindowFont() {
     request.font = record.font;
     request.initFromFont = record.HasFont();
     // The colour word goes to the dialog sign-extended.
-    request.colour =
-        static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<std::int16_t>(record.colour)));
+    request.colour = static_cast<std::uint32_t>(
+        static_cast<std::int32_t>(static_cast<std::int16_t>(record.colour)));
     const auto choice = frame_.Dialogs().ChooseFont(request);
     if (!choice) return;
     record.font = choice->font;

@@ -51,9 +51,8 @@ NotavoFrame::NotavoFrame(ui::SystemDialogs& dialogs, std::string settingsPath)
     client_->installEventFilter(this);
     mdi_ = new QMdiArea(client_);
     mdi_->setActivationOrder(QMdiArea::CreationOrder);
-    toolbar_ =
-        new ui::Toolbar(client_, this, resources::ToolbarDefinition({0, "IDS_TOOLBAR"}),
-                        resources::ToolbarBitmap, ToolbarTop);
+    toolbar_ = new ui::Toolbar(client_, this, resources::ToolbarDefinition({0, "IDS_TOOLBAR"}),
+                               resources::ToolbarBitmap, ToolbarTop);
     setCentralWidget(client_);
 
     menus_ = std::make_unique<ui::CommandMenus>(menuBar(), MainMenu(),
@@ -65,7 +64,8 @@ NotavoFrame::NotavoFrame(ui::SystemDialogs& dialogs, std::string settingsPath)
     const QList<QAction*> popups = menuBar()->actions();
     if (popups.size() > 3 && popups[3]->menu() != nullptr) {
         QMenu* windowMenu = popups[3]->menu();
-        connect(windowMenu, &QMenu::aboutToShow, this, [this, windowMenu] { ListWindows(windowMenu); });
+        connect(windowMenu, &QMenu::aboutToShow, this,
+                [this, windowMenu] { ListWindows(windowMenu); });
     }
     fileFilter = StringResource(StrDatabaseFileFilter);
     SetUpCommands();
@@ -113,8 +113,7 @@ void NotavoFrame::SetUpCommands() {
 }
 
 void NotavoFrame::Dispatch(int command) {
-    if (InfoWindow* window = ActiveWindow();
-        window != nullptr && window->Commands().Run(command))
+    if (InfoWindow* window = ActiveWindow(); window != nullptr && window->Commands().Run(command))
         return;
     Commands().Run(command);
 }

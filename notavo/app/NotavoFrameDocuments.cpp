@@ -107,7 +107,8 @@ void NotavoFrame::ListWindows(QMenu* menu) {
     mark(menu->addSeparator());
     int number = 1;
     for (InfoWindow* window : windows) {
-        QAction* entry = mark(menu->addAction(QString("&%1 %2").arg(number++).arg(window->windowTitle())));
+        QAction* entry =
+            mark(menu->addAction(QString("&%1 %2").arg(number++).arg(window->windowTitle())));
         entry->setCheckable(true);
         entry->setChecked(window == ActiveWindow());
         connect(entry, &QAction::triggered, this, [this, w = QPointer<InfoWindow>(window)] {

@@ -142,13 +142,11 @@ Outcome InfoBrowser::DeleteCategory(const std::function<bool()>& confirm) {
     if (!current_->keyWords.entries.empty() && !confirm()) return {};
     // The row that goes is the current category's own: after a rename the
     // selection may have moved to another entry starting with the same text.
-    const int listed = categories_.Text(row) == current_->name
-                           ? row
-                           : [&] {
-                                 for (int k = 1; k < categories_.Count(); ++k)
-                                     if (categories_.Text(k) == current_->name) return k;
-                                 return row;
-                             }();
+    const int listed = categories_.Text(row) == current_->name ? row : [&] {
+        for (int k = 1; k < categories_.Count(); ++k)
+            if (categories_.Text(k) == current_->name) return k;
+        return row;
+    }();
     database_.RemoveCategory(current_);
     current_ = nullptr;
     keyWords_.Clear();
@@ -203,8 +201,7 @@ Outcome InfoBrowser::DeleteKeyWord() {
 }
 
 std::string InfoBrowser::FileNewItem(const ItemFields& fields) {
-    if (database_.AddItem(fields.name, fields.text, fields.keyWords) == nullptr)
-        return kNoRoomItem;
+    if (database_.AddItem(fields.name, fields.text, fields.keyWords) == nullptr) return kNoRoomItem;
     items_.Add(fields.name);
     return {};
 }

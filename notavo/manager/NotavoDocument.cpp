@@ -23,9 +23,9 @@ std::string NotavoDocument::SaveQuestion() const {
 std::uint16_t ReadPlacement(const std::string& path) {
     const FileContent content = ReadWholeFile(path);
     if (!content.ok || content.data.size() < 2) return PlacementHorizontal;
-    const auto value = static_cast<std::uint16_t>(
-        static_cast<unsigned char>(content.data[0]) |
-        (static_cast<unsigned char>(content.data[1]) << 8));
+    const auto value =
+        static_cast<std::uint16_t>(static_cast<unsigned char>(content.data[0]) |
+                                   (static_cast<unsigned char>(content.data[1]) << 8));
     return value == PlacementLeft || value == PlacementRight ? value : PlacementHorizontal;
 }
 

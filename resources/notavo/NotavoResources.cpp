@@ -56,8 +56,8 @@ MenuTable MainMenu() {
 AcceleratorTable MainAccelerators() {
     // Alt+X stands for both letter cases: a shortcut ignores the case of its letter.
     return {
-        {"F3", CmNew},     {"Alt+X", CmExit},       {"F9", CmSearchText},   {"F10", CmSearchDate},
-        {"F1", CmAbout},   {"Shift+F5", CmCascade}, {"Shift+F4", CmTile},
+        {"F3", CmNew},   {"Alt+X", CmExit},       {"F9", CmSearchText}, {"F10", CmSearchDate},
+        {"F1", CmAbout}, {"Shift+F5", CmCascade}, {"Shift+F4", CmTile},
     };
 }
 

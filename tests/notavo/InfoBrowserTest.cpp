@@ -229,8 +229,9 @@ TEST_F(InfoBrowserTest, ItemChangeReplacesTheItemAndRestampsIt) {
     browser_->SelectItem(Row(browser_->Items(), "Lamp"));
     EXPECT_EQ(browser_->ChangeItem({"", "x", ""}).message,
               "Please type in an item name before adding it to the database");
-    EXPECT_EQ(browser_->ChangeItem({"Note", "x", ""}).message,
-              "An item with that name already exists. Please choose a different name for this item.");
+    EXPECT_EQ(
+        browser_->ChangeItem({"Note", "x", ""}).message,
+        "An item with that name already exists. Please choose a different name for this item.");
     EXPECT_EQ(db_.FindItem("Lamp")->entered, (Date{1994, 5, 3}));
 
     const Outcome outcome = browser_->ChangeItem({"Lamp", "New bulb", "desk"});

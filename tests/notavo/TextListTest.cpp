@@ -28,10 +28,11 @@ TEST(FoldedText, ContainsAnywhereWithoutRegardToCase) {
         const char* needle;
         bool found;
     } cases[] = {
-        {"Carpet, Bills", "car", true}, {"car", "car", true},     {"the CAR", "car", true},
-        {"", "car", false},             {"ca", "car", false},     {"anything", "", false},
-        {"cAr", "CaR", true},           {"\xC9t\xE9", "\xE9", true}, {"\xC9t\xC9", "\xE9", false},
-        {"ccar", "car", true},
+        {"Carpet, Bills", "car", true}, {"car", "car", true},
+        {"the CAR", "car", true},       {"", "car", false},
+        {"ca", "car", false},           {"anything", "", false},
+        {"cAr", "CaR", true},           {"\xC9t\xE9", "\xE9", true},
+        {"\xC9t\xC9", "\xE9", false},   {"ccar", "car", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ContainsFolded(c.text, c.needle), c.found) << c.text << " / " << c.needle;
@@ -54,13 +55,14 @@ TEST(TextList, SortsWithoutRegardToCaseBelowTheFixedRow) {
     list.SetObserver(&recorder);
     list.InsertFixed(" -Show All-");
     list.Fill({"work", "Home", "apple", "Work"});
-    EXPECT_EQ(list.Rows(), (std::vector<std::string>{" -Show All-", "apple", "Home", "work", "Work"}));
+    EXPECT_EQ(list.Rows(),
+              (std::vector<std::string>{" -Show All-", "apple", "Home", "work", "Work"}));
     // Equal texts keep their order; a new one goes after them.
     EXPECT_EQ(list.Add("WORK"), 5);
     EXPECT_EQ(list.Add("!"), 1); // sorts before letters, but stays below the fixed row
     EXPECT_EQ(list.Add("Bills"), 3);
-    EXPECT_EQ(recorder.log, (std::vector<std::string>{"insert 0", "reset", "insert 5", "insert 1",
-                                                      "insert 3"}));
+    EXPECT_EQ(recorder.log,
+              (std::vector<std::string>{"insert 0", "reset", "insert 5", "insert 1", "insert 3"}));
 }
 
 TEST(TextList, SelectionFollowsItsRow) {
@@ -88,7 +90,7 @@ TEST(TextList, FindsTheFirstRowStartingWithATextAndWrapsAround) {
         int after;
         int row;
     } cases[] = {
-        {"beta", -1, 1}, {"BETA", 1, 2}, {"beta", 2, 1}, {"a", 0, 0},
+        {"beta", -1, 1}, {"BETA", 1, 2}, {"beta", 2, 1},  {"a", 0, 0},
         {"", -1, 0},     {"x", -1, -1},  {"Gamma", 3, 3},
     };
     for (const auto& c : cases)

@@ -12,7 +12,6 @@ namespace {
 using Window = NotavoTest;
 using Strings = std::vector<std::string>;
 
-
 TEST_F(Window, EverythingMadeIsFoundAgainAfterSavingAndReopening) {
     frame_->SetUp("");
     InfoWindow* w = Active();

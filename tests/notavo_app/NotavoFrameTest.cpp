@@ -121,9 +121,8 @@ TEST_F(Frame, AReadOnlyFileOpensButSavingItIsRefusedAndTheMarkStays) {
     InfoWindow* window = Active();
     ASSERT_NE(window, nullptr);
     AddCategory(window, "Garden");
-    dialogs_.ExpectMessageStartingWith("Could not save file \"" + QString::fromStdString(path) +
-                                           "\".",
-                                       "Message");
+    dialogs_.ExpectMessageStartingWith(
+        "Could not save file \"" + QString::fromStdString(path) + "\".", "Message");
     frame_->Dispatch(CmSave);
     EXPECT_TRUE(window->Document().changed);
     EXPECT_EQ(ReadDatabase(path).database.Categories().entries.size(), 2u);

@@ -41,7 +41,7 @@ public:
     void ExpectInput(const QString& caption, std::optional<QString> reply);
     bool Done() const { return script_.empty(); }
 
-    std::vector<Prompt> prompts; // every prompt shown, in order
+    std::vector<Prompt> prompts;      // every prompt shown, in order
     std::vector<QString> inputStarts; // the text each input box started with
 
     ui::Answer MessageBox(QWidget* owner, const QString& text, const QString& caption,
