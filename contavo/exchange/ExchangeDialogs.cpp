@@ -27,9 +27,10 @@ constexpr const char* kTextFilter = "Text Files[*.TXT]|*.txt|All Files[*.*]|*.*|
 } // namespace
 
 ExchangeDialog::ExchangeDialog(QWidget* owner, ui::SystemDialogs& dialogs, QWidget* mainWindow,
-                               std::uint8_t& delimiter, const QString& chosenCaption, const QString& actionText)
-    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), dialogs_(dialogs), mainWindow_(mainWindow),
-      delimiter_(delimiter) {
+                               std::uint8_t& delimiter, const QString& chosenCaption,
+                               const QString& actionText)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), dialogs_(dialogs),
+      mainWindow_(mainWindow), delimiter_(delimiter) {
     setModal(true);
     setFixedSize(420, 300);
     setStyleSheet("ExchangeDialog { border: 2px solid palette(dark); }");
@@ -72,14 +73,18 @@ ExchangeDialog::ExchangeDialog(QWidget* owner, ui::SystemDialogs& dialogs, QWidg
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void ExchangeDialog::Fill(const std::vector<std::string>& chosen, const std::vector<std::string>& available) {
-    for (const std::string& name : chosen) chosen_->addItem(ui::FromCp1252(name));
-    for (const std::string& name : available) available_->addItem(ui::FromCp1252(name));
+void ExchangeDialog::Fill(const std::vector<std::string>& chosen,
+                          const std::vector<std::string>& available) {
+    for (const std::string& name : chosen)
+        chosen_->addItem(ui::FromCp1252(name));
+    for (const std::string& name : available)
+        available_->addItem(ui::FromCp1252(name));
 }
 
 std::vector<std::string> ExchangeDialog::ChosenNames() const {
     std::vector<std::string> names;
-    for (int k = 0; k < chosen_->count(); ++k) names.push_back(ui::ToCp1252(chosen_->item(k)->text()));
+    for (int k = 0; k < chosen_->count(); ++k)
+        names.push_back(ui::ToCp1252(chosen_->item(k)->text()));
     return names;
 }
 
@@ -103,7 +108,8 @@ void ExchangeDialog::DeleteSelected() {
 
 ExportDialog::ExportDialog(QWidget* owner, ui::SystemDialogs& dialogs, QWidget* mainWindow,
                            std::uint8_t& delimiter, Book book)
-    : ExchangeDialog(owner, dialogs, mainWindow, delimiter, "Fields to Export:", "Export"), book_(std::move(book)) {
+    : ExchangeDialog(owner, dialogs, mainWindow, delimiter, "Fields to Export:", "Export"),
+      book_(std::move(book)) {
     Fill({}, ExchangeFieldNames(book_.checkBox1Caption, book_.checkBox2Caption));
 }
 
@@ -131,19 +137,20 @@ void ExportDialog::Act() {
         error = WriteFileAtomically(path, ExportText(*book_.records, layout));
     }
     if (!error.empty()) {
-        dialogs_.MessageBox(this, "Could not export to \"" + choice->path + "\".\n\n" + ui::PathText(error), "Message",
-                            ui::Buttons::Ok, ui::Icon::Stop);
+        dialogs_.MessageBox(
+            this, "Could not export to \"" + choice->path + "\".\n\n" + ui::PathText(error),
+            "Message", ui::Buttons::Ok, ui::Icon::Stop);
         return;
     }
     dialogs_.Message(mainWindow_, "Export was successful");
     accept();
 }
 
-ImportDialog::ImportDialog(QWidget* owner, ui::SystemDialogs& dialogs, QWidget* mainWindow, std::uint8_t& delimiter,
-                           std::optional<SortedTextCollection>& remembered,
+ImportDialog::ImportDialog(QWidget* owner, ui::SystemDialogs& dialogs, QWidget* mainWindow,
+                           std::uint8_t& delimiter, std::optional<SortedTextCollection>& remembered,
                            std::function<void(const std::string&)> progress)
-    : ExchangeDialog(owner, dialogs, mainWindow, delimiter, "Fields to Import:", "Import"), remembered_(remembered),
-      progress_(std::move(progress)) {
+    : ExchangeDialog(owner, dialogs, mainWindow, delimiter, "Fields to Import:", "Import"),
+      remembered_(remembered), progress_(std::move(progress)) {
     const ImportLists lists = InitialImportLists(remembered_);
     Fill(lists.chosen, lists.available);
 }
@@ -162,8 +169,9 @@ void ImportDialog::Act() {
     const FileContent file = ReadWholeFile(path);
     if (!file.ok) {
         busy.reset();
-        dialogs_.MessageBox(this, "Could not open file \"" + choice->path + "\".\n\n" + ui::PathText(file.error),
-                            "Message", ui::Buttons::Ok, ui::Icon::Stop);
+        dialogs_.MessageBox(
+            this, "Could not open file \"" + choice->path + "\".\n\n" + ui::PathText(file.error),
+            "Message", ui::Buttons::Ok, ui::Icon::Stop);
         return;
     }
     ImportLayout layout;

@@ -29,20 +29,21 @@ class ExchangeDialog : public QDialog {
 public:
     ui::DndListBox* Chosen() const { return chosen_; }       // control 123
     ui::DndListBox* Available() const { return available_; } // control 124
-    QPushButton* AddButton() const { return add_; }           // 125
-    QPushButton* DeleteButton() const { return delete_; }     // 126
-    QRadioButton* CommaButton() const { return comma_; }      // 149
-    QRadioButton* TabButton() const { return tab_; }          // 150
-    QPushButton* ActionButton() const { return action_; }     // 127
-    QPushButton* CancelButton() const { return cancel_; }     // 2
+    QPushButton* AddButton() const { return add_; }          // 125
+    QPushButton* DeleteButton() const { return delete_; }    // 126
+    QRadioButton* CommaButton() const { return comma_; }     // 149
+    QRadioButton* TabButton() const { return tab_; }         // 150
+    QPushButton* ActionButton() const { return action_; }    // 127
+    QPushButton* CancelButton() const { return cancel_; }    // 2
 
     std::vector<std::string> ChosenNames() const; // Windows-1252, in column order
 
 protected:
     // `delimiter` is the program's choice (0 comma, 1 tab), set at once by
     // the radio buttons.
-    ExchangeDialog(QWidget* owner, ui::SystemDialogs& dialogs, QWidget* mainWindow, std::uint8_t& delimiter,
-                   const QString& chosenCaption, const QString& actionText);
+    ExchangeDialog(QWidget* owner, ui::SystemDialogs& dialogs, QWidget* mainWindow,
+                   std::uint8_t& delimiter, const QString& chosenCaption,
+                   const QString& actionText);
     void Fill(const std::vector<std::string>& chosen, const std::vector<std::string>& available);
     virtual void Act() = 0;
 
@@ -69,13 +70,13 @@ class ExportDialog : public ExchangeDialog {
 public:
     struct Book {
         const RecordList* records = nullptr;
-        std::string path;  // the system's bytes; empty without a file
+        std::string path; // the system's bytes; empty without a file
         std::string title;
         std::string checkBox1Caption;
         std::string checkBox2Caption;
     };
-    ExportDialog(QWidget* owner, ui::SystemDialogs& dialogs, QWidget* mainWindow, std::uint8_t& delimiter,
-                 Book book);
+    ExportDialog(QWidget* owner, ui::SystemDialogs& dialogs, QWidget* mainWindow,
+                 std::uint8_t& delimiter, Book book);
 
 protected:
     void Act() override;
@@ -92,8 +93,9 @@ public:
         RecordList records;
         std::string title; // the file's name with "WAB" for its last three characters
     };
-    ImportDialog(QWidget* owner, ui::SystemDialogs& dialogs, QWidget* mainWindow, std::uint8_t& delimiter,
-                 std::optional<SortedTextCollection>& remembered, std::function<void(const std::string&)> progress);
+    ImportDialog(QWidget* owner, ui::SystemDialogs& dialogs, QWidget* mainWindow,
+                 std::uint8_t& delimiter, std::optional<SortedTextCollection>& remembered,
+                 std::function<void(const std::string&)> progress);
     std::optional<Result>& TakeResult() { return result_; }
 
 protected:

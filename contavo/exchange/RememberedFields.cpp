@@ -11,11 +11,13 @@ ImportLists InitialImportLists(const std::optional<SortedTextCollection>& rememb
     const std::vector<std::string> names = ExchangeFieldNames(ImportCheckBox1, ImportCheckBox2);
     for (const std::string& name : names) {
         if (name == IgnoreField) continue;
-        const bool kept = remembered && std::find(remembered->entries.begin(), remembered->entries.end(), name) !=
-                                            remembered->entries.end();
+        const bool kept =
+            remembered && std::find(remembered->entries.begin(), remembered->entries.end(), name) !=
+                              remembered->entries.end();
         if (!kept) lists.available.push_back(name);
     }
-    for (int k = 0; k < IgnoreFieldCount; ++k) lists.available.emplace_back(IgnoreField);
+    for (int k = 0; k < IgnoreFieldCount; ++k)
+        lists.available.emplace_back(IgnoreField);
     if (remembered) lists.chosen = remembered->entries;
     return lists;
 }
@@ -24,7 +26,8 @@ SortedTextCollection RememberImportFields(const std::vector<std::string>& chosen
     SortedTextCollection remembered;
     remembered.limit = 10;
     remembered.delta = 5;
-    for (const std::string& name : chosen) remembered.Insert(name);
+    for (const std::string& name : chosen)
+        remembered.Insert(name);
     return remembered;
 }
 

@@ -13,12 +13,17 @@ namespace brindle::ui {
 
 namespace {
 
-void* PairParam(int low, int high) { return reinterpret_cast<void*>(static_cast<std::uintptr_t>(DndPair(low, high))); }
-unsigned long ParamPair(void* lParam) { return static_cast<unsigned long>(reinterpret_cast<std::uintptr_t>(lParam)); }
+void* PairParam(int low, int high) {
+    return reinterpret_cast<void*>(static_cast<std::uintptr_t>(DndPair(low, high)));
+}
+unsigned long ParamPair(void* lParam) {
+    return static_cast<unsigned long>(reinterpret_cast<std::uintptr_t>(lParam));
+}
 
 } // namespace
 
-DndListBox::DndListBox(QWidget* dialog, bool moveItems) : QListWidget(dialog), moveItems_(moveItems) {
+DndListBox::DndListBox(QWidget* dialog, bool moveItems)
+    : QListWidget(dialog), moveItems_(moveItems) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setDragEnabled(false);
     setUniformItemSizes(true);
@@ -27,7 +32,8 @@ DndListBox::DndListBox(QWidget* dialog, bool moveItems) : QListWidget(dialog), m
 
 std::vector<std::string> DndListBox::Texts() const {
     std::vector<std::string> texts;
-    for (int k = 0; k < count(); ++k) texts.push_back(item(k)->text().toStdString());
+    for (int k = 0; k < count(); ++k)
+        texts.push_back(item(k)->text().toStdString());
     return texts;
 }
 
@@ -42,7 +48,8 @@ void DndListBox::SelectByPrefix(const QString& text, int after) {
     if (row >= 0) setCurrentRow(row);
 }
 
-std::intptr_t DndListBox::Send(QWidget* list, unsigned message, std::uintptr_t wParam, void* lParam) {
+std::intptr_t DndListBox::Send(QWidget* list, unsigned message, std::uintptr_t wParam,
+                               void* lParam) {
     PrivateMessage event(message, wParam, lParam);
     QApplication::sendEvent(list, &event);
     return event.result;
@@ -59,25 +66,37 @@ bool DndListBox::event(QEvent* event) {
 
 std::intptr_t DndListBox::Message(unsigned message, std::uintptr_t wParam, void* lParam) {
     switch (message) {
-    case wm_DndMoveItem: MoveItem(DndPairLow(ParamPair(lParam)), DndPairHigh(ParamPair(lParam))); return 0;
+    case wm_DndMoveItem:
+        MoveItem(DndPairLow(ParamPair(lParam)), DndPairHigh(ParamPair(lParam)));
+        return 0;
     case wm_DndDrop: {
         auto* source = dynamic_cast<DndListBox*>(reinterpret_cast<QObject*>(wParam));
-        return source != nullptr && Drop(source, DndPairLow(ParamPair(lParam)), DndPairHigh(ParamPair(lParam))) ? 1 : 0;
+        return source != nullptr &&
+                       Drop(source, DndPairLow(ParamPair(lParam)), DndPairHigh(ParamPair(lParam)))
+                   ? 1
+                   : 0;
     }
-    case wm_DndGetClipRect: *static_cast<QRect*>(lParam) = dragClip_; return 0;
+    case wm_DndGetClipRect:
+        *static_cast<QRect*>(lParam) = dragClip_;
+        return 0;
     case wm_DndSetClipRect:
         dragClip_ = *static_cast<QRect*>(lParam);
         clipSetByMessage_ = true;
         return 0;
-    case wm_DndRemoveItem: RemoveItem(static_cast<int>(wParam)); return 0;
-    case wm_DndSetSelectAfterRemove: selectAfterRemove_ = (wParam & 0xFF) != 0; return 0;
+    case wm_DndRemoveItem:
+        RemoveItem(static_cast<int>(wParam));
+        return 0;
+    case wm_DndSetSelectAfterRemove:
+        selectAfterRemove_ = (wParam & 0xFF) != 0;
+        return 0;
     case wm_DndQueryDragClip:
         // The dialog may have moved since the list was set up: unless a
         // clip was set on purpose, it is the dialog's client area as it is now.
         if (!clipSetByMessage_) dragClip_ = DialogClip();
         *static_cast<QRect*>(lParam) = dragClip_;
         return 0;
-    default: return 0;
+    default:
+        return 0;
     }
 }
 
@@ -150,14 +169,18 @@ void DndListBox::mouseReleaseEvent(QMouseEvent* event) {
                 }
             } else {
                 QWidget* dialog = parentWidget();
-                QWidget* target = dialog != nullptr ? dialog->childAt(dialog->mapFromGlobal(global)) : nullptr;
-                while (target != nullptr && target->parentWidget() != dialog) target = target->parentWidget();
+                QWidget* target =
+                    dialog != nullptr ? dialog->childAt(dialog->mapFromGlobal(global)) : nullptr;
+                while (target != nullptr && target->parentWidget() != dialog)
+                    target = target->parentWidget();
                 auto* list = dynamic_cast<DndListBox*>(target);
-                if (list == nullptr || list == this || list->ClassName().compare("DndListBox", Qt::CaseInsensitive) != 0) {
+                if (list == nullptr || list == this ||
+                    list->ClassName().compare("DndListBox", Qt::CaseInsensitive) != 0) {
                     Beep();
                 } else {
                     const int s = currentRow();
-                    if (Send(list, wm_DndDrop, reinterpret_cast<std::uintptr_t>(static_cast<QObject*>(this)),
+                    if (Send(list, wm_DndDrop,
+                             reinterpret_cast<std::uintptr_t>(static_cast<QObject*>(this)),
                              PairParam(s, global.y())) != 0)
                         Send(this, wm_DndRemoveItem, static_cast<std::uintptr_t>(s), nullptr);
                 }

@@ -56,12 +56,12 @@ private:
 
     bool moveItems_;
     bool selectAfterRemove_ = false;
-    QRect dragClip_;          // screen coordinates
+    QRect dragClip_; // screen coordinates
     bool clipSetByMessage_ = false;
     bool dragging_ = false;
     bool outlineDrawn_ = false;
-    QRect itemRect_;          // the dragged item's rectangle when the drag began
-    QRect dragRect_;          // where the outline is drawn now
+    QRect itemRect_; // the dragged item's rectangle when the drag began
+    QRect dragRect_; // where the outline is drawn now
     QPoint lastPoint_;
     int beeps_ = 0;
 };

@@ -2,13 +2,14 @@
 
 #include <cstdint>
 
-
 namespace brindle {
 
 namespace {
 
 // Case is folded for a-z only, as everywhere in the suite.
-char Fold(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char Fold(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 } // namespace
 
@@ -44,7 +45,11 @@ unsigned long DndPair(int low, int high) {
            (static_cast<unsigned long>(static_cast<std::uint16_t>(high)) << 16);
 }
 
-int DndPairLow(unsigned long pair) { return static_cast<std::int16_t>(pair & 0xFFFF); }
-int DndPairHigh(unsigned long pair) { return static_cast<std::int16_t>((pair >> 16) & 0xFFFF); }
+int DndPairLow(unsigned long pair) {
+    return static_cast<std::int16_t>(pair & 0xFFFF);
+}
+int DndPairHigh(unsigned long pair) {
+    return static_cast<std::int16_t>((pair >> 16) & 0xFFFF);
+}
 
 } // namespace brindle

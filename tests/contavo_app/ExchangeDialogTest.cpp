@@ -36,7 +36,9 @@ void Choose(ExchangeDialog* dialog, std::initializer_list<const char*> names) {
     }
 }
 
-std::vector<std::string> Texts(ui::DndListBox* list) { return list->Texts(); }
+std::vector<std::string> Texts(ui::DndListBox* list) {
+    return list->Texts();
+}
 
 TEST_F(Exchange, ExportWritesTheChosenColumnsOfEveryRecord) {
     RecordList records;
@@ -61,7 +63,8 @@ TEST_F(Exchange, ExportWritesTheChosenColumnsOfEveryRecord) {
         dialog->DeleteButton()->click(); // City goes back to the end
         EXPECT_EQ(Texts(dialog->Available()).back(), "City");
 
-        dialogs_.ExpectSave(ui::FileChoice{QString::fromStdString(Path("PEOPLE.TXT")), "PEOPLE.TXT", 1});
+        dialogs_.ExpectSave(
+            ui::FileChoice{QString::fromStdString(Path("PEOPLE.TXT")), "PEOPLE.TXT", 1});
         dialogs_.ExpectMessage("Export was successful", "Message");
         dialog->ActionButton()->click();
         EXPECT_FALSE(dialog->isVisible());
@@ -72,14 +75,17 @@ TEST_F(Exchange, ExportWritesTheChosenColumnsOfEveryRecord) {
     EXPECT_EQ(request.initialFolder, QString::fromStdString(folder_.Dir().string()));
     EXPECT_EQ(request.filter, "Text Files[*.TXT]|*.txt|All Files[*.*]|*.*|");
     EXPECT_TRUE(request.overwritePrompt);
-    EXPECT_EQ(ReadWholeFile(Path("PEOPLE.TXT")).data, "Ann,Lee," + std::string(25, ' ') + "12.50,3/4/94,TRUE,\r\n");
+    EXPECT_EQ(ReadWholeFile(Path("PEOPLE.TXT")).data,
+              "Ann,Lee," + std::string(25, ' ') + "12.50,3/4/94,TRUE,\r\n");
 
     // A file that cannot be written is told; the dialog stays open.
     ASSERT_EQ(::chmod(Path("PEOPLE.TXT").c_str(), 0444), 0);
     WhileModal<ExportDialog>([&](ExportDialog* dialog) {
         dialog->TabButton()->click();
-        dialogs_.ExpectSave(ui::FileChoice{QString::fromStdString(Path("PEOPLE.TXT")), "PEOPLE.TXT", 1});
-        dialogs_.ExpectMessageStartingWith("Could not export to \"" + QString::fromStdString(Path("PEOPLE.TXT")) + "\".",
+        dialogs_.ExpectSave(
+            ui::FileChoice{QString::fromStdString(Path("PEOPLE.TXT")), "PEOPLE.TXT", 1});
+        dialogs_.ExpectMessageStartingWith("Could not export to \"" +
+                                               QString::fromStdString(Path("PEOPLE.TXT")) + "\".",
                                            "Message");
         dialog->ActionButton()->click();
         EXPECT_TRUE(dialog->isVisible());
@@ -89,12 +95,14 @@ TEST_F(Exchange, ExportWritesTheChosenColumnsOfEveryRecord) {
 }
 
 TEST_F(Exchange, ImportMakesANewBookAndRemembersItsColumns) {
-    ASSERT_EQ(WriteFileAtomically(Path("PEOPLE.TXT"), std::string("Ann,Lee,x\r\nBo,Brown\r\n")), "");
+    ASSERT_EQ(WriteFileAtomically(Path("PEOPLE.TXT"), std::string("Ann,Lee,x\r\nBo,Brown\r\n")),
+              "");
     frame_->SetUp("");
     WhileModal<ImportDialog>([&](ImportDialog* dialog) {
         EXPECT_TRUE(Texts(dialog->Chosen()).empty());
         Choose(dialog, {"First Name", "Last Name", "Ignore Field", "Ignore Field"});
-        dialogs_.ExpectOpen(ui::FileChoice{QString::fromStdString(Path("PEOPLE.TXT")), "PEOPLE.TXT", 1});
+        dialogs_.ExpectOpen(
+            ui::FileChoice{QString::fromStdString(Path("PEOPLE.TXT")), "PEOPLE.TXT", 1});
         dialogs_.ExpectMessage("Import was successful", "Message");
         dialog->ActionButton()->click();
     });
@@ -107,7 +115,8 @@ TEST_F(Exchange, ImportMakesANewBookAndRemembersItsColumns) {
 
     // The next import starts from the remembered columns, sorted, one Ignore Field.
     WhileModal<ImportDialog>([&](ImportDialog* dialog) {
-        EXPECT_EQ(Texts(dialog->Chosen()), (std::vector<std::string>{"First Name", "Ignore Field", "Last Name"}));
+        EXPECT_EQ(Texts(dialog->Chosen()),
+                  (std::vector<std::string>{"First Name", "Ignore Field", "Last Name"}));
         const std::vector<std::string> available = Texts(dialog->Available());
         EXPECT_EQ(std::count(available.begin(), available.end(), "Ignore Field"), 10);
         EXPECT_EQ(std::count(available.begin(), available.end(), "First Name"), 0);
@@ -115,9 +124,10 @@ TEST_F(Exchange, ImportMakesANewBookAndRemembersItsColumns) {
 
         // A file that cannot be read is told; the dialog stays open.
         std::filesystem::create_directory(Path("folder.txt"));
-        dialogs_.ExpectOpen(ui::FileChoice{QString::fromStdString(Path("folder.txt")), "folder.txt", 1});
-        dialogs_.ExpectMessageStartingWith("Could not open file \"" + QString::fromStdString(Path("folder.txt")) +
-                                               "\".",
+        dialogs_.ExpectOpen(
+            ui::FileChoice{QString::fromStdString(Path("folder.txt")), "folder.txt", 1});
+        dialogs_.ExpectMessageStartingWith("Could not open file \"" +
+                                               QString::fromStdString(Path("folder.txt")) + "\".",
                                            "Message");
         dialog->ActionButton()->click();
         EXPECT_TRUE(dialog->isVisible());
@@ -126,7 +136,8 @@ TEST_F(Exchange, ImportMakesANewBookAndRemembersItsColumns) {
     EXPECT_EQ(frame_->Books().size(), 2u);
 
     // The columns and the delimiter are kept in the settings file at closing.
-    dialogs_.ExpectMessage("Save changes to file \"Untitled #1?\"", "Address Book has Changed", ui::Answer::No);
+    dialogs_.ExpectMessage("Save changes to file \"Untitled #1?\"", "Address Book has Changed",
+                           ui::Answer::No);
     EXPECT_TRUE(frame_->close());
     const Settings kept = ReadSettings(Path("contavo.set"));
     ASSERT_TRUE(kept.rememberedImportFields.has_value());

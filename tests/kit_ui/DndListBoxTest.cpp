@@ -22,15 +22,18 @@ protected:
         right_->setGeometry(200, 10, 150, 200);
         button_ = new QPushButton("OK", &dialog_);
         button_->setGeometry(10, 240, 80, 30);
-        for (const char* name : {"A", "B", "C"}) left_->addItem(name);
-        for (const char* name : {"X", "Y"}) right_->addItem(name);
+        for (const char* name : {"A", "B", "C"})
+            left_->addItem(name);
+        for (const char* name : {"X", "Y"})
+            right_->addItem(name);
         dialog_.show();
     }
 
     static void Mouse(QWidget* list, QEvent::Type type, QPoint local, Qt::MouseButtons buttons) {
         QWidget* viewport = static_cast<DndListBox*>(list)->viewport();
         QMouseEvent event(type, local, viewport->mapToGlobal(local),
-                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
+                          Qt::NoModifier);
         QApplication::sendEvent(viewport, &event);
     }
     // Presses on a row of the list, moves, and releases at a point given in
@@ -42,7 +45,9 @@ protected:
         Mouse(list, QEvent::MouseMove, release, Qt::LeftButton);
         Mouse(list, QEvent::MouseButtonRelease, release, Qt::NoButton);
     }
-    QPoint RowPoint(DndListBox* list, int row) const { return list->visualItemRect(list->item(row)).center(); }
+    QPoint RowPoint(DndListBox* list, int row) const {
+        return list->visualItemRect(list->item(row)).center();
+    }
     // A point of another widget in `list`'s viewport coordinates.
     QPoint Over(DndListBox* list, QWidget* other, QPoint local) const {
         return list->viewport()->mapFromGlobal(other->mapToGlobal(local));
@@ -54,7 +59,9 @@ protected:
     QPushButton* button_ = nullptr;
 };
 
-std::vector<std::string> V(std::initializer_list<const char*> items) { return {items.begin(), items.end()}; }
+std::vector<std::string> V(std::initializer_list<const char*> items) {
+    return {items.begin(), items.end()};
+}
 
 TEST_F(TwoLists, DraggingWithinAListMovesTheItem) {
     Drag(left_, 0, RowPoint(left_, 2)); // A over C's row: inserted at to - 1
@@ -103,14 +110,17 @@ TEST_F(TwoLists, DroppingOnTheOtherListHandsTheItemOver) {
 }
 
 TEST_F(TwoLists, MessagesDoTheWorkOfTheReceivingList) {
-    const auto pair = [](int a, int b) { return reinterpret_cast<void*>(static_cast<std::uintptr_t>(DndPair(a, b))); };
+    const auto pair = [](int a, int b) {
+        return reinterpret_cast<void*>(static_cast<std::uintptr_t>(DndPair(a, b)));
+    };
     DndListBox::Send(left_, wm_DndMoveItem, 0, pair(2, 0));
     EXPECT_EQ(left_->Texts(), V({"C", "A", "B"}));
     DndListBox::Send(left_, wm_DndMoveItem, 0, pair(0, -1));
     EXPECT_EQ(left_->Texts(), V({"A", "B", "C"}));
 
     const int screenY = right_->viewport()->mapToGlobal(RowPoint(right_, 0)).y();
-    EXPECT_EQ(DndListBox::Send(right_, wm_DndDrop, reinterpret_cast<std::uintptr_t>(static_cast<QObject*>(left_)),
+    EXPECT_EQ(DndListBox::Send(right_, wm_DndDrop,
+                               reinterpret_cast<std::uintptr_t>(static_cast<QObject*>(left_)),
                                pair(2, screenY)),
               1);
     EXPECT_EQ(right_->Texts(), V({"C", "X", "Y"}));
