@@ -106,6 +106,12 @@ void InfoWindow::BuildControls() {
     const auto watch = [this](QListView* view, Outcome (InfoBrowser::*select)(int)) {
         connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 [this, view, select] { OnSelected(view, select); });
+        // Choosing the entry that is already selected chooses it again, so
+        // that a category can become current again after Category Add.
+        view->viewport()->installEventFilter(this);
+        connect(view, &QAbstractItemView::pressed, this, [this, select](const QModelIndex& index) {
+            if (index.row() == selectedAtPress_) Apply((browser_.*select)(index.row()));
+        });
     };
     watch(categoryList_, &InfoBrowser::SelectCategory);
     watch(keyWordList_, &InfoBrowser::SelectKeyWord);
@@ -162,6 +168,18 @@ QLineEdit* InfoWindow::Field(InfoField field) const {
 
 ui::MultiLineField* InfoWindow::ItemTextField() const {
     return itemText_;
+}
+
+bool InfoWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        selectedAtPress_ = -1;
+        for (QListView* view : {categoryList_, keyWordList_, itemList_})
+            if (watched == view->viewport()) {
+                const QModelIndexList rows = view->selectionModel()->selectedRows();
+                if (!rows.isEmpty()) selectedAtPress_ = rows.first().row();
+            }
+    }
+    return QMdiSubWindow::eventFilter(watched, event);
 }
 
 void InfoWindow::OnSelected(QListView* list, Outcome (InfoBrowser::*select)(int)) {

@@ -74,6 +74,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();
@@ -112,6 +113,8 @@ private:
     };
     std::map<InfoField, Given> given_;
     bool agreedToClose_ = false;
+    // The row that was selected when the mouse was last pressed in a list.
+    int selectedAtPress_ = -1;
 };
 
 } // namespace brindle::notavo

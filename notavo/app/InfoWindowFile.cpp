@@ -110,7 +110,10 @@ void InfoWindow::SearchByText() {
     // A cancelled box searches for its initial, empty reply.
     const auto reply = frame_.Dialogs().InputBox(this, "Search All Items By Text",
                                                  "Please enter text to search for:", "");
-    const std::string text = reply ? ui::ToCp1252(*reply).substr(0, TextReplyLength) : "";
+    // No item can hold a character Windows-1252 lacks, so such a reply finds nothing.
+    const std::string text = reply && ui::Cp1252CanHold(*reply)
+                                 ? ui::ToCp1252(*reply).substr(0, TextReplyLength)
+                                 : std::string();
     std::vector<std::string> found;
     {
         const ui::BusyCursor busy;
@@ -124,8 +127,12 @@ void InfoWindow::SearchByDate() {
     const auto reply =
         frame_.Dialogs().InputBox(this, "Search All Items By Date",
                                   "Enter date to search for in mm/dd/yy format:", DateReplyPattern);
-    const std::string text =
-        reply ? ui::ToCp1252(*reply).substr(0, DateReplyLength) : DateReplyPattern;
+    // A cancelled box reads its initial reply; a character Windows-1252 lacks
+    // is not part of any date.
+    const std::string text = !reply ? std::string(DateReplyPattern)
+                             : ui::Cp1252CanHold(*reply)
+                                 ? ui::ToCp1252(*reply).substr(0, DateReplyLength)
+                                 : std::string();
     Apply(browser_.ShowFound(brindle::SearchByDate(document_.database, text)));
 }
 

@@ -76,6 +76,18 @@ TEST_F(Window, RefusalsAreMessagesAndItemAddEmptiesTheFieldsAnyway) {
     EXPECT_TRUE(w->ItemTextField()->hasFocus());
     EXPECT_FALSE(w->Document().changed);
     EXPECT_TRUE(dialogs_.Done());
+
+    // After Category Add there is no current category until one is chosen,
+    // even the one still selected.
+    Click(w->CategoryList(), "Home");
+    AddCategory(w, "Garden");
+    dialogs_.ExpectMessage(
+        "Please select a category other than Show All before attempting to add a key word.",
+        "Message");
+    AddKeyWord(w, "pen");
+    Click(w->CategoryList(), "Home");
+    AddKeyWord(w, "pen");
+    EXPECT_EQ(Rows(w->KeyWordList()), (Strings{"bills", "car", "pen"}));
 }
 
 TEST_F(Window, CategoryDeleteAsksOnlyWhenItHoldsKeyWords) {
@@ -132,6 +144,7 @@ TEST_F(Window, TheItemViewHandsItsTextBackToTheField) {
     EXPECT_EQ(view->windowTitle(), "Item View");
     EXPECT_EQ(view->Field()->Text(), "New bulb");
     Type(view->Field(), "Two new bulbs");
+    testing::SaveScreenshot(view, "notavo-item-view");
     view->close();
     EXPECT_EQ(w->ItemTextField()->Text(), "Two new bulbs");
     EXPECT_FALSE(w->Document().changed); // only Change stores it
@@ -195,6 +208,10 @@ TEST_F(Window, SearchesAskWithTheirCaptionsAndFillTheItemList) {
     frame_->Dispatch(CmSearchDate);
     EXPECT_TRUE(Rows(w->ItemList()).empty());
     dialogs_.ExpectInput("Search All Items By Text", std::nullopt);
+    dialogs_.ExpectMessage("No Items Found", "Message");
+    frame_->Dispatch(CmSearchText);
+    // A character no item can hold is not dropped from the reply: nothing has it.
+    dialogs_.ExpectInput("Search All Items By Text", QString("May") + QChar(0x4E2D));
     dialogs_.ExpectMessage("No Items Found", "Message");
     frame_->Dispatch(CmSearchText);
     EXPECT_FALSE(w->Document().changed);
