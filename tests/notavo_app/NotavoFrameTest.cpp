@@ -1,4 +1,5 @@
 #include <QMdiArea>
+#include <QMenu>
 #include <QMenuBar>
 
 #include <filesystem>
@@ -78,6 +79,38 @@ TEST_F(Frame, CommandsFollowTheActiveWindowAndTheOpenWindows) {
     dialogs_.ExpectAbout();
     QTest::keyClick(frame_.get(), Qt::Key_F1);
     EXPECT_TRUE(dialogs_.Done());
+}
+
+TEST_F(Frame, TheWindowMenuListsTheOpenWindowsAndTheActiveOneIsChecked) {
+    frame_->SetUp("");
+    frame_->Dispatch(CmNew);
+    QMenu* menu = frame_->menuBar()->actions()[3]->menu();
+    for (int shown = 0; shown < 2; ++shown) { // listed anew each time, never twice
+        emit menu->aboutToShow();
+        Strings entries;
+        for (QAction* action : menu->actions())
+            if (action->property("windowEntry").toBool() && !action->isSeparator())
+                entries.push_back(action->text().toStdString() + (action->isChecked() ? " *" : ""));
+        EXPECT_EQ(entries, (Strings{"&1 Untitled #1", "&2 Untitled #2 *"}));
+    }
+    menu->actions().at(5)->trigger(); // the first window's entry
+    EXPECT_EQ(Active()->windowTitle(), "Untitled #1");
+}
+
+TEST_F(Frame, ToolbarCutCopyAndPasteWorkInTheFocusedField) {
+    frame_->SetUp("");
+    QLineEdit* name = Active()->Field(InfoField::ItemName);
+    Type(name, "Lamp");
+    name->selectAll();
+    frame_->Dispatch(CmEditCut);
+    EXPECT_EQ(name->text(), "");
+    QLineEdit* category = Active()->Field(InfoField::Category);
+    category->setFocus();
+    frame_->Dispatch(CmEditPaste);
+    EXPECT_EQ(category->text(), "Lamp");
+    // With no window open they do nothing.
+    frame_->Dispatch(CmCloseAll);
+    frame_->Dispatch(CmEditPaste);
 }
 
 TEST_F(Frame, ACommandLineDatabaseOpensUnderTheTextAsTyped) {
