@@ -162,6 +162,7 @@ DatabaseFile ReadDatabase(const std::string& path) {
         DatabaseFile file;
         file.status = DatabaseFile::Status::CannotOpen;
         file.error = content.error;
+        file.missing = content.missing;
         return file;
     }
     DatabaseFile file = ParseDatabase(content.data);

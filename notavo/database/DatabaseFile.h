@@ -21,6 +21,7 @@ struct DatabaseFile {
     InfoDatabase database;  // meaningful only when Ok
     std::string error;      // readable reason otherwise
     std::size_t offset = 0; // where the content went wrong (NotADatabase)
+    bool missing = false;   // CannotOpen because nothing exists at the path
 };
 
 DatabaseFile ParseDatabase(std::string_view data);

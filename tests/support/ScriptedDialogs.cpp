@@ -32,6 +32,11 @@ void ScriptedDialogs::ExpectAbout() {
     script_.push_back({"about", {}, {}, ui::Answer::Ok, {}, {}, false, false});
 }
 
+void ScriptedDialogs::ExpectInput(const QString& caption, std::optional<QString> reply) {
+    script_.push_back({"input", {}, caption, ui::Answer::Ok, {}, {}, false, false});
+    inputReplies_.push_back(std::move(reply));
+}
+
 std::optional<ScriptedDialogs::Step> ScriptedDialogs::Next(const Prompt& prompt) {
     prompts.push_back(prompt);
     if (script_.empty() || script_.front().kind != prompt.kind) {
@@ -79,9 +84,14 @@ bool ScriptedDialogs::PrintSetup(QWidget*) {
 }
 
 std::optional<QString> ScriptedDialogs::InputBox(QWidget*, const QString& caption,
-                                                 const QString& prompt, const QString&) {
-    Next({"input", prompt, caption, ui::Buttons::OkCancel, ui::Icon::None, {}});
-    return std::nullopt;
+                                                 const QString& prompt, const QString& text) {
+    inputStarts.push_back(text);
+    const auto step = Next({"input", prompt, caption, ui::Buttons::OkCancel, ui::Icon::None, {}});
+    if (!step || inputReplies_.empty()) return std::nullopt;
+    EXPECT_EQ(caption.toStdString(), step->caption.toStdString());
+    std::optional<QString> reply = inputReplies_.front();
+    inputReplies_.pop_front();
+    return reply;
 }
 
 void ScriptedDialogs::About(QWidget*, const QString& caption, const QString& text) {

@@ -36,9 +36,13 @@ public:
     void ExpectFont(std::optional<ui::FontChoice> choice);
     void ExpectPrint(bool ok);
     void ExpectAbout();
+    // The next prompt must be an input box with this caption; it answers
+    // the reply, or nothing for Cancel.
+    void ExpectInput(const QString& caption, std::optional<QString> reply);
     bool Done() const { return script_.empty(); }
 
-    std::vector<Prompt> prompts; // every prompt shown, in order
+    std::vector<Prompt> prompts;      // every prompt shown, in order
+    std::vector<QString> inputStarts; // the text each input box started with
 
     ui::Answer MessageBox(QWidget* owner, const QString& text, const QString& caption,
                           ui::Buttons buttons, ui::Icon icon) override;
@@ -65,6 +69,7 @@ private:
     std::optional<Step> Next(const Prompt& prompt);
 
     std::deque<Step> script_;
+    std::deque<std::optional<QString>> inputReplies_;
 };
 
 } // namespace brindle::testing

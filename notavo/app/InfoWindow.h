@@ -1,0 +1,120 @@
+#pragma once
+// The window of one database: the categories, the key words and the items
+// in three lists, each with its Delete button, field, and Add and Change
+// buttons, and the fields of one item on the right. Every rule of the lists
+// lives in the window's InfoBrowser; the window hands it what the user did
+// and shows what it returns.
+
+#include <QMdiSubWindow>
+
+#include <array>
+#include <map>
+
+#include "kit/ui/Commands.h"
+#include "notavo/manager/InfoBrowser.h"
+#include "notavo/manager/NotavoDocument.h"
+
+class QLineEdit;
+class QListView;
+class QPushButton;
+
+namespace brindle::ui {
+class MultiLineField;
+}
+
+namespace brindle::notavo {
+
+class NotavoFrame;
+class ItemTextEdit;
+class TextListModel;
+
+class InfoWindow : public QMdiSubWindow, public ui::CommandTarget {
+public:
+    enum Button {
+        CategoryAdd,
+        CategoryChange,
+        CategoryDelete,
+        KeyWordAdd,
+        KeyWordChange,
+        KeyWordDelete,
+        ItemAdd,
+        ItemChange,
+        ItemDelete,
+        ButtonCount
+    };
+
+    InfoWindow(NotavoFrame& frame, NotavoDocument document);
+    ~InfoWindow() override;
+
+    const NotavoDocument& Document() const { return document_; }
+    InfoBrowser& Browser() { return browser_; }
+    QListView* CategoryList() const { return categoryList_; }
+    QListView* KeyWordList() const { return keyWordList_; }
+    QListView* ItemList() const { return itemList_; }
+    QLineEdit* Field(InfoField field) const;
+    ui::MultiLineField* ItemTextField() const;
+    ui::MultiLineField* ItemKeyWordsField() const { return itemKeyWords_; }
+    QPushButton* ButtonOf(Button button) const {
+        return buttons_[static_cast<std::size_t>(button)];
+    }
+
+    bool Save();
+    bool SaveAs();
+    void SelectWindowFont();
+    void SearchByText();
+    void SearchByDate();
+
+    // Activation as the active document window.
+    void Activated();
+    void Deactivated();
+    // Whether the window may close: asks to save a changed database.
+    bool CanClose();
+    // The window has agreed to close; closing it asks nothing more.
+    void AgreeToClose() { agreedToClose_ = true; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls();
+    void SetUpCommands();
+    void ApplyWindowFont();
+    // Shows the outcome's message, fills its fields, moves the focus.
+    void Apply(const Outcome& outcome);
+    void PutField(InfoField field, const std::string& text);
+    // The item fields as typed; a field the user did not touch gives the
+    // text it was given, byte for byte.
+    ItemFields ReadItemFields() const;
+    std::string ReadField(InfoField field) const;
+    void OnSelected(QListView* list, Outcome (InfoBrowser::*select)(int));
+    bool Write(const std::string& path);
+
+    NotavoFrame& frame_;
+    NotavoDocument document_;
+    InfoBrowser browser_;
+
+    QListView* categoryList_ = nullptr;
+    QListView* keyWordList_ = nullptr;
+    QListView* itemList_ = nullptr;
+    TextListModel* categoryModel_ = nullptr;
+    TextListModel* keyWordModel_ = nullptr;
+    TextListModel* itemModel_ = nullptr;
+    QLineEdit* categoryField_ = nullptr;
+    QLineEdit* keyWordField_ = nullptr;
+    QLineEdit* itemName_ = nullptr;
+    ItemTextEdit* itemText_ = nullptr;
+    ui::MultiLineField* itemKeyWords_ = nullptr;
+    std::array<QPushButton*, ButtonCount> buttons_{};
+    // What each field was last given and what it then read.
+    struct Given {
+        std::string stored;
+        std::string shown;
+    };
+    std::map<InfoField, Given> given_;
+    bool agreedToClose_ = false;
+    // The row that was selected when the mouse was last pressed in a list.
+    int selectedAtPress_ = -1;
+};
+
+} // namespace brindle::notavo

@@ -1,0 +1,120 @@
+// The frame's database windows: new and opened databases, their places in
+// the documents' area, arranging icons, dropped files, the Window menu's list.
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+#include <filesystem>
+#include <optional>
+
+#include "kit/ui/BusyCursor.h"
+#include "kit/ui/FilePaths.h"
+#include "notavo/app/InfoWindow.h"
+#include "notavo/app/ItemView.h"
+#include "notavo/app/NotavoFrame.h"
+#include "notavo/database/DatabaseFile.h"
+
+namespace brindle::notavo {
+
+InfoWindow* NotavoFrame::NewWindow() {
+    return AddWindow(new InfoWindow(*this, NotavoDocument()));
+}
+
+InfoWindow* NotavoFrame::OpenDatabase(const std::string& path, const std::string& title) {
+    std::optional<ui::BusyCursor> busy(std::in_place);
+    DatabaseFile file = ReadDatabase(path);
+    busy.reset();
+    NotavoDocument document;
+    // A relative path would change its meaning should the current folder
+    // change; the caption keeps the name as it was given.
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    document.path = error ? path : absolute.string();
+    document.title = title;
+    if (file.status == DatabaseFile::Status::Ok) {
+        document.database = std::move(file.database);
+    } else if (file.status == DatabaseFile::Status::CannotOpen && file.missing) {
+        // A new database under that name: Save creates the file.
+        dialogs_.Message(this, "Could not open file");
+    } else {
+        // Never an empty database in its stead, which a save would write over it.
+        dialogs_.Message(this, "Could not open file\n" + ui::PathText(file.error));
+        return nullptr;
+    }
+    return AddWindow(new InfoWindow(*this, std::move(document)));
+}
+
+InfoWindow* NotavoFrame::AddWindow(InfoWindow* window) {
+    mdi_->addSubWindow(window);
+    // A new window never hides one exactly: it moves down and right until
+    // its corner is free.
+    QPoint corner(10, 10);
+    const auto taken = [&](const QPoint& p) {
+        const QList<QMdiSubWindow*> windows = mdi_->subWindowList();
+        return std::any_of(windows.begin(), windows.end(), [&](QMdiSubWindow* other) {
+            return other != window && !other->isMinimized() && other->pos() == p;
+        });
+    };
+    while (taken(corner))
+        corner += QPoint(25, 25);
+    window->move(corner);
+    window->show();
+    mdi_->setActiveSubWindow(window);
+    return window;
+}
+
+void NotavoFrame::ArrangeIcons() {
+    // Minimised windows line up in rows along the bottom of the documents' area.
+    const int areaWidth = mdi_->viewport()->width();
+    const int bottom = mdi_->viewport()->height();
+    int x = 0;
+    int row = 0;
+    for (QMdiSubWindow* window : mdi_->subWindowList(QMdiArea::CreationOrder)) {
+        if (!window->isMinimized()) continue;
+        const QSize size = window->size();
+        if (x > 0 && x + size.width() > areaWidth) {
+            x = 0;
+            ++row;
+        }
+        window->move(x, bottom - (row + 1) * size.height());
+        x += size.width();
+    }
+}
+
+void NotavoFrame::OpenDroppedFiles(const QList<QUrl>& urls) {
+    // Each is captioned with its name, without the folder.
+    for (const QUrl& url : urls) {
+        const std::string path = ui::DroppedPathBytes(url);
+        if (!path.empty()) OpenDatabase(path, std::filesystem::path(path).filename().string());
+    }
+    raise();
+    activateWindow();
+}
+
+void NotavoFrame::ListWindows(QMenu* menu) {
+    for (QAction* action : menu->actions())
+        if (action->property("windowEntry").toBool()) {
+            menu->removeAction(action);
+            action->deleteLater();
+        }
+    const std::vector<InfoWindow*> windows = Windows();
+    if (windows.empty()) return;
+    const auto mark = [&](QAction* action) {
+        action->setProperty("windowEntry", true);
+        return action;
+    };
+    mark(menu->addSeparator());
+    int number = 1;
+    for (InfoWindow* window : windows) {
+        QAction* entry =
+            mark(menu->addAction(QString("&%1 %2").arg(number++).arg(window->windowTitle())));
+        entry->setCheckable(true);
+        entry->setChecked(window == ActiveWindow());
+        connect(entry, &QAction::triggered, this, [this, w = QPointer<InfoWindow>(window)] {
+            if (w != nullptr) mdi_->setActiveSubWindow(w);
+        });
+    }
+}
+
+} // namespace brindle::notavo
