@@ -12,6 +12,7 @@
 #include "kit/ui/FilePaths.h"
 #include "kit/ui/QtSystemDialogs.h"
 #include "notavo/app/NotavoFrame.h"
+#include "resources/icons/IconResources.h"
 #include "resources/notavo/NotavoResources.h"
 
 namespace {
@@ -54,6 +55,9 @@ int main(int argc, char** argv) {
 
     QApplication::setApplicationName("Nodrex-Data");
     QApplication::setApplicationVersion(kVersion);
+    QApplication::setWindowIcon(
+        brindle::resources::ApplicationIcon(brindle::resources::IconOwner::Notavo));
+    QApplication::setDesktopFileName("notavo");
     InitNotavoResources();
     brindle::ui::QtSystemDialogs dialogs;
     brindle::notavo::NotavoFrame frame(dialogs, brindle::SettingsPathFor(brindle::ui::PathBytes(

@@ -88,16 +88,17 @@ protected:
 
 TEST_F(InstalledTree, ProgramsOnThePathAndTheLauncherBesideIt) {
     EXPECT_TRUE(Executable(Installed("bin/contavo")));
+    EXPECT_TRUE(Executable(Installed("bin/notavo")));
     EXPECT_TRUE(Executable(Installed("bin/brindle")));
     EXPECT_TRUE(Executable(Installed("lib/brindle/vantrel")));
-    // vantrel runs from install media, never from the search path; Notavo
-    // is not a program yet, so nothing may point at one.
+    // vantrel runs from install media, never from the search path.
     EXPECT_FALSE(fs::exists(Installed("bin/vantrel")));
-    EXPECT_FALSE(fs::exists(Installed("bin/notavo")));
 
-    const Output version = Shell(Quoted(Installed("bin/contavo")) + " --version");
-    EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.text, "contavo (Brindle) 0.1.0\n");
+    for (const std::string program : {"contavo", "notavo"}) {
+        const Output version = Shell(Quoted(Installed("bin/" + program)) + " --version");
+        EXPECT_EQ(version.status, 0);
+        EXPECT_EQ(version.text, program + " (Brindle) 0.1.0\n");
+    }
     const Output help = Shell(Quoted(Installed("bin/brindle")) + " --help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.text.find("brindle book show FILE.wab"), std::string::npos) << help.text;
@@ -117,14 +118,18 @@ TEST_F(InstalledTree, InstalledContavoKeepsItsSettingsInTheConfigurationFolder) 
     EXPECT_EQ(path, (work_ / "config/brindle/contavo.set").string());
 }
 
-TEST_F(InstalledTree, DesktopEntryOpensAddressBooksWithContavo) {
+TEST_F(InstalledTree, DesktopEntriesOpenBooksWithContavoAndDatabasesWithNotavo) {
     const std::string entry = Text(Installed("share/applications/contavo.desktop"));
     for (const char* line : {"[Desktop Entry]\n", "\nType=Application\n", "\nName=Contavo\n",
                              "\nGenericName=Contact Manager\n", "\nExec=contavo %f\n",
                              "\nIcon=contavo\n", "\nCategories=Office;ContactManagement;\n",
                              "\nMimeType=application/x-brindle-addressbook;\n"})
         EXPECT_NE(entry.find(line), std::string::npos) << line;
-    EXPECT_FALSE(fs::exists(Installed("share/applications/notavo.desktop")));
+    const std::string notavo = Text(Installed("share/applications/notavo.desktop"));
+    for (const char* line :
+         {"[Desktop Entry]\n", "\nName=Notavo\n", "\nExec=notavo %f\n", "\nIcon=notavo\n",
+          "\nCategories=Office;\n", "\nMimeType=application/x-brindle-database;\n"})
+        EXPECT_NE(notavo.find(line), std::string::npos) << line;
     EXPECT_TRUE(fs::is_regular_file(Installed("share/metainfo/contavo.metainfo.xml")));
 }
 
@@ -132,11 +137,12 @@ TEST_F(InstalledTree, IconsInTheHicolorThemeInEachSize) {
     for (const int size : {16, 32, 48}) {
         const std::string folder =
             "share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps/";
-        const QImage icon(QString::fromStdString(Installed(folder + "contavo.png").string()));
-        ASSERT_FALSE(icon.isNull()) << folder;
-        EXPECT_EQ(icon.size(), QSize(size, size));
-        EXPECT_TRUE(icon.hasAlphaChannel()) << folder;
-        EXPECT_FALSE(fs::exists(Installed(folder + "notavo.png")));
+        for (const char* program : {"contavo.png", "notavo.png"}) {
+            const QImage icon(QString::fromStdString(Installed(folder + program).string()));
+            ASSERT_FALSE(icon.isNull()) << folder << program;
+            EXPECT_EQ(icon.size(), QSize(size, size));
+            EXPECT_TRUE(icon.hasAlphaChannel()) << folder << program;
+        }
     }
 }
 
@@ -163,7 +169,7 @@ TEST_F(InstalledTree, FileTypesOfBooksAndDatabases) {
 }
 
 TEST_F(InstalledTree, ManualPageForEachProgram) {
-    for (const std::string page : {"contavo", "brindle", "vantrel"}) {
+    for (const std::string page : {"contavo", "notavo", "brindle", "vantrel"}) {
         const fs::path file = Installed("share/man/man1/" + page + ".1.gz");
         ASSERT_TRUE(fs::is_regular_file(file)) << file;
         std::string title = page;
@@ -182,15 +188,16 @@ TEST_F(InstalledTree, ManualPageForEachProgram) {
             EXPECT_EQ(shown.text, "") << page;
         }
     }
-    EXPECT_FALSE(fs::exists(Installed("share/man/man1/notavo.1.gz")));
 }
 
 TEST_F(InstalledTree, DesktopFilesPassTheDesktopsOwnChecks) {
     if (!HaveTool("desktop-file-validate")) GTEST_SKIP() << "no desktop-file-validate here";
-    const Output desktop =
-        Shell("desktop-file-validate " + Quoted(Installed("share/applications/contavo.desktop")));
-    EXPECT_EQ(desktop.status, 0) << desktop.text;
-    EXPECT_EQ(desktop.text, "");
+    for (const char* entry : {"contavo.desktop", "notavo.desktop"}) {
+        const Output desktop = Shell("desktop-file-validate " +
+                                     Quoted(Installed(std::string("share/applications/") + entry)));
+        EXPECT_EQ(desktop.status, 0) << entry << desktop.text;
+        EXPECT_EQ(desktop.text, "") << entry;
+    }
 }
 
 TEST_F(InstalledTree, SoftwareCentreDataPassesAppstreamsChecks) {
