@@ -1,6 +1,7 @@
 #include "ExchangeDialogs.h"
 
 #include <QButtonGroup>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -33,7 +34,11 @@ ExchangeDialog::ExchangeDialog(QWidget* owner, ui::SystemDialogs& dialogs, QWidg
       mainWindow_(mainWindow), delimiter_(delimiter) {
     setModal(true);
     setFixedSize(420, 300);
-    setStyleSheet("ExchangeDialog { border: 2px solid palette(dark); }");
+    // Without a caption bar the dialog still needs an edge of its own.
+    auto* edge = new QFrame(this);
+    edge->setFrameStyle(QFrame::Box | QFrame::Plain);
+    edge->setLineWidth(1);
+    edge->setGeometry(0, 0, 420, 300);
     auto* chosenLabel = new QLabel(chosenCaption, this);
     chosenLabel->setGeometry(10, 8, 150, 16);
     chosen_ = new ui::DndListBox(this, true);
