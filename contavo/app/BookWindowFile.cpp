@@ -7,9 +7,9 @@
 #include "contavo/app/BookWindow.h"
 #include "contavo/app/ContavoFrame.h"
 #include "contavo/exchange/ExchangeDialogs.h"
-#include "kit/ui/BusyCursor.h"
 #include "kit/ui/Cp1252Fields.h"
 #include "kit/ui/FilePaths.h"
+#include "kit/ui/ReportedSave.h"
 
 namespace brindle::contavo {
 
@@ -60,17 +60,9 @@ void BookWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool BookWindow::Write(const std::string& path) {
-    std::string error;
-    {
-        const ui::BusyCursor busy;
-        error = WriteBook(path, book_.records, book_.windowFont);
-    }
-    if (!error.empty()) {
-        frame_.Dialogs().MessageBox(
-            this, "Could not save file \"" + ui::PathText(path) + "\".\n\n" + ui::PathText(error),
-            "Message", ui::Buttons::Ok, ui::Icon::Stop);
+    if (!ui::ReportedSave(frame_.Dialogs(), this, path,
+                          [&] { return WriteBook(path, book_.records, book_.windowFont); }))
         return false;
-    }
     book_.changed = false;
     return true;
 }

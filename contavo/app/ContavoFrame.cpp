@@ -15,6 +15,7 @@
 #include "kit/ui/PrivateMessage.h"
 
 #include "contavo/app/BookWindow.h"
+#include "kit/ui/DocumentArea.h"
 #include "kit/ui/FilePaths.h"
 #include "kit/ui/HelpWindow.h"
 #include "resources/contavo/ContavoResources.h"
@@ -105,7 +106,7 @@ void ContavoFrame::SetUpCommands() {
                        "Brindle-Contavo " + QApplication::applicationVersion() +
                            "\nThe contact manager of the Brindle personal organiser.");
     });
-    Commands().On(CmArrangeIcons, [this] { ArrangeIcons(); });
+    Commands().On(CmArrangeIcons, [this] { ui::ArrangeIcons(mdi_); });
     Commands().On(CmTile, [this] { mdi_->tileSubWindows(); });
     Commands().On(CmCascade, [this] { Cascade(); });
     Commands().On(CmCloseAll, [this] {
@@ -131,59 +132,9 @@ bool ContavoFrame::event(QEvent* event) {
 }
 
 void ContavoFrame::EditCommand(int command) {
-    QWidget* focus = QApplication::focusWidget();
-    if (auto* line = qobject_cast<QLineEdit*>(focus)) {
-        switch (command) {
-        case CmEditCut:
-            line->cut();
-            break;
-        case CmEditCopy:
-            line->copy();
-            break;
-        case CmEditPaste:
-            line->paste();
-            break;
-        case CmEditDelete:
-            line->del();
-            break;
-        case CmEditClear:
-            line->clear();
-            break;
-        case CmEditUndo:
-            line->undo();
-            break;
-        default:
-            break;
-        }
-    } else if (auto* text = qobject_cast<QPlainTextEdit*>(focus)) {
-        switch (command) {
-        case CmEditCut:
-            text->cut();
-            break;
-        case CmEditCopy:
-            text->copy();
-            break;
-        case CmEditPaste:
-            text->paste();
-            break;
-        case CmEditDelete: {
-            QTextCursor cursor = text->textCursor();
-            if (cursor.hasSelection())
-                cursor.removeSelectedText();
-            else
-                cursor.deleteChar();
-            break;
-        }
-        case CmEditClear:
-            text->clear();
-            break;
-        case CmEditUndo:
-            text->undo();
-            break;
-        default:
-            break;
-        }
-    }
+    // The commands from Cut to Undo are numbered in the order of the actions.
+    ui::EditFocusedField(QApplication::focusWidget(),
+                         static_cast<ui::EditAction>(command - CmEditCut));
 }
 
 bool ContavoFrame::eventFilter(QObject* watched, QEvent* event) {

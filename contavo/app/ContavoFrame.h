@@ -100,7 +100,6 @@ private:
     BookWindow* AddBookWindow(BookWindow* window);
     std::uint16_t FreeUntitledNumber() const;
     void Cascade();
-    void ArrangeIcons();
     void Import();
 
     ui::SystemDialogs& dialogs_;

@@ -11,6 +11,7 @@
 #include "contavo/app/ContavoFrame.h"
 #include "contavo/exchange/ExchangeDialogs.h"
 #include "kit/ui/BusyCursor.h"
+#include "kit/ui/DocumentArea.h"
 #include "kit/ui/FilePaths.h"
 #include "kit/ui/StatusLine.h"
 
@@ -83,21 +84,7 @@ BookWindow* ContavoFrame::OpenBookFile(const std::string& path, const std::strin
 }
 
 BookWindow* ContavoFrame::AddBookWindow(BookWindow* window) {
-    mdi_->addSubWindow(window);
-    // A new window never hides one exactly: it moves down and right until
-    // its corner is free.
-    QPoint corner = window->pos();
-    const auto taken = [&](const QPoint& p) {
-        const QList<QMdiSubWindow*> windows = mdi_->subWindowList();
-        return std::any_of(windows.begin(), windows.end(), [&](QMdiSubWindow* other) {
-            return other != window && !other->isMinimized() && other->pos() == p;
-        });
-    };
-    while (taken(corner))
-        corner += QPoint(25, 25);
-    window->move(corner);
-    window->show();
-    mdi_->setActiveSubWindow(window);
+    ui::ShowNewDocument(mdi_, window, window->pos());
     return window;
 }
 
@@ -109,24 +96,6 @@ void ContavoFrame::Cascade() {
         if (!book->isMinimized() && !book->isMaximized())
             book->resize(std::max(book->width(), BookWindowWidth),
                          std::max(book->height(), BookWindowHeight));
-}
-
-void ContavoFrame::ArrangeIcons() {
-    // Minimised windows line up in rows along the bottom of the documents' area.
-    const int areaWidth = mdi_->viewport()->width();
-    const int bottom = mdi_->viewport()->height();
-    int x = 0;
-    int row = 0;
-    for (QMdiSubWindow* window : mdi_->subWindowList(QMdiArea::CreationOrder)) {
-        if (!window->isMinimized()) continue;
-        const QSize size = window->size();
-        if (x > 0 && x + size.width() > areaWidth) {
-            x = 0;
-            ++row;
-        }
-        window->move(x, bottom - (row + 1) * size.height());
-        x += size.width();
-    }
 }
 
 void ContavoFrame::OpenDroppedFiles(const QList<QUrl>& urls) {

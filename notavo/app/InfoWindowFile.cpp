@@ -8,6 +8,7 @@
 #include "kit/ui/BusyCursor.h"
 #include "kit/ui/Cp1252Fields.h"
 #include "kit/ui/FilePaths.h"
+#include "kit/ui/ReportedSave.h"
 #include "notavo/app/InfoWindow.h"
 #include "notavo/app/NotavoFrame.h"
 #include "notavo/database/DatabaseFile.h"
@@ -40,17 +41,9 @@ void InfoWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool InfoWindow::Write(const std::string& path) {
-    std::string error;
-    {
-        const ui::BusyCursor busy;
-        error = WriteDatabase(path, document_.database);
-    }
-    if (!error.empty()) {
-        frame_.Dialogs().MessageBox(
-            this, "Could not save file \"" + ui::PathText(path) + "\".\n\n" + ui::PathText(error),
-            "Message", ui::Buttons::Ok, ui::Icon::Stop);
+    if (!ui::ReportedSave(frame_.Dialogs(), this, path,
+                          [&] { return WriteDatabase(path, document_.database); }))
         return false;
-    }
     document_.changed = false;
     return true;
 }

@@ -2,14 +2,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPlainTextEdit>
 
+#include "kit/ui/DocumentArea.h"
 #include "kit/ui/FilePaths.h"
 #include "kit/ui/HelpWindow.h"
 #include "kit/ui/PrivateMessage.h"
@@ -104,7 +103,7 @@ void NotavoFrame::SetUpCommands() {
                        "Brindle-Notavo " + QApplication::applicationVersion() +
                            "\nThe information manager of the Brindle personal organiser.");
     });
-    Commands().On(CmArrangeIcons, [this] { ArrangeIcons(); });
+    Commands().On(CmArrangeIcons, [this] { ui::ArrangeIcons(mdi_); });
     Commands().On(CmTile, [this] { mdi_->tileSubWindows(); });
     Commands().On(CmCascade, [this] { mdi_->cascadeSubWindows(); });
     Commands().On(CmCloseAll, [this] { CloseAll(); });
@@ -131,15 +130,9 @@ void NotavoFrame::EditCommand(int command) {
     InfoWindow* window = ActiveWindow();
     QWidget* focus = QApplication::focusWidget();
     if (window == nullptr || focus == nullptr || !window->isAncestorOf(focus)) return;
-    if (auto* line = qobject_cast<QLineEdit*>(focus)) {
-        if (command == CmEditCut) line->cut();
-        if (command == CmEditCopy) line->copy();
-        if (command == CmEditPaste) line->paste();
-    } else if (auto* text = qobject_cast<QPlainTextEdit*>(focus)) {
-        if (command == CmEditCut) text->cut();
-        if (command == CmEditCopy) text->copy();
-        if (command == CmEditPaste) text->paste();
-    }
+    ui::EditFocusedField(focus, command == CmEditCut    ? ui::EditAction::Cut
+                                : command == CmEditCopy ? ui::EditAction::Copy
+                                                        : ui::EditAction::Paste);
 }
 
 bool NotavoFrame::eventFilter(QObject* watched, QEvent* event) {

@@ -88,7 +88,6 @@ private:
     void OnSubWindowActivated(QMdiSubWindow* window);
     InfoWindow* AddWindow(InfoWindow* window);
     void CloseAll();
-    void ArrangeIcons();
     // Lists the open windows at the end of the Window menu.
     void ListWindows(QMenu* menu);
 

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "kit/ui/BusyCursor.h"
+#include "kit/ui/DocumentArea.h"
 #include "kit/ui/FilePaths.h"
 #include "notavo/app/InfoWindow.h"
 #include "notavo/app/ItemView.h"
@@ -46,40 +47,8 @@ InfoWindow* NotavoFrame::OpenDatabase(const std::string& path, const std::string
 }
 
 InfoWindow* NotavoFrame::AddWindow(InfoWindow* window) {
-    mdi_->addSubWindow(window);
-    // A new window never hides one exactly: it moves down and right until
-    // its corner is free.
-    QPoint corner(10, 10);
-    const auto taken = [&](const QPoint& p) {
-        const QList<QMdiSubWindow*> windows = mdi_->subWindowList();
-        return std::any_of(windows.begin(), windows.end(), [&](QMdiSubWindow* other) {
-            return other != window && !other->isMinimized() && other->pos() == p;
-        });
-    };
-    while (taken(corner))
-        corner += QPoint(25, 25);
-    window->move(corner);
-    window->show();
-    mdi_->setActiveSubWindow(window);
+    ui::ShowNewDocument(mdi_, window, QPoint(10, 10));
     return window;
-}
-
-void NotavoFrame::ArrangeIcons() {
-    // Minimised windows line up in rows along the bottom of the documents' area.
-    const int areaWidth = mdi_->viewport()->width();
-    const int bottom = mdi_->viewport()->height();
-    int x = 0;
-    int row = 0;
-    for (QMdiSubWindow* window : mdi_->subWindowList(QMdiArea::CreationOrder)) {
-        if (!window->isMinimized()) continue;
-        const QSize size = window->size();
-        if (x > 0 && x + size.width() > areaWidth) {
-            x = 0;
-            ++row;
-        }
-        window->move(x, bottom - (row + 1) * size.height());
-        x += size.width();
-    }
 }
 
 void NotavoFrame::OpenDroppedFiles(const QList<QUrl>& urls) {

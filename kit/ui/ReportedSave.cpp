@@ -1,0 +1,22 @@
+#include "ReportedSave.h"
+
+#include "kit/ui/BusyCursor.h"
+#include "kit/ui/FilePaths.h"
+#include "kit/ui/SystemDialogs.h"
+
+namespace brindle::ui {
+
+bool ReportedSave(SystemDialogs& dialogs, QWidget* owner, const std::string& path,
+                  const std::function<std::string()>& write) {
+    std::string error;
+    {
+        const BusyCursor busy;
+        error = write();
+    }
+    if (error.empty()) return true;
+    dialogs.MessageBox(owner, "Could not save file \"" + PathText(path) + "\".\n\n" + PathText(error), "Message",
+                       Buttons::Ok, Icon::Stop);
+    return false;
+}
+
+} // namespace brindle::ui
