@@ -82,14 +82,12 @@ bool BookWindow::SaveAs() {
     request.filterIndex = frame_.filterIndex;
     request.defaultExtension = "wab";
     request.overwritePrompt = true;
-    const auto choice = frame_.Dialogs().SaveFile(request);
-    if (!choice) return false;
-    frame_.filterIndex = choice->filterIndex;
-    // The book takes the new name only once it is saved under it.
-    const std::string path = ui::PathBytes(choice->path);
-    if (!Write(path)) return false;
-    book_.path = path;
-    book_.title = ui::PathBytes(choice->title);
+    const auto saved =
+        ui::SaveUnderNewName(frame_.Dialogs(), request, frame_.filterIndex,
+                             [this](const std::string& path) { return Write(path); });
+    if (!saved) return false;
+    book_.path = saved->path;
+    book_.title = saved->title;
     setWindowTitle(ui::PathText(book_.Caption()));
     return true;
 }

@@ -44,18 +44,36 @@ void ArrangeIcons(QMdiArea* area) {
 void EditFocusedField(QWidget* focus, EditAction action) {
     if (auto* line = qobject_cast<QLineEdit*>(focus)) {
         switch (action) {
-        case EditAction::Cut: line->cut(); break;
-        case EditAction::Copy: line->copy(); break;
-        case EditAction::Paste: line->paste(); break;
-        case EditAction::Delete: line->del(); break;
-        case EditAction::Clear: line->clear(); break;
-        case EditAction::Undo: line->undo(); break;
+        case EditAction::Cut:
+            line->cut();
+            break;
+        case EditAction::Copy:
+            line->copy();
+            break;
+        case EditAction::Paste:
+            line->paste();
+            break;
+        case EditAction::Delete:
+            line->del();
+            break;
+        case EditAction::Clear:
+            line->clear();
+            break;
+        case EditAction::Undo:
+            line->undo();
+            break;
         }
     } else if (auto* text = qobject_cast<QPlainTextEdit*>(focus)) {
         switch (action) {
-        case EditAction::Cut: text->cut(); break;
-        case EditAction::Copy: text->copy(); break;
-        case EditAction::Paste: text->paste(); break;
+        case EditAction::Cut:
+            text->cut();
+            break;
+        case EditAction::Copy:
+            text->copy();
+            break;
+        case EditAction::Paste:
+            text->paste();
+            break;
         case EditAction::Delete: {
             QTextCursor cursor = text->textCursor();
             if (cursor.hasSelection())
@@ -64,8 +82,12 @@ void EditFocusedField(QWidget* focus, EditAction action) {
                 cursor.deleteChar();
             break;
         }
-        case EditAction::Clear: text->clear(); break;
-        case EditAction::Undo: text->undo(); break;
+        case EditAction::Clear:
+            text->clear();
+            break;
+        case EditAction::Undo:
+            text->undo();
+            break;
         }
     }
 }

@@ -14,9 +14,21 @@ bool ReportedSave(SystemDialogs& dialogs, QWidget* owner, const std::string& pat
         error = write();
     }
     if (error.empty()) return true;
-    dialogs.MessageBox(owner, "Could not save file \"" + PathText(path) + "\".\n\n" + PathText(error), "Message",
-                       Buttons::Ok, Icon::Stop);
+    dialogs.MessageBox(owner,
+                       "Could not save file \"" + PathText(path) + "\".\n\n" + PathText(error),
+                       "Message", Buttons::Ok, Icon::Stop);
     return false;
+}
+
+std::optional<SavedName> SaveUnderNewName(SystemDialogs& dialogs, const FileRequest& request,
+                                          int& filterIndex,
+                                          const std::function<bool(const std::string&)>& write) {
+    const auto choice = dialogs.SaveFile(request);
+    if (!choice) return std::nullopt;
+    filterIndex = choice->filterIndex;
+    SavedName saved{PathBytes(choice->path), PathBytes(choice->title)};
+    if (!write(saved.path)) return std::nullopt;
+    return saved;
 }
 
 } // namespace brindle::ui

@@ -4,17 +4,31 @@
 // system's reason.
 
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "kit/ui/SystemDialogs.h"
 
 class QWidget;
 
 namespace brindle::ui {
 
-class SystemDialogs;
-
 // `write` returns an empty text on success, otherwise the reason. Returns
 // whether the file was written.
 bool ReportedSave(SystemDialogs& dialogs, QWidget* owner, const std::string& path,
                   const std::function<std::string()>& write);
+
+// Save As: asks for a name with the system's save dialog (keeping the filter
+// the user chose in `filterIndex`), then saves under it with `write`, which
+// tells the user of a failure itself. Gives the chosen path and title, as the
+// system's bytes, once the file is written there; a document takes its new
+// name only then.
+struct SavedName {
+    std::string path;
+    std::string title;
+};
+std::optional<SavedName> SaveUnderNewName(SystemDialogs& dialogs, const FileRequest& request,
+                                          int& filterIndex,
+                                          const std::function<bool(const std::string&)>& write);
 
 } // namespace brindle::ui

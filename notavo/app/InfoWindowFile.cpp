@@ -67,14 +67,12 @@ bool InfoWindow::SaveAs() {
     request.filterIndex = frame_.filterIndex;
     request.defaultExtension = "dab";
     request.overwritePrompt = true;
-    const auto choice = frame_.Dialogs().SaveFile(request);
-    if (!choice) return false;
-    frame_.filterIndex = choice->filterIndex;
-    // The database takes the new name only once it is saved under it.
-    const std::string path = ui::PathBytes(choice->path);
-    if (!Write(path)) return false;
-    document_.path = path;
-    document_.title = ui::PathBytes(choice->title);
+    const auto saved =
+        ui::SaveUnderNewName(frame_.Dialogs(), request, frame_.filterIndex,
+                             [this](const std::string& path) { return Write(path); });
+    if (!saved) return false;
+    document_.path = saved->path;
+    document_.title = saved->title;
     setWindowTitle(ui::PathText(document_.Caption()));
     return true;
 }
