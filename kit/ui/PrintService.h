@@ -1,0 +1,25 @@
+#pragma once
+// Where the programs' print jobs go. Printer setup chooses a printer or a PDF
+// file, kept for the rest of the run; before any choice the system's default
+// printer is used, and with no printer at all the print dialog is shown.
+// Errors are told to the user by the service itself.
+
+#include "kit/uimodel/Printout.h"
+
+class QWidget;
+
+namespace brindle::ui {
+
+enum class PrintResult { Printed, Cancelled, Failed };
+
+class PrintService {
+public:
+    virtual ~PrintService() = default;
+    // Printer setup: the system's print dialog. False when cancelled.
+    virtual bool Setup(QWidget* owner) = 0;
+    // Runs one job: the print dialog first when the printout wants it, then
+    // the pages with a progress box that can cancel.
+    virtual PrintResult Print(QWidget* owner, Printout& printout) = 0;
+};
+
+} // namespace brindle::ui

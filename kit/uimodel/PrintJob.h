@@ -1,0 +1,27 @@
+#pragma once
+// The page loop every printer here runs: the first page always, then further
+// pages while the printout has them; pages outside the chosen range are
+// drawn on a canvas that keeps nothing, so that stateful printouts stay in step.
+
+#include "kit/uimodel/Printout.h"
+
+namespace brindle {
+
+// Where the pages go (a QPrinter, a recording).
+class PageSink {
+public:
+    virtual ~PageSink() = default;
+    // False ends the job (cancelled by the user, or the device failed).
+    virtual bool BeginPage(int page) = 0;
+    virtual PrintCanvas& Canvas() = 0;
+    virtual bool EndPage(int page) = 0;
+};
+
+enum class JobEnd { Done, Stopped };
+
+// Runs `printout` into `sink`; `range` limits the pages that reach the sink.
+// A runaway printout is stopped after `maxPages` pages.
+JobEnd RunPrintout(Printout& printout, PageSink& sink, const PrintRange& range = {},
+                   int maxPages = 1000000);
+
+} // namespace brindle

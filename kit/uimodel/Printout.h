@@ -1,0 +1,40 @@
+#pragma once
+// A print job's content: it answers the printer's questions and draws one
+// page at a time. Printouts keep state between pages (the next record to
+// print), so pages are always asked for in order, starting at 1.
+
+#include <optional>
+#include <string>
+
+#include "kit/uimodel/PrintCanvas.h"
+
+namespace brindle {
+
+// The part of a document the user chose in the print dialog.
+struct PrintRange {
+    enum class Kind { All, Selection, Pages };
+    Kind kind = Kind::All;
+    int fromPage = 1;
+    int toPage = 0; // 0: to the end
+};
+
+class Printout {
+public:
+    virtual ~Printout() = default;
+
+    // The job's title (Windows-1252); empty for a document without a name.
+    virtual std::string Title() const = 0;
+    // The number of pages when it is known exactly before printing.
+    virtual std::optional<int> PageCount() const { return std::nullopt; }
+    // True when the user chooses a printer, a range and copies before the job.
+    virtual bool WantsPrintDialog() const { return false; }
+    // Whether the print dialog may offer "Selection".
+    virtual bool HasSelection() const { return false; }
+    // Told before the first page when the print dialog was shown.
+    virtual void ChooseRange(const PrintRange&) {}
+    // Whether there is a page `page` (>= 2); the first page is always printed.
+    virtual bool HasPage(int page) const = 0;
+    virtual void PrintPage(int page, PrintCanvas& canvas) = 0;
+};
+
+} // namespace brindle

@@ -1,0 +1,47 @@
+#include "kit/uimodel/RecordingCanvas.h"
+
+#include <cstdlib>
+
+namespace brindle {
+
+std::vector<DrawnText> RecordingCanvas::Page(int page) const {
+    std::vector<DrawnText> result;
+    for (const DrawnText& text : texts)
+        if (text.page == page) result.push_back(text);
+    return result;
+}
+
+void RecordingCanvas::SaveState() { saved_.push_back({mode_, font_}); }
+
+void RecordingCanvas::RestoreState() {
+    if (saved_.empty()) return;
+    mode_ = saved_.back().mode;
+    font_ = saved_.back().font;
+    saved_.pop_back();
+}
+
+void RecordingCanvas::SelectFont(const LOGFONT& font) {
+    font_ = font;
+    ++fontsSelected;
+}
+
+CanvasTextMetrics RecordingCanvas::TextMetrics() const {
+    int h = std::abs(static_cast<int>(font_.lfHeight));
+    if (h == 0) h = mode_ == MappingMode::LoEnglish ? 1000 / 72 : dpiY * 10 / 72;
+    return {h, externalLeading};
+}
+
+void RecordingCanvas::DrawText(int x, int y, std::string_view text) {
+    texts.push_back({page_, x, y, mode_, font_, TextMetrics().height, std::string(text)});
+}
+
+bool RecordingCanvas::BeginPage(int page) {
+    page_ = page;
+    ++pages;
+    mode_ = MappingMode::Device;
+    font_ = LOGFONT{};
+    saved_.clear();
+    return true;
+}
+
+} // namespace brindle

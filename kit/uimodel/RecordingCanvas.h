@@ -1,0 +1,66 @@
+#pragma once
+// A canvas that keeps every text drawn, with its page, position, mapping mode
+// and font, so that printouts are checked by reading their pages. Its metrics
+// are fixed and simple: a font's text height is |lfHeight| logical units (the
+// default font: 10 points), with no external leading unless set.
+
+#include <string>
+#include <vector>
+
+#include "kit/uimodel/PrintJob.h"
+
+namespace brindle {
+
+struct DrawnText {
+    int page = 0; // 1-based page of the job
+    int x = 0;
+    int y = 0;
+    MappingMode mode = MappingMode::Device;
+    LOGFONT font;  // as selected, lfHeight in logical units
+    int height = 0; // the reported text height
+    std::string text;
+};
+
+class RecordingCanvas : public PrintCanvas, public PageSink {
+public:
+    // Letter paper at 300 dots per inch, the whole page printable.
+    int dpiX = 300;
+    int dpiY = 300;
+    int width = 2550;
+    int height = 3300;
+    int externalLeading = 0;
+
+    std::vector<DrawnText> texts;
+    int pages = 0;        // pages begun
+    int fontsSelected = 0;
+
+    // The texts of one page, in drawing order.
+    std::vector<DrawnText> Page(int page) const;
+
+    void SaveState() override;
+    void RestoreState() override;
+    void SetMappingMode(MappingMode mode) override { mode_ = mode; }
+    void SelectFont(const LOGFONT& font) override;
+    CanvasTextMetrics TextMetrics() const override;
+    void DrawText(int x, int y, std::string_view text) override;
+    int PrintableWidth() const override { return width; }
+    int PrintableHeight() const override { return height; }
+    int DotsPerInchX() const override { return dpiX; }
+    int DotsPerInchY() const override { return dpiY; }
+
+    bool BeginPage(int page) override;
+    PrintCanvas& Canvas() override { return *this; }
+    bool EndPage(int) override { return true; }
+
+private:
+    struct State {
+        MappingMode mode;
+        LOGFONT font;
+    };
+    MappingMode mode_ = MappingMode::Device;
+    LOGFONT font_;
+    std::vector<State> saved_;
+    int page_ = 0;
+};
+
+} // namespace brindle

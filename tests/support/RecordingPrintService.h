@@ -1,0 +1,50 @@
+#pragma once
+// The print service of the window tests: every job is printed onto one
+// recording canvas, and what each job asked for is kept.
+
+#include <string>
+#include <vector>
+
+#include "kit/ui/PrintService.h"
+#include "kit/uimodel/RecordingCanvas.h"
+
+namespace brindle::testing {
+
+struct RecordedJob {
+    std::string title;
+    bool wantedDialog = false;
+    int firstPage = 0; // the canvas's page number of the job's first page
+    int pages = 0;
+};
+
+class RecordingPrintService : public ui::PrintService {
+public:
+    RecordingCanvas canvas;
+    std::vector<RecordedJob> jobs;
+    int setups = 0;
+    bool setupAnswer = true;
+    // What the print dialog answers for jobs that want one.
+    PrintRange range;
+    bool dialogAnswer = true;
+
+    bool Setup(QWidget*) override {
+        ++setups;
+        return setupAnswer;
+    }
+    ui::PrintResult Print(QWidget*, Printout& printout) override {
+        RecordedJob job{printout.Title(), printout.WantsPrintDialog(), canvas.pages + 1, 0};
+        if (job.wantedDialog) {
+            if (!dialogAnswer) {
+                jobs.push_back(job);
+                return ui::PrintResult::Cancelled;
+            }
+            printout.ChooseRange(range);
+        }
+        RunPrintout(printout, canvas, job.wantedDialog ? range : PrintRange{});
+        job.pages = canvas.pages - job.firstPage + 1;
+        jobs.push_back(job);
+        return ui::PrintResult::Printed;
+    }
+};
+
+} // namespace brindle::testing
