@@ -11,7 +11,9 @@ std::vector<DrawnText> RecordingCanvas::Page(int page) const {
     return result;
 }
 
-void RecordingCanvas::SaveState() { saved_.push_back({mode_, font_}); }
+void RecordingCanvas::SaveState() {
+    saved_.push_back({mode_, font_});
+}
 
 void RecordingCanvas::RestoreState() {
     if (saved_.empty()) return;

@@ -16,7 +16,7 @@ struct DrawnText {
     int x = 0;
     int y = 0;
     MappingMode mode = MappingMode::Device;
-    LOGFONT font;  // as selected, lfHeight in logical units
+    LOGFONT font;   // as selected, lfHeight in logical units
     int height = 0; // the reported text height
     std::string text;
 };
@@ -31,7 +31,7 @@ public:
     int externalLeading = 0;
 
     std::vector<DrawnText> texts;
-    int pages = 0;        // pages begun
+    int pages = 0; // pages begun
     int fontsSelected = 0;
 
     // The texts of one page, in drawing order.
