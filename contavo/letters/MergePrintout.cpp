@@ -1,0 +1,56 @@
+#include "MergePrintout.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "contavo/letters/MergeFields.h"
+
+namespace brindle {
+
+LOGFONT LetterFontForPage(const LOGFONT& font, int dpiY) {
+    LOGFONT page = font;
+    const std::int32_t height = dpiY * -std::int32_t{font.lfHeight} / 72;
+    page.lfHeight = static_cast<std::int16_t>(
+        std::clamp<std::int32_t>(height, std::numeric_limits<std::int16_t>::min(),
+                                 std::numeric_limits<std::int16_t>::max()));
+    return page;
+}
+
+MergePrintout::MergePrintout(std::string title, std::vector<std::string> lines, RecordList records,
+                             const LOGFONT& font)
+    : title_(std::move(title)), lines_(std::move(lines)), records_(std::move(records)),
+      font_(font) {}
+
+void MergePrintout::PrintPage(int, PrintCanvas& canvas) {
+    const ContactRecord* record = records_.At(record_);
+    if (record == nullptr) return;
+    canvas.SaveState();
+    canvas.SelectFont(LetterFontForPage(font_, canvas.DotsPerInchY()));
+    const int lineHeight = std::max(canvas.TextMetrics().height, 1);
+    // A font taller than the page still prints one line a page.
+    const std::size_t perPage =
+        static_cast<std::size_t>(std::max(canvas.PrintableHeight() / lineHeight, 1));
+    const std::size_t count = std::min(perPage, lines_.size() - nextLine_);
+    int row = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string& line = lines_[nextLine_ + i];
+        if (line.empty()) {
+            ++row;
+            continue;
+        }
+        const std::string text =
+            line.find("<<") == std::string::npos ? line : MergeLine(line, *record);
+        // A line that merges to nothing gives its place to the lines below.
+        if (text.empty()) continue;
+        canvas.DrawText(0, row * lineHeight, text);
+        ++row;
+    }
+    nextLine_ += count;
+    if (nextLine_ >= lines_.size()) {
+        ++record_;
+        nextLine_ = 0;
+    }
+    canvas.RestoreState();
+}
+
+} // namespace brindle

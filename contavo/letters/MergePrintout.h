@@ -1,0 +1,37 @@
+#pragma once
+// Mail merge on paper: one copy of the letter per record, each starting on a
+// new page, in the letter font, with lines that merge to nothing left out.
+
+#include <string>
+#include <vector>
+
+#include "contavo/addressbook/RecordList.h"
+#include "kit/uimodel/Printout.h"
+
+namespace brindle {
+
+// The letter font's height is kept in points; for a page it becomes
+// (dpi x -height) div 72 printer dots, worked out in 32 bits (16 bits
+// overflow at 600 dots per inch) and held within the LOGFONT's range.
+LOGFONT LetterFontForPage(const LOGFONT& font, int dpiY);
+
+class MergePrintout : public Printout {
+public:
+    // `title` is the letter file's name without its folder.
+    MergePrintout(std::string title, std::vector<std::string> lines, RecordList records,
+                  const LOGFONT& font);
+
+    std::string Title() const override { return title_; }
+    bool HasPage(int) const override { return record_ < records_.Size(); }
+    void PrintPage(int page, PrintCanvas& canvas) override;
+
+private:
+    std::string title_;
+    std::vector<std::string> lines_;
+    RecordList records_;
+    LOGFONT font_;
+    std::int32_t record_ = 0;  // the first record still to print
+    std::size_t nextLine_ = 0; // its next letter line
+};
+
+} // namespace brindle

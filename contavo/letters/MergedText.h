@@ -1,0 +1,16 @@
+#pragma once
+// Mail merge as text, for letters sent by other means than paper.
+
+#include <string>
+#include <vector>
+
+#include "contavo/addressbook/RecordList.h"
+
+namespace brindle {
+
+// One letter per record, in UTF-8: every line ends in LF (a CR LF inside a
+// record's text too), lines that merge to nothing are left out as on paper,
+// and a line holding only a form feed stands between two letters.
+std::string MergedLettersText(const std::vector<std::string>& lines, const RecordList& records);
+
+} // namespace brindle

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include "contavo/letters/LetterLines.h"
+#include "contavo/letters/MergePrintout.h"
+#include "kit/uimodel/RecordingCanvas.h"
+
+namespace brindle {
+namespace {
+
+ContactRecord Person(const std::string& first, const std::string& last,
+                     const std::string& address2 = "") {
+    ContactRecord r = BlankRecord();
+    r[FirstName] = first;
+    r[LastName] = last;
+    r[Address2] = address2;
+    return r;
+}
+
+RecordList Records(std::initializer_list<ContactRecord> records) {
+    RecordList list;
+    for (const ContactRecord& r : records)
+        list.Append(r);
+    return list;
+}
+
+// A 12-point letter font: 50 dots a line at 300 dots per inch.
+LOGFONT TwelvePoint() {
+    LOGFONT font;
+    font.lfHeight = -12;
+    font.SetFaceName("Courier");
+    return font;
+}
+
+struct Line {
+    int page;
+    int y;
+    std::string text;
+    friend bool operator==(const Line&, const Line&) = default;
+};
+
+std::vector<Line> Printed(const RecordingCanvas& canvas) {
+    std::vector<Line> lines;
+    for (const DrawnText& t : canvas.texts) {
+        EXPECT_EQ(t.x, 0);
+        lines.push_back({t.page, t.y, t.text});
+    }
+    return lines;
+}
+
+void PrintTo(RecordingCanvas& canvas, MergePrintout& printout) {
+    EXPECT_EQ(RunPrintout(printout, canvas), JobEnd::Done);
+}
+
+TEST(MergePrintout, EachRecordGetsItsLetterWithEmptyMergesLeftOut) {
+    MergePrintout printout("thanks.txt",
+                           ReadLetterLines("Dear <<First Name>> <<Last Name>>,\r\n"
+                                           "<<Address2>>\r\n"
+                                           "\r\n"
+                                           "Thank you.\r\n"),
+                           Records({Person("Ann", "Lee"), Person("Bo", "Kim", "Apt 2")}),
+                           TwelvePoint());
+    EXPECT_EQ(printout.Title(), "thanks.txt");
+    EXPECT_FALSE(printout.WantsPrintDialog());
+    EXPECT_FALSE(printout.PageCount());
+    RecordingCanvas canvas;
+    PrintTo(canvas, printout);
+    EXPECT_EQ(canvas.pages, 2);
+    // Ann has no Address2: the empty line and "Thank you." move up one line;
+    // the empty letter line keeps its place.
+    EXPECT_EQ(Printed(canvas), (std::vector<Line>{{1, 0, "Dear Ann Lee,"},
+                                                  {1, 100, "Thank you."},
+                                                  {2, 0, "Dear Bo Kim,"},
+                                                  {2, 50, "Apt 2"},
+                                                  {2, 150, "Thank you."}}));
+}
+
+TEST(MergePrintout, ALongLetterRunsOnAndTheNextRecordStartsANewPage) {
+    std::string letter;
+    for (int i = 1; i <= 100; ++i)
+        letter += "line " + std::to_string(i) + " <<First Name>>\r\n";
+    MergePrintout printout("long.txt", ReadLetterLines(letter),
+                           Records({Person("Ann", "Lee"), Person("Bo", "Kim")}), TwelvePoint());
+    RecordingCanvas canvas;
+    canvas.height = 3000; // 60 lines of 50 dots
+    PrintTo(canvas, printout);
+    ASSERT_EQ(canvas.pages, 4);
+    const auto expectPage = [&](int page, int first, int last, const std::string& name) {
+        const std::vector<DrawnText> texts = canvas.Page(page);
+        ASSERT_EQ(texts.size(), static_cast<std::size_t>(last - first + 1)) << page;
+        for (int i = first; i <= last; ++i) {
+            const DrawnText& t = texts[static_cast<std::size_t>(i - first)];
+            EXPECT_EQ(t.text, "line " + std::to_string(i) + " " + name);
+            EXPECT_EQ(t.y, (i - first) * 50);
+        }
+    };
+    expectPage(1, 1, 60, "Ann");
+    expectPage(2, 61, 100, "Ann");
+    expectPage(3, 1, 60, "Bo");
+    expectPage(4, 61, 100, "Bo");
+}
+
+TEST(MergePrintout, LinesLeftOutStillCountAgainstThePage) {
+    // Three lines a page: the empty merge takes its share of the first page.
+    MergePrintout printout("a.txt", {"1", "<<Address2>>", "3", "4"},
+                           Records({Person("Ann", "Lee")}), TwelvePoint());
+    RecordingCanvas canvas;
+    canvas.height = 150;
+    PrintTo(canvas, printout);
+    EXPECT_EQ(Printed(canvas), (std::vector<Line>{{1, 0, "1"}, {1, 50, "3"}, {2, 0, "4"}}));
+}
+
+TEST(MergePrintout, FontHeightIsWorkedOutPerPageAndTheLetterFontStays) {
+    const struct {
+        std::int16_t height;
+        int dpi;
+        std::int16_t printed;
+    } cases[] = {
+        {-12, 300, 50}, {12, 300, -50},  {-10, 72, 10},     {-13, 100, 18},
+        {0, 600, 0},    {-60, 600, 500}, {-72, 1200, 1200}, {-20000, 1200, 32767},
+    };
+    for (const auto& c : cases) {
+        LOGFONT font = TwelvePoint();
+        font.lfHeight = c.height;
+        EXPECT_EQ(LetterFontForPage(font, c.dpi).lfHeight, c.printed) << c.height << " " << c.dpi;
+        EXPECT_EQ(LetterFontForPage(font, c.dpi).FaceName(), "Courier");
+    }
+
+    // Printing twice in a row gives letters of the same size.
+    RecordingCanvas canvas;
+    canvas.dpiY = 600;
+    for (int job = 0; job < 2; ++job) {
+        MergePrintout printout("a.txt", {"x", "y"}, Records({Person("Ann", "Lee")}), TwelvePoint());
+        PrintTo(canvas, printout);
+    }
+    ASSERT_EQ(canvas.texts.size(), 4u);
+    for (const DrawnText& t : canvas.texts)
+        EXPECT_EQ(t.font.lfHeight, 100);
+    EXPECT_EQ(canvas.texts[3].y, 100);
+}
+
+TEST(MergePrintout, DefaultFontEmptyLettersAndNoRecords) {
+    // An empty LOGFONT prints in the device's default font: 10 points.
+    MergePrintout defaultFont("a.txt", {"x", "y"}, Records({Person("Ann", "Lee")}), LOGFONT{});
+    RecordingCanvas canvas;
+    PrintTo(canvas, defaultFont);
+    EXPECT_EQ(Printed(canvas), (std::vector<Line>{{1, 0, "x"}, {1, 41, "y"}}));
+
+    // A letter without lines gives one empty page per record.
+    MergePrintout empty("e.txt", {}, Records({Person("Ann", "Lee"), Person("Bo", "Kim")}),
+                        TwelvePoint());
+    RecordingCanvas emptyCanvas;
+    PrintTo(emptyCanvas, empty);
+    EXPECT_EQ(emptyCanvas.pages, 2);
+    EXPECT_TRUE(emptyCanvas.texts.empty());
+
+    // With no record the first page, which is always asked for, stays empty.
+    MergePrintout none("n.txt", {"x"}, RecordList(), TwelvePoint());
+    RecordingCanvas noneCanvas;
+    PrintTo(noneCanvas, none);
+    EXPECT_EQ(noneCanvas.pages, 1);
+    EXPECT_TRUE(noneCanvas.texts.empty());
+}
+
+TEST(MergePrintout, AFontTallerThanThePagePrintsOneLineAPage) {
+    LOGFONT huge = TwelvePoint();
+    huge.lfHeight = -1000;
+    MergePrintout printout("a.txt", {"x", "y"}, Records({Person("Ann", "Lee")}), huge);
+    RecordingCanvas canvas;
+    PrintTo(canvas, printout);
+    EXPECT_EQ(Printed(canvas), (std::vector<Line>{{1, 0, "x"}, {2, 0, "y"}}));
+}
+
+} // namespace
+} // namespace brindle
