@@ -20,8 +20,8 @@ QFont DeviceFont(const LOGFONT& lf, int heightDots, int dpiY, QPaintDevice* devi
         // A cell height: the size whose line height matches it on this device.
         const int cell = QFontMetrics(font, device).height();
         if (cell > heightDots && heightDots > 1)
-            font.setPixelSize(std::max(
-                1, static_cast<int>(std::lround(heightDots * double(heightDots) / cell))));
+            font.setPixelSize(
+                std::max(1, static_cast<int>(std::lround(heightDots * double(heightDots) / cell))));
     }
     return font;
 }
@@ -42,7 +42,9 @@ void QtPrintCanvas::Reset() {
     painter_.setFont(font_);
 }
 
-void QtPrintCanvas::SaveState() { saved_.push_back({mode_, font_}); }
+void QtPrintCanvas::SaveState() {
+    saved_.push_back({mode_, font_});
+}
 
 void QtPrintCanvas::RestoreState() {
     if (saved_.empty()) return;

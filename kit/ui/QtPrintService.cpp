@@ -126,11 +126,11 @@ PrintResult QtPrintService::Print(QWidget* owner, Printout& printout) {
     PrintRange range;
     if (ask) {
         QPrintDialog dialog(printer.get(), owner);
-        QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile |
-                                                           QAbstractPrintDialog::PrintShowPageSize;
+        QAbstractPrintDialog::PrintDialogOptions options =
+            QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize;
         if (printout.WantsPrintDialog())
-            options |= QAbstractPrintDialog::PrintPageRange |
-                       QAbstractPrintDialog::PrintCollateCopies;
+            options |=
+                QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCollateCopies;
         if (printout.WantsPrintDialog() && printout.HasSelection())
             options |= QAbstractPrintDialog::PrintSelection;
         dialog.setOptions(options);
