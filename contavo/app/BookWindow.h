@@ -6,10 +6,13 @@
 #include <QMdiSubWindow>
 
 #include <array>
+#include <memory>
 
 #include "contavo/addressbook/AddressBook.h"
 #include "contavo/addressbook/ListedRun.h"
 #include "contavo/addressbook/RecordForm.h"
+#include "contavo/app/PrintLabelsDialog.h"
+#include "contavo/app/PrintedRecords.h"
 #include "kit/ui/Commands.h"
 
 class QCheckBox;
@@ -60,6 +63,9 @@ public:
     void SelectWindowFont();
     // Writes the records as delimited text, with the columns the user chooses.
     void Export();
+    // The records a label or mail merge job prints: the form as it stands
+    // (unsaved changes too), the selected names, or the whole book.
+    std::unique_ptr<PrintedRecords> RecordsToPrint(RecordChoice choice) const;
     bool Save();
     bool SaveAs();
 

@@ -104,3 +104,22 @@ void BookWindow::Export() {
 }
 
 } // namespace brindle::contavo
+
+namespace brindle::contavo {
+
+std::unique_ptr<PrintedRecords> BookWindow::RecordsToPrint(RecordChoice choice) const {
+    switch (choice) {
+    case RecordChoice::Current: {
+        RecordList current;
+        current.Append(ReadForm());
+        return std::make_unique<PrintedRecords>(std::move(current));
+    }
+    case RecordChoice::Selected:
+        return std::make_unique<PrintedRecords>(run_.CopyRows(SelectedRows()));
+    case RecordChoice::All:
+        break;
+    }
+    return std::make_unique<PrintedRecords>(&book_.records);
+}
+
+} // namespace brindle::contavo

@@ -18,6 +18,7 @@
 #include "kit/ui/DocumentArea.h"
 #include "kit/ui/FilePaths.h"
 #include "kit/ui/HelpWindow.h"
+#include "kit/ui/QtPrintService.h"
 #include "resources/contavo/ContavoResources.h"
 #include "resources/toolbar/ToolbarResources.h"
 
@@ -39,8 +40,13 @@ int PlacementCommand(ToolbarOrientation orientation) {
 
 } // namespace
 
-ContavoFrame::ContavoFrame(ui::SystemDialogs& dialogs, std::string settingsPath)
-    : dialogs_(dialogs), settingsPath_(std::move(settingsPath)) {
+ContavoFrame::ContavoFrame(ui::SystemDialogs& dialogs, std::string settingsPath,
+                           ui::PrintService* printing)
+    : dialogs_(dialogs), printing_(printing), settingsPath_(std::move(settingsPath)) {
+    if (!printing_) {
+        ownPrinting_ = std::make_unique<ui::QtPrintService>(dialogs_);
+        printing_ = ownPrinting_.get();
+    }
     setObjectName("TMDIPeopleBook");
     setWindowTitle("Brindle-Contavo");
     setGeometry(10, 10, 610, 430);
@@ -94,7 +100,7 @@ void ContavoFrame::SetUpCommands() {
         filterIndex = choice->filterIndex;
         OpenBookFile(ui::PathBytes(choice->path), ui::PathBytes(choice->title));
     });
-    Commands().On(CmPrinterSetup, [this] { dialogs_.PrintSetup(this); });
+    Commands().On(CmPrinterSetup, [this] { printing_->Setup(this); });
     Commands().On(CmImport, [this] { Import(); });
     Commands().On(CmExit, [this] { close(); });
     for (const int command : {int{CmHorizontal}, int{CmRightVertical}, int{CmLeftVertical}})

@@ -18,6 +18,7 @@
 #include "contavo/settings/SettingsFile.h"
 #include "kit/ui/CommandMenus.h"
 #include "kit/ui/Commands.h"
+#include "kit/ui/PrintService.h"
 #include "kit/ui/StatusLine.h"
 #include "kit/ui/SystemDialogs.h"
 #include "kit/ui/Toolbar.h"
@@ -32,7 +33,9 @@ class BookWindow;
 
 class ContavoFrame : public QMainWindow, public ui::CommandTarget {
 public:
-    ContavoFrame(ui::SystemDialogs& dialogs, std::string settingsPath);
+    // Without a print service of the caller's, jobs go to the system's printers.
+    ContavoFrame(ui::SystemDialogs& dialogs, std::string settingsPath,
+                 ui::PrintService* printing = nullptr);
     ~ContavoFrame() override;
 
     // Start-up: the book named on the command line, or a new untitled one,
@@ -47,6 +50,9 @@ public:
     }
     ui::CommandMenus& Menus() { return *menus_; }
     ui::SystemDialogs& Dialogs() { return dialogs_; }
+    // Where label printing and mail merge send their jobs; Printer setup
+    // chooses it for the rest of the run.
+    ui::PrintService& Printing() { return *printing_; }
     QMdiArea* MdiArea() const { return mdi_; }
 
     // The message the status line shows.
@@ -103,6 +109,8 @@ private:
     void Import();
 
     ui::SystemDialogs& dialogs_;
+    std::unique_ptr<ui::PrintService> ownPrinting_;
+    ui::PrintService* printing_ = nullptr;
     std::string settingsPath_;
     Settings settings_;
     QWidget* client_ = nullptr;

@@ -7,8 +7,6 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 
 #include "kit/ui/FontConversion.h"
 
@@ -144,12 +142,6 @@ std::optional<FontChoice> QtSystemDialogs::ChooseFont(const FontRequest& request
     choice.colour = request.colour; // the font dialog here offers no colour; it is kept
     choice.sizeTenths = static_cast<int>(font.pointSizeF() * 10 + 0.5);
     return choice;
-}
-
-bool QtSystemDialogs::PrintSetup(QWidget* owner) {
-    QPrinter printer;
-    QPrintDialog dialog(&printer, owner);
-    return dialog.exec() == QDialog::Accepted;
 }
 
 std::optional<QString> QtSystemDialogs::InputBox(QWidget* owner, const QString& caption,

@@ -11,7 +11,6 @@ public:
     std::optional<FileChoice> OpenFile(const FileRequest& request) override;
     std::optional<FileChoice> SaveFile(const FileRequest& request) override;
     std::optional<FontChoice> ChooseFont(const FontRequest& request) override;
-    bool PrintSetup(QWidget* owner) override;
     std::optional<QString> InputBox(QWidget* owner, const QString& caption, const QString& prompt,
                                     const QString& text) override;
     void About(QWidget* owner, const QString& caption, const QString& text) override;

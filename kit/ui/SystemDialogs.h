@@ -57,8 +57,6 @@ public:
     virtual std::optional<FileChoice> OpenFile(const FileRequest& request) = 0;
     virtual std::optional<FileChoice> SaveFile(const FileRequest& request) = 0;
     virtual std::optional<FontChoice> ChooseFont(const FontRequest& request) = 0;
-    // The system print dialog; true on OK.
-    virtual bool PrintSetup(QWidget* owner) = 0;
     virtual std::optional<QString> InputBox(QWidget* owner, const QString& caption,
                                             const QString& prompt, const QString& text) = 0;
     virtual void About(QWidget* owner, const QString& caption, const QString& text) = 0;

@@ -22,7 +22,8 @@ class Printout {
 public:
     virtual ~Printout() = default;
 
-    // The job's title (Windows-1252); empty for a document without a name.
+    // The job's title as the system shows it (UTF-8; a file name), empty for a
+    // document without a name.
     virtual std::string Title() const = 0;
     // The number of pages when it is known exactly before printing.
     virtual std::optional<int> PageCount() const { return std::nullopt; }

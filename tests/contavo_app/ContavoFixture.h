@@ -20,6 +20,7 @@
 #include "contavo/app/BookWindow.h"
 #include "contavo/app/ContavoFrame.h"
 #include "contavo/app/NameListModel.h"
+#include "tests/support/RecordingPrintService.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestFolder.h"
 
@@ -31,7 +32,7 @@ protected:
     void TearDown() override { frame_.reset(); }
 
     std::unique_ptr<ContavoFrame> MakeFrame() {
-        auto frame = std::make_unique<ContavoFrame>(dialogs_, Path("contavo.set"));
+        auto frame = std::make_unique<ContavoFrame>(dialogs_, Path("contavo.set"), &printing_);
         frame->show();
         return frame;
     }
@@ -85,6 +86,7 @@ protected:
     }
 
     testing::ScriptedDialogs dialogs_;
+    testing::RecordingPrintService printing_;
     testing::TestFolder folder_;
     std::unique_ptr<ContavoFrame> frame_;
 };

@@ -187,8 +187,8 @@ TEST_F(Frame, HelpAboutAndPrinterSetup) {
     frame_->Dispatch(CmUsingHelp);
     EXPECT_NE(ui::OpenHelpWindow(frame_.get(), "WINHELP.HLP"), nullptr);
 
-    dialogs_.ExpectPrint(true);
     frame_->Dispatch(CmPrinterSetup);
+    EXPECT_EQ(printing_.setups, 1);
     dialogs_.ExpectAbout();
     frame_->Dispatch(CmAbout);
     ASSERT_EQ(dialogs_.prompts.back().kind, "about");

@@ -24,10 +24,6 @@ void ScriptedDialogs::ExpectOpen(std::optional<ui::FileChoice> choice) {
 void ScriptedDialogs::ExpectFont(std::optional<ui::FontChoice> choice) {
     script_.push_back({"font", {}, {}, ui::Answer::Ok, {}, std::move(choice), false, false});
 }
-void ScriptedDialogs::ExpectPrint(bool ok) {
-    script_.push_back({"print", {}, {}, ui::Answer::Ok, {}, {}, ok, false});
-}
-
 void ScriptedDialogs::ExpectAbout() {
     script_.push_back({"about", {}, {}, ui::Answer::Ok, {}, {}, false, false});
 }
@@ -76,11 +72,6 @@ std::optional<ui::FileChoice> ScriptedDialogs::SaveFile(const ui::FileRequest& r
 std::optional<ui::FontChoice> ScriptedDialogs::ChooseFont(const ui::FontRequest&) {
     const auto step = Next({"font", {}, {}, ui::Buttons::Ok, ui::Icon::None, {}});
     return step ? step->font : std::nullopt;
-}
-
-bool ScriptedDialogs::PrintSetup(QWidget*) {
-    const auto step = Next({"print", {}, {}, ui::Buttons::Ok, ui::Icon::None, {}});
-    return step && step->ok;
 }
 
 std::optional<QString> ScriptedDialogs::InputBox(QWidget*, const QString& caption,

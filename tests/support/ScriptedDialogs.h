@@ -14,7 +14,7 @@
 namespace brindle::testing {
 
 struct Prompt {
-    QString kind; // "message", "open", "save", "font", "print", "input", "about"
+    QString kind; // "message", "open", "save", "font", "input", "about"
     QString text;
     QString caption;
     ui::Buttons buttons = ui::Buttons::Ok;
@@ -34,7 +34,6 @@ public:
     void ExpectSave(std::optional<ui::FileChoice> choice);
     void ExpectOpen(std::optional<ui::FileChoice> choice);
     void ExpectFont(std::optional<ui::FontChoice> choice);
-    void ExpectPrint(bool ok);
     void ExpectAbout();
     // The next prompt must be an input box with this caption; it answers
     // the reply, or nothing for Cancel.
@@ -49,7 +48,6 @@ public:
     std::optional<ui::FileChoice> OpenFile(const ui::FileRequest& request) override;
     std::optional<ui::FileChoice> SaveFile(const ui::FileRequest& request) override;
     std::optional<ui::FontChoice> ChooseFont(const ui::FontRequest& request) override;
-    bool PrintSetup(QWidget* owner) override;
     std::optional<QString> InputBox(QWidget* owner, const QString& caption, const QString& prompt,
                                     const QString& text) override;
     void About(QWidget* owner, const QString& caption, const QString& text) override;

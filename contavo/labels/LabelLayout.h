@@ -1,0 +1,48 @@
+#pragma once
+// Where labels go on a sheet and what each label says. Positions are in
+// hundredths of an inch from the top-left of the printable area, y negative
+// downwards, as the label printout draws them.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "contavo/addressbook/ContactRecord.h"
+#include "contavo/labels/LabelForm.h"
+
+namespace brindle {
+
+// The lines of a record's label, those that print, in order: the name, the
+// company, the two address lines, "City, State Zip", the country. The name
+// and the city line are joined as they are, so an empty first name leaves a
+// leading blank and an empty city a leading ", ".
+std::vector<std::string> LabelLines(const ContactRecord& record);
+
+struct LabelGrid {
+    int rows = 0;
+    int columns = 0;
+    int left = 0;        // round(LeftMargin × 100)
+    int top = 0;         // round(TopMargin × 100)
+    int columnPitch = 0; // round(LabelWidth × 100)
+    int rowPitch = 0;    // round(LabelHeight × 100)
+
+    explicit LabelGrid(const LabelForm& form);
+
+    // Labels per sheet; 0 when the form cannot hold one.
+    std::int32_t PerPage() const;
+    // Pages needed for `labels` labels (at least 1).
+    std::int32_t Pages(std::int32_t labels) const;
+    // The cell of the n-th label of a page (0-based): the first column is
+    // filled top to bottom, then the next one.
+    int ColumnOf(std::int32_t n) const { return static_cast<int>(n / rows); }
+    int RowOf(std::int32_t n) const { return static_cast<int>(n % rows); }
+    // The top-left corner of the label's first line in a cell.
+    int X(int column) const { return left + column * columnPitch; }
+    int Y(int row) const { return -(row * rowPitch + top); }
+};
+
+// The label font's height in hundredths of an inch for a LOGFONT height in
+// points: (−h × 100) div 72, truncated toward zero.
+std::int16_t LabelFontHeight(std::int16_t height);
+
+} // namespace brindle

@@ -1,0 +1,41 @@
+#include "contavo/labels/LabelPrintout.h"
+
+#include "contavo/labels/LabelLayout.h"
+
+namespace brindle {
+
+LabelPrintout::LabelPrintout(std::string title, const RecordList& records, const LabelForm& form,
+                             const LOGFONT& font)
+    : title_(std::move(title)), records_(records), form_(form), font_(font) {}
+
+std::optional<int> LabelPrintout::PageCount() const {
+    return LabelGrid(form_).Pages(records_.Size());
+}
+
+bool LabelPrintout::HasPage(int) const {
+    return next_ < records_.Size() && LabelGrid(form_).PerPage() > 0;
+}
+
+void LabelPrintout::PrintPage(int, PrintCanvas& canvas) {
+    const LabelGrid grid(form_);
+    canvas.SaveState();
+    canvas.SetMappingMode(MappingMode::LoEnglish);
+    LOGFONT font = font_;
+    font.lfHeight = LabelFontHeight(font_.lfHeight);
+    canvas.SelectFont(font);
+    const int lineHeight = canvas.TextMetrics().height;
+    const std::int32_t onPage = grid.PerPage();
+    for (std::int32_t n = 0; n < onPage && next_ < records_.Size(); ++n, ++next_) {
+        const ContactRecord* record = records_.At(next_);
+        if (!record) continue;
+        const int x = grid.X(grid.ColumnOf(n));
+        int y = grid.Y(grid.RowOf(n));
+        for (const std::string& line : LabelLines(*record)) {
+            canvas.DrawText(x, y, line);
+            y -= lineHeight;
+        }
+    }
+    canvas.RestoreState();
+}
+
+} // namespace brindle

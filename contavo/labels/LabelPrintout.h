@@ -1,0 +1,33 @@
+#pragma once
+// A label job: one label per record, sheet after sheet, until no record is
+// left. Pitches and the font are set up at the start of each page.
+
+#include <string>
+
+#include "contavo/addressbook/RecordList.h"
+#include "contavo/labels/LabelForm.h"
+#include "kit/format/LogFont.h"
+#include "kit/uimodel/Printout.h"
+
+namespace brindle {
+
+class LabelPrintout : public Printout {
+public:
+    // `records` must outlive the job and stay unchanged while it prints.
+    LabelPrintout(std::string title, const RecordList& records, const LabelForm& form,
+                  const LOGFONT& font);
+
+    std::string Title() const override { return title_; }
+    std::optional<int> PageCount() const override;
+    bool HasPage(int page) const override;
+    void PrintPage(int page, PrintCanvas& canvas) override;
+
+private:
+    std::string title_;
+    const RecordList& records_;
+    LabelForm form_;
+    LOGFONT font_;
+    std::int32_t next_ = 0; // the first record not yet printed
+};
+
+} // namespace brindle

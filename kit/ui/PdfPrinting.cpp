@@ -1,0 +1,66 @@
+#include "kit/ui/PdfPrinting.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPrinter>
+
+#include <cstdlib>
+#include <memory>
+
+#include "kit/text/Cp1252.h"
+#include "kit/ui/QtPrintCanvas.h"
+#include "kit/ui/QtPrintService.h"
+#include "kit/uimodel/PrintJob.h"
+
+namespace brindle::ui {
+
+namespace {
+
+class PdfPages : public PageSink {
+public:
+    PdfPages(QPrinter& printer, QtPrintCanvas& canvas) : printer_(printer), canvas_(canvas) {}
+    bool BeginPage(int page) override {
+        if (page > 1 && !printer_.newPage()) return false;
+        canvas_.Reset();
+        return true;
+    }
+    PrintCanvas& Canvas() override { return canvas_; }
+    bool EndPage(int) override { return printer_.printerState() != QPrinter::Error; }
+
+private:
+    QPrinter& printer_;
+    QtPrintCanvas& canvas_;
+};
+
+// Fonts need an application object; a tool has none, and no display either.
+void EnsureGuiApplication() {
+    if (QCoreApplication::instance()) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "brindle";
+    static char* argv[] = {name, nullptr};
+    static auto* app = new QGuiApplication(argc, argv);
+    (void)app;
+}
+
+} // namespace
+
+std::string PrintToPdf(Printout& printout, const std::string& path, Paper paper) {
+    EnsureGuiApplication();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(path)));
+    printer.setPageSize(QPageSize(paper == Paper::A4 ? QPageSize::A4 : QPageSize::Letter));
+    MakeWholePage(printer);
+    printer.setDocName(QString::fromStdString(printout.Title()));
+    QPainter painter;
+    if (!painter.begin(&printer)) return "cannot write " + path;
+    QtPrintCanvas canvas(painter, printer);
+    PdfPages pages(printer, canvas);
+    const JobEnd end = RunPrintout(printout, pages);
+    if (!painter.end() || end != JobEnd::Done) return "cannot write " + path;
+    return {};
+}
+
+} // namespace brindle::ui

@@ -1,0 +1,17 @@
+#pragma once
+// Printing without a window: a printout straight into a PDF file, for the
+// command-line tool. The whole page is printable.
+
+#include <string>
+
+#include "kit/uimodel/Printout.h"
+
+namespace brindle::ui {
+
+enum class Paper { Letter, A4 };
+
+// Returns an empty text on success, otherwise the reason. Makes its own
+// offscreen application object when the program has none.
+std::string PrintToPdf(Printout& printout, const std::string& path, Paper paper);
+
+} // namespace brindle::ui

@@ -1,0 +1,187 @@
+#include "kit/ui/QtPrintService.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QProgressDialog>
+
+#include "kit/text/Cp1252.h"
+#include "kit/ui/QtPrintCanvas.h"
+#include "kit/ui/SystemDialogs.h"
+#include "kit/uimodel/PrintJob.h"
+
+namespace brindle::ui {
+
+namespace {
+
+QString ProgressText(int page, const std::optional<int>& count) {
+    if (count && *count >= page) return QString("Printing page %1 of %2").arg(page).arg(*count);
+    return QString("Printing page %1").arg(page);
+}
+
+// Pages go to the printer, one progress step each; Cancel aborts the job.
+class PrinterPages : public PageSink {
+public:
+    PrinterPages(QPrinter& printer, QtPrintCanvas& canvas, QProgressDialog& progress,
+                 std::optional<int> count)
+        : printer_(printer), canvas_(canvas), progress_(progress), count_(count) {}
+
+    bool BeginPage(int page) override {
+        if (page > 1 && !printer_.newPage()) {
+            failed = true;
+            return false;
+        }
+        canvas_.Reset();
+        progress_.setLabelText(ProgressText(page, count_));
+        QApplication::processEvents();
+        if (progress_.wasCanceled()) {
+            cancelled = true;
+            return false;
+        }
+        return true;
+    }
+    PrintCanvas& Canvas() override { return canvas_; }
+    bool EndPage(int) override {
+        QApplication::processEvents();
+        if (progress_.wasCanceled()) {
+            cancelled = true;
+            return false;
+        }
+        if (printer_.printerState() == QPrinter::Error) {
+            failed = true;
+            return false;
+        }
+        return true;
+    }
+
+    bool cancelled = false;
+    bool failed = false;
+
+private:
+    QPrinter& printer_;
+    QtPrintCanvas& canvas_;
+    QProgressDialog& progress_;
+    std::optional<int> count_;
+};
+
+} // namespace
+
+void MakeWholePage(QPrinter& printer) {
+    printer.setFullPage(true);
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+}
+
+QtPrintService::QtPrintService(SystemDialogs& dialogs) : dialogs_(dialogs) {}
+QtPrintService::~QtPrintService() = default;
+
+std::unique_ptr<QPrinter> QtPrintService::MakePrinter() const {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!chosen_) {
+        if (QPrinterInfo::defaultPrinter().isNull()) return nullptr;
+        return printer;
+    }
+    printer->setPageLayout(layout_);
+    printer->setColorMode(colourMode_);
+    if (!outputFile_.isEmpty()) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(outputFile_);
+        MakeWholePage(*printer);
+    } else {
+        printer->setPrinterName(printerName_);
+    }
+    return printer;
+}
+
+void QtPrintService::Remember(const QPrinter& printer) {
+    chosen_ = true;
+    printerName_ = printer.printerName();
+    outputFile_ = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : "";
+    layout_ = printer.pageLayout();
+    colourMode_ = printer.colorMode();
+}
+
+bool QtPrintService::Setup(QWidget* owner) {
+    std::unique_ptr<QPrinter> printer = MakePrinter();
+    if (!printer) printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(printer.get(), owner);
+    dialog.setWindowTitle("Printer Setup");
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    Remember(*printer);
+    return true;
+}
+
+void QtPrintService::Fail(QWidget* owner, const QString& title, const QString& reason) {
+    const QString name = title.isEmpty() ? QString("the document") : "\"" + title + "\"";
+    dialogs_.MessageBox(owner, "Could not print " + name + ": " + reason, "Printer Error",
+                        Buttons::Ok, Icon::Stop);
+}
+
+PrintResult QtPrintService::Print(QWidget* owner, Printout& printout) {
+    const QString title = QString::fromStdString(printout.Title());
+    std::unique_ptr<QPrinter> printer = MakePrinter();
+    const bool ask = printout.WantsPrintDialog() || !printer;
+    if (!printer) printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    PrintRange range;
+    if (ask) {
+        QPrintDialog dialog(printer.get(), owner);
+        QAbstractPrintDialog::PrintDialogOptions options =
+            QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize;
+        if (printout.WantsPrintDialog())
+            options |=
+                QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCollateCopies;
+        if (printout.WantsPrintDialog() && printout.HasSelection())
+            options |= QAbstractPrintDialog::PrintSelection;
+        dialog.setOptions(options);
+        if (const auto count = printout.PageCount()) dialog.setMinMax(1, std::max(1, *count));
+        if (dialog.exec() != QDialog::Accepted) return PrintResult::Cancelled;
+        if (printer->outputFormat() == QPrinter::PdfFormat) MakeWholePage(*printer);
+        switch (dialog.printRange()) {
+        case QAbstractPrintDialog::Selection:
+            range.kind = PrintRange::Kind::Selection;
+            break;
+        case QAbstractPrintDialog::PageRange:
+            range.kind = PrintRange::Kind::Pages;
+            range.fromPage = std::max(1, dialog.fromPage());
+            range.toPage = std::max(0, dialog.toPage());
+            break;
+        default:
+            break;
+        }
+        printout.ChooseRange(range);
+    }
+    printer->setDocName(title);
+
+    QPainter painter;
+    if (!painter.begin(printer.get())) {
+        Fail(owner, title,
+             printer->outputFileName().isEmpty()
+                 ? "the printer \"" + printer->printerName() + "\" could not be started."
+                 : "the file \"" + printer->outputFileName() + "\" could not be written.");
+        return PrintResult::Failed;
+    }
+    QtPrintCanvas canvas(painter, *printer);
+    QProgressDialog progress(owner);
+    progress.setWindowTitle(title.isEmpty() ? QString("Printing") : title);
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setRange(0, 0);
+    progress.setMinimumDuration(0);
+    progress.setLabelText(ProgressText(1, printout.PageCount()));
+    progress.show();
+    PrinterPages pages(*printer, canvas, progress, printout.PageCount());
+    RunPrintout(printout, pages, range);
+    if (pages.cancelled) {
+        printer->abort();
+        painter.end();
+        return PrintResult::Cancelled;
+    }
+    const bool ended = painter.end();
+    if (pages.failed || !ended || printer->printerState() == QPrinter::Error) {
+        Fail(owner, title, "the printer reported an error, and the job was not finished.");
+        return PrintResult::Failed;
+    }
+    return PrintResult::Printed;
+}
+
+} // namespace brindle::ui

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "contavo/labels/LabelLayout.h"
+#include "contavo/labels/LabelPrintout.h"
+#include "kit/uimodel/RecordingCanvas.h"
+
+namespace brindle {
+namespace {
+
+LabelForm Form(std::int16_t rows, std::int16_t columns, double width, double height,
+               double left = 0, double top = 0) {
+    LabelForm form;
+    form.name = "Sheet";
+    form.rows = rows;
+    form.columns = columns;
+    form.labelWidth = *Real48::FromDouble(width);
+    form.labelHeight = *Real48::FromDouble(height);
+    form.leftMargin = *Real48::FromDouble(left);
+    form.topMargin = *Real48::FromDouble(top);
+    return form;
+}
+
+// Records "R01", "R02", ... as last names, in that order.
+RecordList Numbered(int count) {
+    RecordList records;
+    for (int i = 1; i <= count; ++i) {
+        ContactRecord record = BlankRecord();
+        char name[16];
+        std::snprintf(name, sizeof name, "R%02d", i);
+        record[LastName] = name;
+        records.Append(record);
+    }
+    return records;
+}
+
+TEST(LabelLines, JoinAsTheyAreAndSkipEmptyLines) {
+    struct Case {
+        std::vector<std::pair<Field, std::string>> fields;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {{{LastName, "Lee"}, {City, "Boston"}}, {" Lee", "Boston,  "}},
+        {{{Country, "Iceland"}}, {"Iceland"}},
+        {{{FirstName, "Ann"}}, {"Ann "}},
+        {{{State, "MA"}, {ZipCode, "02134"}}, {", MA 02134"}},
+        {{{FirstName, "Ann"},
+          {LastName, "Zorn"},
+          {CompanyName, "Zorn & Co"},
+          {Address1, "1 Main St"},
+          {Address2, "Suite 2"},
+          {City, "Salem"},
+          {State, "OR"},
+          {ZipCode, "97301"},
+          {Country, "USA"},
+          {Phone, "555"}},
+         {"Ann Zorn", "Zorn & Co", "1 Main St", "Suite 2", "Salem, OR 97301", "USA"}},
+        {{{Phone, "555"}, {Notes, "only notes"}}, {}},
+    };
+    for (const Case& c : cases) {
+        ContactRecord record = BlankRecord();
+        for (const auto& [field, text] : c.fields) record[field] = text;
+        EXPECT_EQ(LabelLines(record), c.lines);
+    }
+}
+
+TEST(LabelGrid, PitchesRoundToHundredthsAndPagesCountIn32Bits) {
+    const LabelGrid grid(Form(10, 3, 2.625, 1.125, 0.375, 0.5));
+    EXPECT_EQ(grid.columnPitch, 263);
+    EXPECT_EQ(grid.rowPitch, 113); // halves round away from zero
+    EXPECT_EQ(grid.left, 38);
+    EXPECT_EQ(grid.top, 50);
+    EXPECT_EQ(grid.Pages(35), 2);
+    EXPECT_EQ(grid.Pages(30), 1);
+    EXPECT_EQ(grid.Pages(0), 1);
+    EXPECT_EQ(LabelGrid(Form(255, 255, 1, 1)).PerPage(), 65025);
+    EXPECT_EQ(LabelGrid(Form(256, 256, 1, 1)).Pages(70000), 2); // no 16-bit overflow
+    EXPECT_EQ(LabelGrid(Form(0, 3, 1, 1)).PerPage(), 0);
+    EXPECT_EQ(LabelFontHeight(-12), 16);
+    EXPECT_EQ(LabelFontHeight(10), -13);
+    EXPECT_EQ(LabelFontHeight(0), 0);
+}
+
+// The record names printed on a page with their positions.
+std::vector<std::tuple<std::string, int, int>> Placed(const RecordingCanvas& canvas, int page) {
+    std::vector<std::tuple<std::string, int, int>> placed;
+    for (const DrawnText& text : canvas.Page(page)) {
+        EXPECT_EQ(text.mode, MappingMode::LoEnglish);
+        placed.emplace_back(text.text, text.x, text.y);
+    }
+    return placed;
+}
+
+TEST(LabelPrintout, FillsColumnsTopToBottomAcrossPages) {
+    const RecordList records = Numbered(35);
+    LabelPrintout printout("book.wab", records, Form(10, 3, 2.625, 1.0, 0.25, 0.5), LOGFONT{});
+    EXPECT_EQ(printout.PageCount(), 2);
+    RecordingCanvas canvas;
+    EXPECT_EQ(RunPrintout(printout, canvas), JobEnd::Done);
+    ASSERT_EQ(canvas.pages, 2);
+
+    const auto first = Placed(canvas, 1);
+    ASSERT_EQ(first.size(), 30u);
+    for (int n = 0; n < 30; ++n) {
+        char name[16];
+        std::snprintf(name, sizeof name, " R%02d", n + 1);
+        EXPECT_EQ(first[static_cast<std::size_t>(n)],
+                  std::make_tuple(std::string(name), 25 + (n / 10) * 263, -(50 + (n % 10) * 100)))
+            << n;
+    }
+    const auto second = Placed(canvas, 2);
+    ASSERT_EQ(second.size(), 5u);
+    EXPECT_EQ(second.front(), std::make_tuple(std::string(" R31"), 25, -50));
+    EXPECT_EQ(second.back(), std::make_tuple(std::string(" R35"), 25, -450));
+}
+
+TEST(LabelPrintout, FullSheetIsOnePageAndLinesStepByTheFontHeight) {
+    const RecordList full = Numbered(30);
+    LabelPrintout sheet("", full, Form(10, 3, 2.625, 1.0), LOGFONT{});
+    RecordingCanvas canvas;
+    RunPrintout(sheet, canvas);
+    EXPECT_EQ(canvas.pages, 1);
+
+    RecordList one;
+    ContactRecord record = BlankRecord();
+    record[LastName] = "Lee";
+    record[City] = "Boston";
+    one.Append(record);
+    LOGFONT font;
+    font.lfHeight = -12; // 12 points
+    font.SetFaceName("Courier");
+    LabelPrintout label("", one, Form(10, 3, 2.625, 1.0), font);
+    RecordingCanvas lines;
+    RunPrintout(label, lines);
+    ASSERT_EQ(lines.texts.size(), 2u);
+    EXPECT_EQ(lines.texts[0].text, " Lee");
+    EXPECT_EQ(lines.texts[0].font.lfHeight, 16);
+    EXPECT_EQ(lines.texts[0].font.FaceName(), "Courier");
+    EXPECT_EQ(std::make_pair(lines.texts[0].x, lines.texts[0].y), std::make_pair(0, 0));
+    EXPECT_EQ(lines.texts[1].text, "Boston,  ");
+    EXPECT_EQ(lines.texts[1].y, -16);
+
+    // Never chosen: the device's default font, 10 points.
+    RecordingCanvas plain;
+    LabelPrintout unchosen("", one, Form(10, 3, 2.625, 1.0), LOGFONT{});
+    RunPrintout(unchosen, plain);
+    EXPECT_EQ(plain.texts[0].font.lfHeight, 0);
+    EXPECT_EQ(plain.texts[1].y, -13);
+}
+
+} // namespace
+} // namespace brindle
