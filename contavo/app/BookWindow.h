@@ -66,6 +66,8 @@ public:
     // The records a label or mail merge job prints: the form as it stands
     // (unsaved changes too), the selected names, or the whole book.
     std::unique_ptr<PrintedRecords> RecordsToPrint(RecordChoice choice) const;
+    // Prints a form letter for each of the records the user chooses.
+    void MailMerge();
     bool Save();
     bool SaveAs();
 

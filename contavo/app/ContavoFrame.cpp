@@ -15,6 +15,7 @@
 #include "kit/ui/PrivateMessage.h"
 
 #include "contavo/app/BookWindow.h"
+#include "contavo/app/FormLetterWindow.h"
 #include "kit/ui/DocumentArea.h"
 #include "kit/ui/FilePaths.h"
 #include "kit/ui/HelpWindow.h"
@@ -84,6 +85,7 @@ ContavoFrame::~ContavoFrame() {
     // The book windows go with the frame; they need nothing from it then.
     disconnect(mdi_, nullptr, this, nullptr);
     activeBook_ = nullptr;
+    activeLetter_ = nullptr;
 }
 
 void ContavoFrame::SetUpCommands() {
@@ -116,15 +118,19 @@ void ContavoFrame::SetUpCommands() {
     Commands().On(CmTile, [this] { mdi_->tileSubWindows(); });
     Commands().On(CmCascade, [this] { Cascade(); });
     Commands().On(CmCloseAll, [this] {
-        for (BookWindow* book : Books())
-            book->close();
+        for (QMdiSubWindow* window : mdi_->subWindowList(QMdiArea::CreationOrder))
+            window->close();
     });
+    SetUpLetterCommands();
     for (int command = CmEditCut; command <= CmEditUndo; ++command)
         Commands().On(command, [this, command] { EditCommand(command); });
 }
 
 void ContavoFrame::Dispatch(int command) {
     if (BookWindow* book = ActiveBook(); book != nullptr && book->Commands().Run(command)) return;
+    if (FormLetterWindow* letter = ActiveLetter();
+        letter != nullptr && letter->Commands().Run(command))
+        return;
     Commands().Run(command);
 }
 
@@ -228,20 +234,25 @@ void ContavoFrame::CheckShowFilter(const LetterFilter& filter) {
 }
 
 void ContavoFrame::OnSubWindowActivated(QMdiSubWindow* window) {
-    auto* book = dynamic_cast<BookWindow*>(window);
-    if (window == nullptr) return; // the frame lost the focus; the current book stays current
-    if (book == activeBook_) return;
+    // The frame lost the focus: the current document stays current.
+    if (window == nullptr) return;
+    if (window == activeBook_.data() || window == activeLetter_.data()) return;
     if (activeBook_ != nullptr) activeBook_->Deactivated();
-    activeBook_ = book;
-    if (book != nullptr) book->Activated();
+    if (activeLetter_ != nullptr) activeLetter_->Deactivated();
+    activeBook_ = dynamic_cast<BookWindow*>(window);
+    activeLetter_ = dynamic_cast<FormLetterWindow*>(window);
+    if (activeBook_ != nullptr) activeBook_->Activated();
+    if (activeLetter_ != nullptr) activeLetter_->Activated();
 }
 
 void ContavoFrame::closeEvent(QCloseEvent* event) {
     settings_.placement = static_cast<std::uint16_t>(PlacementCommand(toolbar_->GetOrientation()));
     // A settings file that cannot be written is skipped without a message.
     WriteSettings(settingsPath_, settings_);
-    for (BookWindow* book : Books()) {
-        if (!book->CanClose()) {
+    for (QMdiSubWindow* window : mdi_->subWindowList(QMdiArea::CreationOrder)) {
+        auto* book = dynamic_cast<BookWindow*>(window);
+        auto* letter = dynamic_cast<FormLetterWindow*>(window);
+        if ((book != nullptr && !book->CanClose()) || (letter != nullptr && !letter->CanClose())) {
             event->ignore();
             return;
         }

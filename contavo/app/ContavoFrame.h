@@ -30,6 +30,7 @@ class QTimer;
 namespace brindle::contavo {
 
 class BookWindow;
+class FormLetterWindow;
 
 class ContavoFrame : public QMainWindow, public ui::CommandTarget {
 public:
@@ -84,6 +85,16 @@ public:
     // Called by book windows as they are made and closed.
     void DocumentOpened();
     void DocumentClosed(BookWindow* book);
+
+    // Form letters: a new one, or one read from a file (none when the file
+    // cannot be read, which the user is told).
+    FormLetterWindow* NewLetterWindow();
+    FormLetterWindow* OpenLetterFile(const std::string& path);
+    FormLetterWindow* ActiveLetter() const;
+    std::vector<FormLetterWindow*> Letters() const;
+    void DocumentClosed(FormLetterWindow* letter);
+    // The printer font of mail merge, kept in the settings file.
+    const PrinterFont& LetterFont() const { return settings_.letterFont; }
     // Moves the Show menu's check mark to the item of a filter.
     void CheckShowFilter(const LetterFilter& filter);
 
@@ -99,6 +110,8 @@ protected:
 
 private:
     void SetUpCommands();
+    void SetUpLetterCommands();
+    void ChooseLetterFont();
     void SetPlacement(int command);
     void EditCommand(int command);
     void OnSubWindowActivated(QMdiSubWindow* window);
@@ -123,6 +136,7 @@ private:
     int openDocuments_ = 0;
     // Cleared by Qt should the window go without closing.
     QPointer<BookWindow> activeBook_;
+    QPointer<FormLetterWindow> activeLetter_;
 };
 
 } // namespace brindle::contavo

@@ -16,10 +16,9 @@ LOGFONT LetterFontForPage(const LOGFONT& font, int dpiY) {
     return page;
 }
 
-MergePrintout::MergePrintout(std::string title, std::vector<std::string> lines, RecordList records,
-                             const LOGFONT& font)
-    : title_(std::move(title)), lines_(std::move(lines)), records_(std::move(records)),
-      font_(font) {}
+MergePrintout::MergePrintout(std::string title, std::vector<std::string> lines,
+                             const RecordList& records, const LOGFONT& font)
+    : title_(std::move(title)), lines_(std::move(lines)), records_(records), font_(font) {}
 
 void MergePrintout::PrintPage(int, PrintCanvas& canvas) {
     const ContactRecord* record = records_.At(record_);

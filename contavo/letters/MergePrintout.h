@@ -17,9 +17,11 @@ LOGFONT LetterFontForPage(const LOGFONT& font, int dpiY);
 
 class MergePrintout : public Printout {
 public:
-    // `title` is the letter file's name without its folder.
-    MergePrintout(std::string title, std::vector<std::string> lines, RecordList records,
+    // `title` is the letter file's name without its folder. `records` must
+    // outlive the job and stay unchanged while it prints.
+    MergePrintout(std::string title, std::vector<std::string> lines, const RecordList& records,
                   const LOGFONT& font);
+    MergePrintout(std::string, std::vector<std::string>, RecordList&&, const LOGFONT&) = delete;
 
     std::string Title() const override { return title_; }
     bool HasPage(int) const override { return record_ < records_.Size(); }
@@ -28,7 +30,7 @@ public:
 private:
     std::string title_;
     std::vector<std::string> lines_;
-    RecordList records_;
+    const RecordList& records_;
     LOGFONT font_;
     std::int32_t record_ = 0;  // the first record still to print
     std::size_t nextLine_ = 0; // its next letter line

@@ -118,6 +118,8 @@ QString StringResource(int id) {
     switch (id) {
     case StrBookFileFilter:
         return "Contavo Files(*.WAB)|*.wab|All Files(*.*)|*.*|";
+    case StrLetterFileFilter:
+        return "Text Files[*.TXT]|*.txt|All Files[*.*]|*.*|";
     default:
         return {};
     }

@@ -13,7 +13,8 @@ namespace brindle::contavo {
 MenuTable MainMenu();
 AcceleratorTable MainAccelerators();
 enum StringId : int {
-    StrBookFileFilter = 1, // the address book file dialogs' filter, "Description|pattern|..."
+    StrBookFileFilter = 1,   // the address book file dialogs' filter, "Description|pattern|..."
+    StrLetterFileFilter = 2, // the form letter file dialogs' filter
 };
 
 // The string of that number; empty when there is none.

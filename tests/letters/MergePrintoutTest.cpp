@@ -52,13 +52,13 @@ void PrintTo(RecordingCanvas& canvas, MergePrintout& printout) {
 }
 
 TEST(MergePrintout, EachRecordGetsItsLetterWithEmptyMergesLeftOut) {
+    const RecordList records = Records({Person("Ann", "Lee"), Person("Bo", "Kim", "Apt 2")});
     MergePrintout printout("thanks.txt",
                            ReadLetterLines("Dear <<First Name>> <<Last Name>>,\r\n"
                                            "<<Address2>>\r\n"
                                            "\r\n"
                                            "Thank you.\r\n"),
-                           Records({Person("Ann", "Lee"), Person("Bo", "Kim", "Apt 2")}),
-                           TwelvePoint());
+                           records, TwelvePoint());
     EXPECT_EQ(printout.Title(), "thanks.txt");
     EXPECT_FALSE(printout.WantsPrintDialog());
     EXPECT_FALSE(printout.PageCount());
@@ -78,8 +78,8 @@ TEST(MergePrintout, ALongLetterRunsOnAndTheNextRecordStartsANewPage) {
     std::string letter;
     for (int i = 1; i <= 100; ++i)
         letter += "line " + std::to_string(i) + " <<First Name>>\r\n";
-    MergePrintout printout("long.txt", ReadLetterLines(letter),
-                           Records({Person("Ann", "Lee"), Person("Bo", "Kim")}), TwelvePoint());
+    const RecordList records = Records({Person("Ann", "Lee"), Person("Bo", "Kim")});
+    MergePrintout printout("long.txt", ReadLetterLines(letter), records, TwelvePoint());
     RecordingCanvas canvas;
     canvas.height = 3000; // 60 lines of 50 dots
     PrintTo(canvas, printout);
@@ -101,8 +101,8 @@ TEST(MergePrintout, ALongLetterRunsOnAndTheNextRecordStartsANewPage) {
 
 TEST(MergePrintout, LinesLeftOutStillCountAgainstThePage) {
     // Three lines a page: the empty merge takes its share of the first page.
-    MergePrintout printout("a.txt", {"1", "<<Address2>>", "3", "4"},
-                           Records({Person("Ann", "Lee")}), TwelvePoint());
+    const RecordList ann = Records({Person("Ann", "Lee")});
+    MergePrintout printout("a.txt", {"1", "<<Address2>>", "3", "4"}, ann, TwelvePoint());
     RecordingCanvas canvas;
     canvas.height = 150;
     PrintTo(canvas, printout);
@@ -128,10 +128,13 @@ TEST(MergePrintout, FontHeightIsWorkedOutPerPageAndTheLetterFontStays) {
     // Printing twice in a row gives letters of the same size.
     RecordingCanvas canvas;
     canvas.dpiY = 600;
+    const RecordList ann = Records({Person("Ann", "Lee")});
+    LOGFONT letterFont = TwelvePoint();
     for (int job = 0; job < 2; ++job) {
-        MergePrintout printout("a.txt", {"x", "y"}, Records({Person("Ann", "Lee")}), TwelvePoint());
+        MergePrintout printout("a.txt", {"x", "y"}, ann, letterFont);
         PrintTo(canvas, printout);
     }
+    EXPECT_EQ(letterFont, TwelvePoint());
     ASSERT_EQ(canvas.texts.size(), 4u);
     for (const DrawnText& t : canvas.texts)
         EXPECT_EQ(t.font.lfHeight, 100);
@@ -140,21 +143,23 @@ TEST(MergePrintout, FontHeightIsWorkedOutPerPageAndTheLetterFontStays) {
 
 TEST(MergePrintout, DefaultFontEmptyLettersAndNoRecords) {
     // An empty LOGFONT prints in the device's default font: 10 points.
-    MergePrintout defaultFont("a.txt", {"x", "y"}, Records({Person("Ann", "Lee")}), LOGFONT{});
+    const RecordList ann = Records({Person("Ann", "Lee")});
+    MergePrintout defaultFont("a.txt", {"x", "y"}, ann, LOGFONT{});
     RecordingCanvas canvas;
     PrintTo(canvas, defaultFont);
     EXPECT_EQ(Printed(canvas), (std::vector<Line>{{1, 0, "x"}, {1, 41, "y"}}));
 
     // A letter without lines gives one empty page per record.
-    MergePrintout empty("e.txt", {}, Records({Person("Ann", "Lee"), Person("Bo", "Kim")}),
-                        TwelvePoint());
+    const RecordList two = Records({Person("Ann", "Lee"), Person("Bo", "Kim")});
+    MergePrintout empty("e.txt", {}, two, TwelvePoint());
     RecordingCanvas emptyCanvas;
     PrintTo(emptyCanvas, empty);
     EXPECT_EQ(emptyCanvas.pages, 2);
     EXPECT_TRUE(emptyCanvas.texts.empty());
 
     // With no record the first page, which is always asked for, stays empty.
-    MergePrintout none("n.txt", {"x"}, RecordList(), TwelvePoint());
+    const RecordList nobody;
+    MergePrintout none("n.txt", {"x"}, nobody, TwelvePoint());
     RecordingCanvas noneCanvas;
     PrintTo(noneCanvas, none);
     EXPECT_EQ(noneCanvas.pages, 1);
@@ -164,7 +169,8 @@ TEST(MergePrintout, DefaultFontEmptyLettersAndNoRecords) {
 TEST(MergePrintout, AFontTallerThanThePagePrintsOneLineAPage) {
     LOGFONT huge = TwelvePoint();
     huge.lfHeight = -1000;
-    MergePrintout printout("a.txt", {"x", "y"}, Records({Person("Ann", "Lee")}), huge);
+    const RecordList ann = Records({Person("Ann", "Lee")});
+    MergePrintout printout("a.txt", {"x", "y"}, ann, huge);
     RecordingCanvas canvas;
     PrintTo(canvas, printout);
     EXPECT_EQ(Printed(canvas), (std::vector<Line>{{1, 0, "x"}, {2, 0, "y"}}));

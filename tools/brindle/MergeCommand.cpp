@@ -1,28 +1,89 @@
 #include "MergeCommand.h"
 
+#include <filesystem>
 #include <ostream>
 
 #include "contavo/addressbook/BookFile.h"
 #include "contavo/letters/LetterLines.h"
+#include "contavo/letters/MergePrintout.h"
 #include "contavo/letters/MergedText.h"
 #include "kit/format/FileIo.h"
+#include "kit/text/Cp1252.h"
+#include "kit/text/NumberText.h"
+#include "kit/ui/PdfPrinting.h"
 
 namespace brindle::cli {
 
 namespace {
+
+constexpr const char* kUsage =
+    "book merge needs BOOK.wab LETTER.txt OUT.pdf [--font \"FAMILY SIZE\"] [--paper A4|Letter]"
+    " or BOOK.wab LETTER.txt --text";
 
 int Fail(Io io, const std::string& message) {
     io.err << "brindle: " << message << "\n";
     return 1;
 }
 
+struct MergeOptions {
+    std::string output; // empty for --text
+    LOGFONT font;       // all zero: the printer's default font
+    ui::Paper paper = ui::Paper::Letter;
+};
+
+// "FAMILY SIZE": the size in points is the last word. The letter font keeps
+// its height in points, as a negative lfHeight.
+std::optional<LOGFONT> ParseFont(const std::string& text, std::string& error) {
+    const std::size_t blank = text.find_last_of(' ');
+    const std::string family = blank == std::string::npos ? "" : text.substr(0, blank);
+    const auto size = ParseDecimal(blank == std::string::npos ? "" : text.substr(blank + 1));
+    if (family.empty() || !size || *size < 1 || *size > 1000) {
+        error =
+            "--font needs \"FAMILY SIZE\" with a size of 1 to 1000 points, not \"" + text + "\"";
+        return std::nullopt;
+    }
+    const Cp1252Result face = Cp1252FromUtf8(family);
+    if (!face.ok || face.text.size() > 31) {
+        error = "--font: the family name must be at most 31 Windows-1252 characters";
+        return std::nullopt;
+    }
+    LOGFONT font;
+    font.lfHeight = static_cast<std::int16_t>(-(*size + 0.5));
+    font.lfWeight = 400;
+    font.SetFaceName(face.text);
+    return font;
+}
+
+// Returns the status to exit with when the command line is wrong.
+std::optional<int> ParseOptions(const std::vector<std::string>& args, MergeOptions& options,
+                                Io io) {
+    if (args.size() == 3 && args[2] == "--text") return std::nullopt;
+    if (args.size() < 3 || args[2].starts_with("--") || args.size() % 2 == 0) {
+        io.err << "brindle: " << kUsage << "\n";
+        return 2;
+    }
+    options.output = args[2];
+    for (std::size_t i = 3; i + 1 < args.size(); i += 2) {
+        if (args[i] == "--font") {
+            std::string error;
+            const auto font = ParseFont(args[i + 1], error);
+            if (!font) return Fail(io, error);
+            options.font = *font;
+        } else if (args[i] == "--paper" && (args[i + 1] == "A4" || args[i + 1] == "Letter")) {
+            options.paper = args[i + 1] == "A4" ? ui::Paper::A4 : ui::Paper::Letter;
+        } else {
+            io.err << "brindle: " << kUsage << "\n";
+            return 2;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int BookMerge(const std::vector<std::string>& args, Io io) {
-    if (args.size() != 3 || args[2] != "--text") {
-        io.err << "brindle: book merge needs BOOK.wab LETTER.txt --text\n";
-        return 2;
-    }
+    MergeOptions options;
+    if (const auto status = ParseOptions(args, options, io)) return *status;
     const std::string& bookPath = args[0];
     const std::string& letterPath = args[1];
 
@@ -42,8 +103,14 @@ int BookMerge(const std::vector<std::string>& args, Io io) {
     const FileContent letter = ReadWholeFile(letterPath);
     if (!letter.ok) return Fail(io, letter.error);
     const std::vector<std::string> lines = ReadLetterLines(letter.data);
-    io.out << MergedLettersText(lines, book.records);
-    return io.out.good() ? 0 : Fail(io, "cannot write the letters to standard output");
+    if (options.output.empty()) {
+        io.out << MergedLettersText(lines, book.records);
+        return io.out.good() ? 0 : Fail(io, "cannot write the letters to standard output");
+    }
+    MergePrintout printout(std::filesystem::path(letterPath).filename().string(), lines,
+                           book.records, options.font);
+    const std::string error = ui::PrintToPdf(printout, options.output, options.paper);
+    return error.empty() ? 0 : Fail(io, error);
 }
 
 } // namespace brindle::cli

@@ -1,0 +1,43 @@
+// Mail merge from an address book window: the records chosen, the letter
+// file asked for and read, one letter per record printed.
+
+#include "contavo/app/BookWindow.h"
+#include "contavo/app/ContavoFrame.h"
+#include "contavo/letters/LetterLines.h"
+#include "contavo/letters/MergePrintout.h"
+#include "kit/format/FileIo.h"
+#include "kit/ui/FilePaths.h"
+#include "resources/contavo/ContavoResources.h"
+
+namespace brindle::contavo {
+
+void BookWindow::MailMerge() {
+    const std::optional<RecordChoice> choice = AskRecordChoice(this);
+    if (!choice) return;
+    const std::unique_ptr<PrintedRecords> records = RecordsToPrint(*choice);
+    // Told before the letter is asked for: there would be nothing to merge it with.
+    if (records->IsEmpty()) {
+        frame_.Dialogs().Message(&frame_, "Nothing to print");
+        return;
+    }
+
+    ui::FileRequest request;
+    request.owner = &frame_;
+    request.fileName = "*.txt";
+    request.filter = StringResource(StrLetterFileFilter);
+    request.mustExist = true;
+    const auto letterFile = frame_.Dialogs().OpenFile(request);
+    if (!letterFile) return;
+    const std::string path = ui::PathBytes(letterFile->path);
+    const FileContent letter = ReadWholeFile(path);
+    if (!letter.ok) {
+        frame_.Dialogs().Message(&frame_, "Could not open file \"" + ui::PathText(path) +
+                                              "\".\n\n" + ui::PathText(letter.error));
+        return;
+    }
+    MergePrintout printout(letterFile->title.toStdString(), ReadLetterLines(letter.data),
+                           records->List(), frame_.LetterFont().font);
+    frame_.Printing().Print(this, printout);
+}
+
+} // namespace brindle::contavo

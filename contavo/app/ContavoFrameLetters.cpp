@@ -1,0 +1,84 @@
+// The main window's form letter commands: new and opened letters, and the
+// printer font of mail merge.
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "contavo/app/ContavoFrame.h"
+#include "contavo/app/FormLetterWindow.h"
+#include "kit/format/FileIo.h"
+#include "kit/ui/DocumentArea.h"
+#include "kit/ui/FilePaths.h"
+#include "resources/contavo/ContavoResources.h"
+
+namespace brindle::contavo {
+
+void ContavoFrame::SetUpLetterCommands() {
+    Commands().On(CmNewLetter, [this] { NewLetterWindow(); });
+    Commands().On(CmOpenLetter, [this] {
+        ui::FileRequest request;
+        request.owner = this;
+        request.fileName = "*.txt";
+        request.filter = StringResource(StrLetterFileFilter);
+        request.mustExist = true;
+        const auto choice = dialogs_.OpenFile(request);
+        if (choice) OpenLetterFile(ui::PathBytes(choice->path));
+    });
+    Commands().On(CmLetterFont, [this] { ChooseLetterFont(); });
+}
+
+FormLetterWindow* ContavoFrame::NewLetterWindow() {
+    auto* window = new FormLetterWindow(*this, "Untitled Form Letter", "");
+    ui::ShowNewDocument(mdi_, window, QPoint(5, 5));
+    return window;
+}
+
+FormLetterWindow* ContavoFrame::OpenLetterFile(const std::string& path) {
+    FileContent file = ReadWholeFile(path);
+    if (!file.ok) {
+        dialogs_.Message(this, "Could not open file \"" + ui::PathText(path) + "\".\n\n" +
+                                   ui::PathText(file.error));
+        return nullptr;
+    }
+    auto* window =
+        new FormLetterWindow(*this, "FileName", path, LetterFileText(std::move(file.data)));
+    ui::ShowNewDocument(mdi_, window, QPoint(5, 5));
+    return window;
+}
+
+FormLetterWindow* ContavoFrame::ActiveLetter() const {
+    return dynamic_cast<FormLetterWindow*>(mdi_->currentSubWindow());
+}
+
+std::vector<FormLetterWindow*> ContavoFrame::Letters() const {
+    std::vector<FormLetterWindow*> letters;
+    for (QMdiSubWindow* window : mdi_->subWindowList(QMdiArea::CreationOrder))
+        if (auto* letter = dynamic_cast<FormLetterWindow*>(window)) letters.push_back(letter);
+    return letters;
+}
+
+void ContavoFrame::DocumentClosed(FormLetterWindow* letter) {
+    if (letter == activeLetter_) {
+        letter->Deactivated();
+        activeLetter_ = nullptr;
+    }
+    --openDocuments_;
+    if (openDocuments_ < 1)
+        for (int command = CmArrangeIcons; command <= CmCloseAll; ++command)
+            menus_->SetCommandEnabled(command, false);
+}
+
+void ContavoFrame::ChooseLetterFont() {
+    ui::FontRequest request;
+    request.owner = this;
+    request.font = settings_.letterFont.font;
+    request.initFromFont = true;
+    request.colour = settings_.letterFont.colour;
+    const auto choice = dialogs_.ChooseFont(request);
+    if (!choice) return;
+    settings_.letterFont.font = choice->font;
+    settings_.letterFont.colour = choice->colour;
+    settings_.letterFont.pointSize = static_cast<std::int16_t>(choice->sizeTenths / 10);
+}
+
+} // namespace brindle::contavo

@@ -1,0 +1,70 @@
+#pragma once
+// The form letter window: a plain-text editor on one letter file, with Save,
+// Save As, Find, Replace, Next and Print Letter. Merge fields are only text
+// here; the mail merge reads the saved file.
+
+#include <QMdiSubWindow>
+
+#include <string>
+
+#include "contavo/app/LetterSearchDialog.h"
+#include "contavo/letters/LetterFileText.h"
+#include "kit/ui/Commands.h"
+
+namespace brindle::ui {
+class MultiLineField;
+}
+
+namespace brindle::contavo {
+
+class ContavoFrame;
+
+// "%0.40s - %0.37s": the title cut to 40 characters, the name to 37.
+QString LetterCaption(const QString& title, const QString& name);
+
+class FormLetterWindow : public QMdiSubWindow, public ui::CommandTarget {
+public:
+    // `title` is "Untitled Form Letter" for a new letter, "FileName" for an
+    // opened one; `path` is empty for a new letter.
+    FormLetterWindow(ContavoFrame& frame, std::string title, std::string path,
+                     LetterFileText text = {});
+
+    ui::MultiLineField* Editor() const { return editor_; }
+    const std::string& Path() const { return path_; }
+    bool IsChanged() const;
+    // The editor's text, Windows-1252, every line end a LF.
+    std::string EditorText() const;
+
+    bool Save();
+    bool SaveAs();
+    void Find();
+    void Replace();
+    void FindNext();
+    void PrintLetter();
+
+    // Activation as the active document window.
+    void Activated();
+    void Deactivated();
+    // The closing question; false keeps the window open.
+    bool CanClose();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void UpdateCaption();
+    bool Write(const std::string& path);
+    // Looks for the last search's text after the selection and selects it.
+    bool FindOnce();
+    void Search();
+    void NotFound();
+
+    ContavoFrame& frame_;
+    std::string title_;
+    std::string path_;
+    LetterFileText text_; // the file as last read or written
+    ui::MultiLineField* editor_ = nullptr;
+    LetterSearch search_;
+};
+
+} // namespace brindle::contavo
