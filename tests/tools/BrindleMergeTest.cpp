@@ -43,43 +43,6 @@ TEST_F(BrindleMerge, TextHasOneLetterPerRecordSeparatedByAFormFeedLine) {
     EXPECT_EQ(merged.err, "");
 }
 
-// The pages of a PDF file, as its page objects count them.
-int PdfPages(const std::string& path) {
-    const std::string pdf = ReadWholeFile(path).data;
-    EXPECT_TRUE(pdf.starts_with("%PDF-")) << path;
-    int pages = 0;
-    for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos;
-         at = pdf.find("/Type /Page", at + 1))
-        if (pdf.compare(at, 12, "/Type /Pages") != 0) ++pages;
-    return pages;
-}
-
-TEST_F(BrindleMerge, PdfHasALetterPerRecordEachOnNewPages) {
-    const std::string book =
-        MakeBook("b.wab", "{\"Last Name\":\"Lee\"}\n{\"Last Name\":\"Kim\"}\n");
-    std::string longLetter;
-    for (int i = 0; i < 100; ++i)
-        longLetter += "Line <<Last Name>>\r\n";
-    const std::string letter = MakeLetter("l.txt", longLetter);
-    const struct {
-        std::vector<std::string> options;
-        int pages;
-    } cases[] = {
-        // 12 points: fewer than 100 lines fit a page, so each letter takes two.
-        {{"--font", "DejaVu Serif 12"}, 4},
-        {{"--font", "DejaVu Serif 12", "--paper", "A4"}, 4},
-        // 6 points: the whole letter on one page.
-        {{"--font", "DejaVu Sans 6", "--paper", "Letter"}, 2},
-    };
-    for (const auto& c : cases) {
-        std::vector<std::string> args = {"book", "merge", book, letter, Path("out.pdf")};
-        args.insert(args.end(), c.options.begin(), c.options.end());
-        const Outcome merged = RunTool(args);
-        ASSERT_EQ(merged.status, 0) << merged.err;
-        EXPECT_EQ(PdfPages(Path("out.pdf")), c.pages) << testing::PrintToString(c.options);
-    }
-}
-
 TEST_F(BrindleMerge, NothingToMergeAndMissingFilesAreToldWithAFailingStatus) {
     const std::string book = MakeBook("b.wab", "{\"Last Name\":\"Lee\"}\n");
     const std::string empty = MakeBook("empty.wab", "");
@@ -97,7 +60,6 @@ TEST_F(BrindleMerge, NothingToMergeAndMissingFilesAreToldWithAFailingStatus) {
         {{"book", "merge", book, letter, "--txt"}, 2, "book merge"},
         {{"book", "merge", book, letter, Path("o.pdf"), "--font", "Serif"}, 1, "FAMILY SIZE"},
         {{"book", "merge", book, letter, Path("o.pdf"), "--paper", "A5"}, 2, "book merge"},
-        {{"book", "merge", book, letter, Path("no/such/o.pdf")}, 1, "o.pdf"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = RunTool(c.args);

@@ -1,0 +1,60 @@
+// brindle book merge into a PDF file. It runs among the window tests, whose
+// application object the PDF printer then uses: one made by the tool itself
+// lives until the process ends, which the leak checker would report.
+
+#include <gtest/gtest.h>
+
+#include "kit/format/FileIo.h"
+#include "tests/tools/ToolRunner.h"
+
+namespace brindle::cli {
+namespace {
+
+using BrindleMergePdf = ToolTest;
+
+// The pages of a PDF file, as its page objects count them.
+int PdfPages(const std::string& path) {
+    const std::string pdf = ReadWholeFile(path).data;
+    EXPECT_TRUE(pdf.starts_with("%PDF-")) << path;
+    int pages = 0;
+    for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos;
+         at = pdf.find("/Type /Page", at + 1))
+        if (pdf.compare(at, 12, "/Type /Pages") != 0) ++pages;
+    return pages;
+}
+
+TEST_F(BrindleMergePdf, HasALetterPerRecordEachOnNewPages) {
+    const std::string book = Path("b.wab");
+    ASSERT_EQ(RunTool({"book", "make", book}, "{\"Last Name\":\"Lee\"}\n{\"Last Name\":\"Kim\"}\n")
+                  .status,
+              0);
+    std::string longLetter;
+    for (int i = 0; i < 100; ++i)
+        longLetter += "Line <<Last Name>>\r\n";
+    const std::string letter = Path("l.txt");
+    ASSERT_EQ(WriteFileAtomically(letter, longLetter), "");
+    const struct {
+        std::vector<std::string> options;
+        int pages;
+    } cases[] = {
+        // 12 points: fewer than 100 lines fit a page, so each letter takes two.
+        {{"--font", "DejaVu Serif 12"}, 4},
+        {{"--font", "DejaVu Serif 12", "--paper", "A4"}, 4},
+        // 6 points: the whole letter on one page.
+        {{"--font", "DejaVu Sans 6", "--paper", "Letter"}, 2},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"book", "merge", book, letter, Path("out.pdf")};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const Outcome merged = RunTool(args);
+        ASSERT_EQ(merged.status, 0) << merged.err;
+        EXPECT_EQ(PdfPages(Path("out.pdf")), c.pages) << ::testing::PrintToString(c.options);
+    }
+
+    const Outcome unwritable = RunTool({"book", "merge", book, letter, Path("no/such/o.pdf")});
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_NE(unwritable.err.find("o.pdf"), std::string::npos) << unwritable.err;
+}
+
+} // namespace
+} // namespace brindle::cli
