@@ -1,6 +1,4 @@
-// brindle book merge into a PDF file. It runs among the window tests, whose
-// application object the PDF printer then uses: one made by the tool itself
-// lives until the process ends, which the leak checker would report.
+// brindle book merge into a PDF file: pages counted in the file written.
 
 #include <gtest/gtest.h>
 
