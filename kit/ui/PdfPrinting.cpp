@@ -34,20 +34,20 @@ private:
 };
 
 // Fonts need an application object; a tool has none, and no display either.
-void EnsureGuiApplication() {
-    if (QCoreApplication::instance()) return;
+// The one made here lives for the job, so that it leaves nothing behind.
+std::unique_ptr<QGuiApplication> GuiForJob() {
+    if (QCoreApplication::instance()) return nullptr;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "brindle";
     static char* argv[] = {name, nullptr};
-    static auto* app = new QGuiApplication(argc, argv);
-    (void)app;
+    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 } // namespace
 
 std::string PrintToPdf(Printout& printout, const std::string& path, Paper paper) {
-    EnsureGuiApplication();
+    const std::unique_ptr<QGuiApplication> gui = GuiForJob();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(path)));

@@ -60,7 +60,8 @@ TEST(LabelLines, JoinAsTheyAreAndSkipEmptyLines) {
     };
     for (const Case& c : cases) {
         ContactRecord record = BlankRecord();
-        for (const auto& [field, text] : c.fields) record[field] = text;
+        for (const auto& [field, text] : c.fields)
+            record[field] = text;
         EXPECT_EQ(LabelLines(record), c.lines);
     }
 }

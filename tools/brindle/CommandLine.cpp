@@ -6,6 +6,7 @@
 #include "tools/brindle/BookCommands.h"
 #include "tools/brindle/DatabaseCommands.h"
 #include "tools/brindle/ExchangeCommands.h"
+#include "tools/brindle/PrintCommands.h"
 
 namespace brindle::cli {
 
@@ -21,6 +22,10 @@ constexpr const char* kUsage =
     "                                        column per named field (comma or tab after each)\n"
     "  brindle book import IN.txt FILE.wab --fields \"NAME,...\" [--tab]\n"
     "                                        write a new address book from delimited text\n"
+    "  brindle book labels FILE.wab OUT.pdf --rows R --columns C --width W --height H\n"
+    "                      [--left L] [--top T] [--font \"FAMILY SIZE\"] [--paper Letter|A4]\n"
+    "                                        print a label for every record into a PDF;\n"
+    "                                        measures in inches, SIZE in points\n"
     "  brindle db show FILE.dab [--json]     show an information database\n"
     "  brindle db make FILE.dab              write a new database from one JSON object on\n"
     "                                        standard input\n"
@@ -50,6 +55,8 @@ int Run(const std::vector<std::string>& args, Io io) {
         return args[1] == "export" ? BookExport(args[2], args[3], options, io)
                                    : BookImport(args[2], args[3], options, io);
     }
+    if (args[0] == "book" && args.size() >= 4 && args[1] == "labels")
+        return BookLabels(args[2], args[3], {args.begin() + 4, args.end()}, io);
     if ((args[0] == "book" || args[0] == "db") && args.size() >= 3) {
         const bool book = args[0] == "book";
         const std::string& verb = args[1];
