@@ -62,13 +62,13 @@ std::string MeasureText(const Real48& inches, bool centimetres) {
 
 LabelFormEntries EntriesForForm(const LabelForm& form, bool centimetres) {
     LabelFormEntries entries;
-    entries[FieldName] = form.name.empty() ? std::string("New Form") : form.name;
-    entries[FieldRows] = CountText(form.rows);
-    entries[FieldColumns] = CountText(form.columns);
-    entries[FieldWidth] = MeasureText(form.labelWidth, centimetres);
-    entries[FieldHeight] = MeasureText(form.labelHeight, centimetres);
-    entries[FieldLeft] = MeasureText(form.leftMargin, centimetres);
-    entries[FieldTop] = MeasureText(form.topMargin, centimetres);
+    entries[LabelEntryName] = form.name.empty() ? std::string("New Form") : form.name;
+    entries[LabelEntryRows] = CountText(form.rows);
+    entries[LabelEntryColumns] = CountText(form.columns);
+    entries[LabelEntryWidth] = MeasureText(form.labelWidth, centimetres);
+    entries[LabelEntryHeight] = MeasureText(form.labelHeight, centimetres);
+    entries[LabelEntryLeft] = MeasureText(form.leftMargin, centimetres);
+    entries[LabelEntryTop] = MeasureText(form.topMargin, centimetres);
     return entries;
 }
 
@@ -91,13 +91,13 @@ LabelForm FormFromEntries(const LabelFormEntries& entries, bool centimetres) {
         return StoredMeasure(centimetres ? value / CentimetresPerInch : value);
     };
     LabelForm form;
-    form.name = entries[FieldName].substr(0, ReadLength);
-    form.rows = WholeOrZero(entries[FieldRows]);
-    form.columns = WholeOrZero(entries[FieldColumns]);
-    form.labelWidth = inches(FieldWidth);
-    form.labelHeight = inches(FieldHeight);
-    form.leftMargin = inches(FieldLeft);
-    form.topMargin = inches(FieldTop);
+    form.name = entries[LabelEntryName].substr(0, ReadLength);
+    form.rows = WholeOrZero(entries[LabelEntryRows]);
+    form.columns = WholeOrZero(entries[LabelEntryColumns]);
+    form.labelWidth = inches(LabelEntryWidth);
+    form.labelHeight = inches(LabelEntryHeight);
+    form.leftMargin = inches(LabelEntryLeft);
+    form.topMargin = inches(LabelEntryTop);
     return form;
 }
 

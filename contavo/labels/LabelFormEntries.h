@@ -15,17 +15,17 @@
 namespace brindle {
 
 enum LabelFormField : std::size_t {
-    FieldName,
-    FieldRows,
-    FieldColumns,
-    FieldWidth,
-    FieldHeight,
-    FieldLeft,
-    FieldTop
+    LabelEntryName,
+    LabelEntryRows,
+    LabelEntryColumns,
+    LabelEntryWidth,
+    LabelEntryHeight,
+    LabelEntryLeft,
+    LabelEntryTop
 };
 inline constexpr std::size_t LabelFormFieldCount = 7;
-inline constexpr std::array<LabelFormField, 4> MeasureFields{FieldWidth, FieldHeight, FieldLeft,
-                                                             FieldTop};
+inline constexpr std::array<LabelFormField, 4> MeasureFields{LabelEntryWidth, LabelEntryHeight,
+                                                             LabelEntryLeft, LabelEntryTop};
 
 // One text per field, Windows-1252, indexed by LabelFormField.
 using LabelFormEntries = std::array<std::string, LabelFormFieldCount>;

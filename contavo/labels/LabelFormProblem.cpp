@@ -4,13 +4,13 @@ namespace brindle {
 
 std::optional<LabelFormFault> FindLabelFormFault(const LabelForm& form) {
     const auto countOk = [](std::int16_t count) { return count >= 1 && count <= MaxLabelsAcross; };
-    if (!countOk(form.rows)) return LabelFormFault{FieldRows, "Rows must be from 1 to 255"};
+    if (!countOk(form.rows)) return LabelFormFault{LabelEntryRows, "Rows must be from 1 to 255"};
     if (!countOk(form.columns))
-        return LabelFormFault{FieldColumns, "Columns must be from 1 to 255"};
+        return LabelFormFault{LabelEntryColumns, "Columns must be from 1 to 255"};
     if (form.labelWidth.ToDouble() <= 0)
-        return LabelFormFault{FieldWidth, "Width must be more than 0"};
+        return LabelFormFault{LabelEntryWidth, "Width must be more than 0"};
     if (form.labelHeight.ToDouble() <= 0)
-        return LabelFormFault{FieldHeight, "Height must be more than 0"};
+        return LabelFormFault{LabelEntryHeight, "Height must be more than 0"};
     return std::nullopt;
 }
 

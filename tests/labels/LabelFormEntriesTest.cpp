@@ -51,7 +51,7 @@ TEST(LabelFormEntries, MeasuresAreStoredAsSixByteRealsAndShownAgain) {
         const LabelForm back =
             ThroughSettingsBytes(FormFromEntries(Entries("3", "10", c.entered), false), bytes);
         EXPECT_EQ(bytes, c.stored) << c.entered;
-        EXPECT_EQ(EntriesForForm(back, false)[FieldWidth], c.shown) << c.entered;
+        EXPECT_EQ(EntriesForForm(back, false)[LabelEntryWidth], c.shown) << c.entered;
     }
 }
 
@@ -60,8 +60,8 @@ TEST(LabelFormEntries, UnsetValuesAreStoredAsMinusOneAndShownEmpty) {
     const LabelForm back = ThroughSettingsBytes(NewLabelForm(), bytes);
     EXPECT_EQ(bytes, (Bytes{0x81, 0, 0, 0, 0, 0x80}));
     const LabelFormEntries shown = EntriesForForm(back, true);
-    EXPECT_EQ(shown[FieldName], "New Form");
-    for (std::size_t field = FieldRows; field < LabelFormFieldCount; ++field)
+    EXPECT_EQ(shown[LabelEntryName], "New Form");
+    for (std::size_t field = LabelEntryRows; field < LabelFormFieldCount; ++field)
         EXPECT_EQ(shown[field], "") << field;
 }
 
@@ -72,11 +72,11 @@ TEST(LabelFormEntries, CentimetresAreStoredAsInches) {
     EXPECT_EQ(form.labelHeight.ToDouble(), 2.0);
     EXPECT_EQ(form.topMargin.ToDouble(), -1.0);
     const LabelFormEntries inCm = EntriesForForm(form, true);
-    EXPECT_EQ(inCm[FieldWidth], "      2.54");
-    EXPECT_EQ(inCm[FieldHeight], "      5.08");
-    EXPECT_EQ(inCm[FieldLeft], "      0.00");
-    EXPECT_EQ(inCm[FieldTop], "") << "-1.0 inches reads as not set";
-    EXPECT_EQ(EntriesForForm(form, false)[FieldWidth], "      1.00");
+    EXPECT_EQ(inCm[LabelEntryWidth], "      2.54");
+    EXPECT_EQ(inCm[LabelEntryHeight], "      5.08");
+    EXPECT_EQ(inCm[LabelEntryLeft], "      0.00");
+    EXPECT_EQ(inCm[LabelEntryTop], "") << "-1.0 inches reads as not set";
+    EXPECT_EQ(EntriesForForm(form, false)[LabelEntryWidth], "      1.00");
 }
 
 TEST(LabelFormEntries, CountsAndNamesAreReadAsTyped) {
@@ -90,13 +90,13 @@ TEST(LabelFormEntries, CountsAndNamesAreReadAsTyped) {
         const LabelForm form = FormFromEntries(Entries(c.typed, c.typed, "1"), false);
         EXPECT_EQ(form.rows, c.stored) << c.typed;
         EXPECT_EQ(form.columns, c.stored) << c.typed;
-        EXPECT_EQ(EntriesForForm(form, false)[FieldRows],
+        EXPECT_EQ(EntriesForForm(form, false)[LabelEntryRows],
                   c.stored == -1 ? "" : std::to_string(c.stored));
     }
     LabelFormEntries entries = Entries("1", "1", "1");
-    entries[FieldName] = std::string(300, 'n');
+    entries[LabelEntryName] = std::string(300, 'n');
     EXPECT_EQ(FormFromEntries(entries, false).name, std::string(254, 'n'));
-    entries[FieldName] = "";
+    entries[LabelEntryName] = "";
     EXPECT_EQ(FormFromEntries(entries, false).name, "");
 }
 
@@ -137,7 +137,7 @@ TEST(LabelFormEntries, SwitchingUnitsConvertsTheMeasuresOnce) {
     std::uint8_t odd = 7; // anything but inches counts as centimetres
     SwitchUnits(entries, odd, true);
     EXPECT_EQ(odd, 7);
-    EXPECT_EQ(entries[FieldWidth], "1.00");
+    EXPECT_EQ(entries[LabelEntryWidth], "1.00");
 }
 
 TEST(LabelFormEntries, ANameMayOnlyBeKeptOrBeNew) {
@@ -168,20 +168,20 @@ TEST(LabelFormProblem, AFormMustHoldAtLeastOneLabel) {
         LabelFormField field;
     };
     const Case cases[] = {
-        {Entries("1", "1", "0.01"), "", FieldName},
-        {Entries("255", "255", "1", "1", "-3", "-3"), "", FieldName},
-        {Entries("0", "3", "1"), "Rows must be from 1 to 255", FieldRows},
-        {Entries("256", "3", "1"), "Rows must be from 1 to 255", FieldRows},
-        {Entries("", "3", "1"), "Rows must be from 1 to 255", FieldRows},
-        {Entries("3", "-2", "1"), "Columns must be from 1 to 255", FieldColumns},
-        {Entries("3", "256", "1"), "Columns must be from 1 to 255", FieldColumns},
-        {Entries("3", "3", "0"), "Width must be more than 0", FieldWidth},
-        {Entries("3", "3", "-1"), "Width must be more than 0", FieldWidth},
-        {Entries("3", "3", "1", ""), "Height must be more than 0", FieldHeight},
+        {Entries("1", "1", "0.01"), "", LabelEntryName},
+        {Entries("255", "255", "1", "1", "-3", "-3"), "", LabelEntryName},
+        {Entries("0", "3", "1"), "Rows must be from 1 to 255", LabelEntryRows},
+        {Entries("256", "3", "1"), "Rows must be from 1 to 255", LabelEntryRows},
+        {Entries("", "3", "1"), "Rows must be from 1 to 255", LabelEntryRows},
+        {Entries("3", "-2", "1"), "Columns must be from 1 to 255", LabelEntryColumns},
+        {Entries("3", "256", "1"), "Columns must be from 1 to 255", LabelEntryColumns},
+        {Entries("3", "3", "0"), "Width must be more than 0", LabelEntryWidth},
+        {Entries("3", "3", "-1"), "Width must be more than 0", LabelEntryWidth},
+        {Entries("3", "3", "1", ""), "Height must be more than 0", LabelEntryHeight},
     };
     for (const Case& c : cases) {
         const LabelForm form = FormFromEntries(c.entries, false);
-        EXPECT_EQ(LabelFormProblem(form), c.problem) << c.entries[FieldRows];
+        EXPECT_EQ(LabelFormProblem(form), c.problem) << c.entries[LabelEntryRows];
         const auto fault = FindLabelFormFault(form);
         EXPECT_EQ(fault.has_value(), !c.problem.empty());
         if (fault) {
