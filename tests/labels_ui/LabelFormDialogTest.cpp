@@ -203,5 +203,30 @@ TEST_F(LabelFormDialogTest, AFormThatCannotHoldALabelIsRefusedNamingTheField) {
     EXPECT_TRUE(dialogs_.Done());
 }
 
+// The widgets Tab visits, in order.
+std::vector<QWidget*> TabOrder(QWidget* dialog) {
+    std::vector<QWidget*> order;
+    for (QWidget* w = dialog->nextInFocusChain(); w != dialog; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) != 0) order.push_back(w);
+    }
+    return order;
+}
+
+TEST_F(LabelFormDialogTest, TabVisitsTheControlsInReadingOrder) {
+    EXPECT_EQ(
+        TabOrder(&setup_),
+        (std::vector<QWidget*>{setup_.List(), setup_.NewButton(), setup_.ChangeButton(),
+                               setup_.DeleteButton(), setup_.FontButton(), setup_.OkButton()}));
+    LabelFormDialog dialog(&setup_, dialogs_, settings_.labelForms, NewLabelForm(),
+                           settings_.labelUnits);
+    std::vector<QWidget*> expected;
+    for (std::size_t field = 0; field < LabelFormFieldCount; ++field)
+        expected.push_back(dialog.Field(static_cast<LabelFormField>(field)));
+    for (QWidget* button : std::initializer_list<QWidget*>{
+             dialog.InchesButton(), dialog.CmButton(), dialog.OkButton(), dialog.CancelButton()})
+        expected.push_back(button);
+    EXPECT_EQ(TabOrder(&dialog), expected);
+}
+
 } // namespace
 } // namespace brindle::contavo

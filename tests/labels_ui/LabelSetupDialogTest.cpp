@@ -152,6 +152,19 @@ TEST_F(LabelSetupTest, ANewFormCanBeChosenAtOnce) {
     EXPECT_EQ(Current().name, "Name tags");
     EXPECT_EQ(Current().columns, 2);
     EXPECT_EQ(Current().labelWidth.ToDouble(), 3.5);
+
+    // The next run starts with no form chosen, but with this one selected.
+    frame_->close();
+    frame_ = MakeFrame();
+    frame_->SetUp("");
+    EXPECT_FALSE(IsLabelFormChosen(Current()));
+    WhenShown<LabelSetupDialog>([](LabelSetupDialog* dialog) {
+        ASSERT_EQ(dialog->List()->count(), 4);
+        EXPECT_TRUE(dialog->List()->item(3)->isSelected());
+        dialog->OkButton()->click();
+    });
+    frame_->Dispatch(CmLabelSetup);
+    EXPECT_EQ(Current().rows, 4);
 }
 
 } // namespace
