@@ -175,6 +175,7 @@ void BookWindow::SetUpCommands() {
     Commands().On(CmSaveBookAs, [this] { SaveAs(); });
     Commands().On(CmWindowFont, [this] { SelectWindowFont(); });
     Commands().On(CmExport, [this] { Export(); });
+    Commands().On(CmLabelPrint, [this] { PrintLabels(); });
     Commands().On(CmSpecialCut, [this] { SpecialCutOrCopy(true); });
     Commands().On(CmSpecialCopy, [this] { SpecialCutOrCopy(false); });
     Commands().On(CmSpecialPaste, [this] { SpecialPaste(); });

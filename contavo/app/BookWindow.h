@@ -66,6 +66,8 @@ public:
     // The records a label or mail merge job prints: the form as it stands
     // (unsaved changes too), the selected names, or the whole book.
     std::unique_ptr<PrintedRecords> RecordsToPrint(RecordChoice choice) const;
+    // One label per chosen record on the label form chosen in "Label Setup".
+    void PrintLabels();
     bool Save();
     bool SaveAs();
 

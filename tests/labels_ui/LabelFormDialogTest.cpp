@@ -9,7 +9,7 @@
 #include "contavo/labels/ui/LabelFormDialog.h"
 #include "contavo/labels/ui/LabelSetupDialog.h"
 #include "kit/ui/Cp1252Fields.h"
-#include "tests/labels_ui/ModalSteps.h"
+#include "tests/support/ModalSteps.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ScriptedDialogs.h"
 

@@ -10,7 +10,7 @@
 #include "contavo/labels/ui/LabelSetupDialog.h"
 #include "kit/ui/Cp1252Fields.h"
 #include "tests/contavo_app/ContavoFixture.h"
-#include "tests/labels_ui/ModalSteps.h"
+#include "tests/support/ModalSteps.h"
 #include "tests/support/Screenshot.h"
 
 namespace brindle::contavo {

@@ -32,8 +32,9 @@ std::string WriteNumberedBook(const std::string& path, int count) {
 
 TEST_F(BrindleLabels, PrintsEveryRecordIntoAPdfOfTheRightPagesAndPaper) {
     const std::string book = WriteNumberedBook(Path("b.wab"), 35);
-    const std::vector<std::string> sheet = {"--rows", "10", "--columns", "3", "--width", "2.625",
-                                            "--height", "1", "--left", "0.2", "--top", "0.5"};
+    const std::vector<std::string> sheet = {"--rows",  "10",    "--columns", "3",
+                                            "--width", "2.625", "--height",  "1",
+                                            "--left",  "0.2",   "--top",     "0.5"};
     std::vector<std::string> args = {"book", "labels", book, Path("letter.pdf")};
     args.insert(args.end(), sheet.begin(), sheet.end());
     args.insert(args.end(), {"--font", "DejaVu Sans Mono 12"});
@@ -58,8 +59,8 @@ TEST_F(BrindleLabels, PrintsEveryRecordIntoAPdfOfTheRightPagesAndPaper) {
 TEST_F(BrindleLabels, RefusesWhatCannotBePrinted) {
     const std::string book = WriteNumberedBook(Path("b.wab"), 2);
     const std::string empty = WriteNumberedBook(Path("empty.wab"), 0);
-    const std::vector<std::string> sheet = {"--rows", "10", "--columns", "3", "--width", "2.6",
-                                            "--height", "1"};
+    const std::vector<std::string> sheet = {"--rows",  "10",  "--columns", "3",
+                                            "--width", "2.6", "--height",  "1"};
     struct Case {
         std::string book;
         std::vector<std::string> options;
@@ -69,17 +70,27 @@ TEST_F(BrindleLabels, RefusesWhatCannotBePrinted) {
     const Case cases[] = {
         {Path("none.wab"), sheet, 1, "No such file"},
         {empty, sheet, 1, "brindle: Nothing to print\n"},
-        {book, {"--rows", "0", "--columns", "3", "--width", "2", "--height", "1"}, 2,
+        {book,
+         {"--rows", "0", "--columns", "3", "--width", "2", "--height", "1"},
+         2,
          "--rows must be a whole number from 1 to 255, not \"0\""},
-        {book, {"--rows", "10", "--columns", "256", "--width", "2", "--height", "1"}, 2,
+        {book,
+         {"--rows", "10", "--columns", "256", "--width", "2", "--height", "1"},
+         2,
          "--columns must be a whole number from 1 to 255"},
-        {book, {"--rows", "10", "--columns", "3", "--width", "0", "--height", "1"}, 2,
+        {book,
+         {"--rows", "10", "--columns", "3", "--width", "0", "--height", "1"},
+         2,
          "--width must be a number of inches above 0"},
         {book, {"--rows", "10", "--columns", "3", "--width", "2"}, 2, "--height is missing"},
-        {book, {"--rows", "1", "--columns", "1", "--width", "2", "--height", "1", "--font", "12"},
-         2, "--font must be a family and a size"},
-        {book, {"--rows", "1", "--columns", "1", "--width", "2", "--height", "1", "--paper", "A5"},
-         2, "--paper must be Letter or A4"},
+        {book,
+         {"--rows", "1", "--columns", "1", "--width", "2", "--height", "1", "--font", "12"},
+         2,
+         "--font must be a family and a size"},
+        {book,
+         {"--rows", "1", "--columns", "1", "--width", "2", "--height", "1", "--paper", "A5"},
+         2,
+         "--paper must be Letter or A4"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"book", "labels", c.book, Path("out.pdf")};

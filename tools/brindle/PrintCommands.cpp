@@ -39,8 +39,8 @@ bool Measure(Io io, const std::map<std::string, std::string>& values, const std:
     const std::optional<Real48> real = value ? Real48::FromDouble(*value) : std::nullopt;
     if (!real || (positive && *value <= 0) || (!positive && *value < 0) || *value > 1000)
         return Fail(io, "--" + name + " must be a number of inches" +
-                            (positive ? " above 0" : ", 0 or more") + ", not \"" +
-                            found->second + "\"");
+                            (positive ? " above 0" : ", 0 or more") + ", not \"" + found->second +
+                            "\"");
     into = *real;
     return true;
 }
@@ -94,8 +94,10 @@ bool ReadOptions(const std::vector<std::string>& options, Io io, LabelJob& job) 
         return false;
     if (values.count("font") && !Font(io, values["font"], job.font)) return false;
     if (values.count("paper")) {
-        if (values["paper"] == "A4") job.paper = ui::Paper::A4;
-        else if (values["paper"] != "Letter") return Fail(io, "--paper must be Letter or A4");
+        if (values["paper"] == "A4")
+            job.paper = ui::Paper::A4;
+        else if (values["paper"] != "Letter")
+            return Fail(io, "--paper must be Letter or A4");
     }
     return true;
 }
