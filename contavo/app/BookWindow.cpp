@@ -176,6 +176,7 @@ void BookWindow::SetUpCommands() {
     Commands().On(CmWindowFont, [this] { SelectWindowFont(); });
     Commands().On(CmExport, [this] { Export(); });
     Commands().On(CmMailMerge, [this] { MailMerge(); });
+    Commands().On(CmLabelPrint, [this] { PrintLabels(); });
     Commands().On(CmSpecialCut, [this] { SpecialCutOrCopy(true); });
     Commands().On(CmSpecialCopy, [this] { SpecialCutOrCopy(false); });
     Commands().On(CmSpecialPaste, [this] { SpecialPaste(); });

@@ -68,6 +68,8 @@ public:
     std::unique_ptr<PrintedRecords> RecordsToPrint(RecordChoice choice) const;
     // Prints a form letter for each of the records the user chooses.
     void MailMerge();
+    // One label per chosen record on the label form chosen in "Label Setup".
+    void PrintLabels();
     bool Save();
     bool SaveAs();
 

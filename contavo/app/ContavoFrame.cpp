@@ -16,6 +16,7 @@
 
 #include "contavo/app/BookWindow.h"
 #include "contavo/app/FormLetterWindow.h"
+#include "contavo/labels/ui/LabelSetup.h"
 #include "kit/ui/DocumentArea.h"
 #include "kit/ui/FilePaths.h"
 #include "kit/ui/HelpWindow.h"
@@ -104,6 +105,8 @@ void ContavoFrame::SetUpCommands() {
     });
     Commands().On(CmPrinterSetup, [this] { printing_->Setup(this); });
     Commands().On(CmImport, [this] { Import(); });
+    Commands().On(CmLabelSetup,
+                  [this] { RunLabelSetup(this, dialogs_, settings_, currentLabelForm_); });
     Commands().On(CmExit, [this] { close(); });
     for (const int command : {int{CmHorizontal}, int{CmRightVertical}, int{CmLeftVertical}})
         Commands().On(command, [this, command] { SetPlacement(command); });
@@ -180,6 +183,7 @@ void ContavoFrame::SetUp(const std::string& commandLine) {
         menus_->SetChecked(command, false);
     menus_->SetChecked(PlacementCommand(toolbar_->GetOrientation()), true);
     settings_ = ReadSettings(settingsPath_);
+    currentLabelForm_ = RestoredLabelForm(settings_.currentLabelForm);
     if (settings_.placement != CmHorizontal) SetPlacement(settings_.placement);
 }
 

@@ -15,6 +15,7 @@
 #include "contavo/addressbook/AddressBook.h"
 #include "contavo/addressbook/RecordSearch.h"
 #include "contavo/commands/ContavoCommands.h"
+#include "contavo/labels/LabelSetupList.h"
 #include "contavo/settings/SettingsFile.h"
 #include "kit/ui/CommandMenus.h"
 #include "kit/ui/Commands.h"
@@ -63,6 +64,10 @@ public:
     void ShowProgress(const std::string& text);
     // Comma (0) or tab (1), shared by export and import and kept in the settings.
     std::uint8_t& DelimiterChoice() { return settings_.delimiter; }
+    // The program-wide choices the settings file keeps (label forms, fonts, units).
+    Settings& ProgramSettings() { return settings_; }
+    // The label form chosen for printing in "Label Setup" (a copy).
+    LabelForm& CurrentLabelForm() { return currentLabelForm_; }
     // Records taken by Special List Cut or Copy.
     RecordList specialList;
     // Shared by the address book file dialogs.
@@ -126,6 +131,7 @@ private:
     ui::PrintService* printing_ = nullptr;
     std::string settingsPath_;
     Settings settings_;
+    LabelForm currentLabelForm_ = NotChosenLabelForm();
     QWidget* client_ = nullptr;
     QMdiArea* mdi_ = nullptr;
     ui::StatusLine* statusLine_ = nullptr;

@@ -34,8 +34,8 @@ private:
 };
 
 // Fonts need an application object; a tool has none, and no display either.
-// One made here lasts for the job only, so that it leaves nothing behind.
-std::unique_ptr<QGuiApplication> GuiApplicationIfNone() {
+// The one made here lives for the job, so that it leaves nothing behind.
+std::unique_ptr<QGuiApplication> GuiForJob() {
     if (QCoreApplication::instance()) return nullptr;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
@@ -47,7 +47,7 @@ std::unique_ptr<QGuiApplication> GuiApplicationIfNone() {
 } // namespace
 
 std::string PrintToPdf(Printout& printout, const std::string& path, Paper paper) {
-    const std::unique_ptr<QGuiApplication> application = GuiApplicationIfNone();
+    const std::unique_ptr<QGuiApplication> gui = GuiForJob();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(path)));

@@ -26,12 +26,13 @@ QFont DeviceFont(const LOGFONT& lf, int heightDots, int dpiY, QPaintDevice* devi
     return font;
 }
 
-QtPrintCanvas::QtPrintCanvas(QPainter& painter, QPrinter& printer) : painter_(painter) {
-    const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
-    width_ = area.width();
-    height_ = area.height();
-    dpiX_ = printer.logicalDpiX();
-    dpiY_ = printer.logicalDpiY();
+QtPrintCanvas::QtPrintCanvas(QPainter& painter, QPrinter& printer)
+    : QtPrintCanvas(painter, printer.pageLayout().paintRectPixels(printer.resolution()).size(),
+                    printer.logicalDpiX(), printer.logicalDpiY()) {}
+
+QtPrintCanvas::QtPrintCanvas(QPainter& painter, QSize printable, int dpiX, int dpiY)
+    : painter_(painter), width_(printable.width()), height_(printable.height()), dpiX_(dpiX),
+      dpiY_(dpiY) {
     Reset();
 }
 

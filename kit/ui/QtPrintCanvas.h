@@ -19,6 +19,8 @@ class QtPrintCanvas : public PrintCanvas {
 public:
     // The painter must be active on `printer`.
     QtPrintCanvas(QPainter& painter, QPrinter& printer);
+    // Any other device (an image): its printable size in dots and resolution.
+    QtPrintCanvas(QPainter& painter, QSize printable, int dpiX, int dpiY);
 
     // Back to the device's mode and font at the start of each page.
     void Reset();

@@ -101,6 +101,10 @@ void QtPrintService::Remember(const QPrinter& printer) {
     colourMode_ = printer.colorMode();
 }
 
+bool QtPrintService::HasDefaultPrinter() const {
+    return !QPrinterInfo::defaultPrinter().isNull();
+}
+
 bool QtPrintService::Setup(QWidget* owner) {
     std::unique_ptr<QPrinter> printer = MakePrinter();
     if (!printer) printer = std::make_unique<QPrinter>(QPrinter::HighResolution);

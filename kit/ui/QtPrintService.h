@@ -21,6 +21,8 @@ public:
     ~QtPrintService() override;
 
     bool Setup(QWidget* owner) override;
+    // Whether the system names a default printer for jobs before any choice.
+    bool HasDefaultPrinter() const;
     PrintResult Print(QWidget* owner, Printout& printout) override;
 
 private:

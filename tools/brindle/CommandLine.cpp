@@ -7,6 +7,7 @@
 #include "tools/brindle/DatabaseCommands.h"
 #include "tools/brindle/ExchangeCommands.h"
 #include "tools/brindle/MergeCommand.h"
+#include "tools/brindle/PrintCommands.h"
 
 namespace brindle::cli {
 
@@ -28,6 +29,10 @@ constexpr const char* kUsage =
     "  brindle book merge FILE.wab LETTER.txt --text\n"
     "                                        the merged letters as UTF-8 text, a line with\n"
     "                                        a form feed between two\n"
+    "  brindle book labels FILE.wab OUT.pdf --rows R --columns C --width W --height H\n"
+    "                      [--left L] [--top T] [--font \"FAMILY SIZE\"] [--paper Letter|A4]\n"
+    "                                        print a label for every record into a PDF;\n"
+    "                                        measures in inches, SIZE in points\n"
     "  brindle db show FILE.dab [--json]     show an information database\n"
     "  brindle db make FILE.dab              write a new database from one JSON object on\n"
     "                                        standard input\n"
@@ -59,6 +64,8 @@ int Run(const std::vector<std::string>& args, Io io) {
     }
     if (args[0] == "book" && args.size() >= 2 && args[1] == "merge")
         return BookMerge({args.begin() + 2, args.end()}, io);
+    if (args[0] == "book" && args.size() >= 4 && args[1] == "labels")
+        return BookLabels(args[2], args[3], {args.begin() + 4, args.end()}, io);
     if ((args[0] == "book" || args[0] == "db") && args.size() >= 3) {
         const bool book = args[0] == "book";
         const std::string& verb = args[1];

@@ -1,0 +1,137 @@
+#include <QListWidget>
+#include <QMdiArea>
+
+#include "contavo/app/PrintLabelsDialog.h"
+#include "contavo/labels/ui/LabelSetupDialog.h"
+#include "tests/contavo_app/ContavoFixture.h"
+#include "tests/support/ModalSteps.h"
+#include "tests/support/Screenshot.h"
+
+namespace brindle::contavo {
+namespace {
+
+using testing::WhenShown;
+
+class LabelPrinting : public ContavoTest {
+protected:
+    // A book of `count` records R01, R02, ... open in a window, and a
+    // 3-column, 10-row label form named "Avery".
+    BookWindow* OpenNumbered(int count) {
+        RecordList records;
+        for (int i = 1; i <= count; ++i) {
+            ContactRecord record = BlankRecord();
+            record[LastName] = (i < 10 ? "R0" : "R") + std::to_string(i);
+            records.Append(record);
+        }
+        EXPECT_EQ(WriteBook(Path("b.wab"), records, FontRecord::NoFont()), "");
+        frame_->SetUp(Path("b.wab"));
+        LabelForm form;
+        form.name = "Avery";
+        form.rows = 10;
+        form.columns = 3;
+        form.labelWidth = *Real48::FromDouble(2.75);
+        form.labelHeight = *Real48::FromDouble(1.0);
+        form.leftMargin = *Real48::FromDouble(0.25);
+        form.topMargin = *Real48::FromDouble(0.5);
+        frame_->ProgramSettings().labelForms.entries = {form};
+        return Active();
+    }
+    // Answers "Print Labels with..." with a button, then "Label Setup" by
+    // choosing the form (or none) and OK.
+    static void Answer(RecordChoice choice, const QString& form = "Avery") {
+        WhenShown<PrintLabelsDialog>([choice, form](PrintLabelsDialog* dialog) {
+            WhenShown<LabelSetupDialog>([form](LabelSetupDialog* setup) {
+                setup->List()->clearSelection();
+                setup->List()->setCurrentRow(-1);
+                for (QListWidgetItem* item : setup->List()->findItems(form, Qt::MatchExactly))
+                    setup->List()->setCurrentItem(item);
+                setup->OkButton()->click();
+            });
+            dialog->Button(choice)->click();
+        });
+    }
+    std::vector<std::string> Printed(int page) const {
+        std::vector<std::string> texts;
+        for (const DrawnText& text : printing_.canvas.Page(page))
+            texts.push_back(text.text);
+        return texts;
+    }
+};
+
+TEST_F(LabelPrinting, AllRecordsFillTheSheetColumnByColumn) {
+    OpenNumbered(35);
+    Answer(RecordChoice::All);
+    frame_->Dispatch(CmLabelPrint);
+    ASSERT_EQ(printing_.jobs.size(), 1u);
+    EXPECT_EQ(printing_.jobs[0].title, "b.wab");
+    EXPECT_FALSE(printing_.jobs[0].wantedDialog);
+    EXPECT_EQ(printing_.jobs[0].pages, 2);
+    const auto first = printing_.canvas.Page(1);
+    ASSERT_EQ(first.size(), 30u);
+    EXPECT_EQ(first[10].text, " R11");
+    EXPECT_EQ(std::make_pair(first[10].x, first[10].y), std::make_pair(25 + 275, -50));
+    EXPECT_EQ(Printed(2), (std::vector<std::string>{" R31", " R32", " R33", " R34", " R35"}));
+    EXPECT_EQ(frame_->CurrentLabelForm().name, "Avery");
+    EXPECT_TRUE(dialogs_.Done());
+}
+
+TEST_F(LabelPrinting, CurrentRecordPrintsTheFormAsItStands) {
+    BookWindow* book = OpenNumbered(3);
+    Select(book, {1});
+    book->OnSelectionChanged();
+    Type(book->Field(FormFirstName), "Ann");
+    Type(book->Field(FormCity), "Boston");
+    Answer(RecordChoice::Current);
+    frame_->Dispatch(CmLabelPrint);
+    ASSERT_EQ(printing_.jobs.size(), 1u);
+    EXPECT_EQ(Printed(1), (std::vector<std::string>{"Ann R02", "Boston,  "}));
+    EXPECT_TRUE(book->Book().changed == false); // printing saves nothing
+}
+
+TEST_F(LabelPrinting, SelectedRecordsInTheBooksOrder) {
+    BookWindow* book = OpenNumbered(5);
+    Select(book, {3, 0});
+    Answer(RecordChoice::Selected);
+    frame_->Dispatch(CmLabelPrint);
+    EXPECT_EQ(Printed(1), (std::vector<std::string>{" R01", " R04"}));
+}
+
+TEST_F(LabelPrinting, RefusalsPrintNothing) {
+    BookWindow* book = OpenNumbered(3);
+    frame_->NewBookWindow(); // an empty book asks nothing more
+    dialogs_.ExpectMessage("Nothing to print", "Message");
+    frame_->Dispatch(CmLabelPrint);
+
+    frame_->MdiArea()->setActiveSubWindow(book);
+    ASSERT_EQ(Active(), book);
+    Select(book, {});
+    dialogs_.ExpectMessage("Nothing to print", "Message");
+    WhenShown<PrintLabelsDialog>(
+        [](PrintLabelsDialog* dialog) { dialog->Button(RecordChoice::Selected)->click(); });
+    frame_->Dispatch(CmLabelPrint);
+
+    dialogs_.ExpectMessage("No label form was chosen", "Message");
+    Answer(RecordChoice::All, "");
+    frame_->Dispatch(CmLabelPrint);
+
+    // Escape on "Print Labels with...": no choice, no job.
+    WhenShown<PrintLabelsDialog>([](PrintLabelsDialog* dialog) {
+        testing::SaveScreenshot(dialog, "contavo-print-labels-with");
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    frame_->Dispatch(CmLabelPrint);
+
+    LabelForm broken = frame_->ProgramSettings().labelForms.entries[0];
+    broken.name = "Broken";
+    broken.rows = 0;
+    frame_->ProgramSettings().labelForms.entries.push_back(broken);
+    dialogs_.ExpectMessageStartingWith("This label form cannot be printed: ", "Message");
+    Answer(RecordChoice::All, "Broken");
+    frame_->Dispatch(CmLabelPrint);
+
+    EXPECT_TRUE(printing_.jobs.empty());
+    EXPECT_TRUE(dialogs_.Done());
+}
+
+} // namespace
+} // namespace brindle::contavo

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "contavo/addressbook/BookFile.h"
+#include "kit/format/FileIo.h"
+#include "tests/tools/ToolRunner.h"
+
+namespace brindle::cli {
+namespace {
+
+using BrindleLabels = ToolTest;
+
+// Page objects of a PDF as Qt writes them ("/Type /Page", not "/Pages").
+int PdfPages(const std::string& pdf) {
+    int pages = 0;
+    for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos;
+         at = pdf.find("/Type /Page", at + 1))
+        if (pdf.compare(at, 12, "/Type /Pages") != 0) ++pages;
+    return pages;
+}
+
+std::string WriteNumberedBook(const std::string& path, int count) {
+    RecordList records;
+    for (int i = 0; i < count; ++i) {
+        ContactRecord record = BlankRecord();
+        record[LastName] = "Name" + std::to_string(1000 + i);
+        record[City] = "Boston";
+        records.Append(record);
+    }
+    EXPECT_EQ(WriteBook(path, records, FontRecord::NoFont()), "");
+    return path;
+}
+
+TEST_F(BrindleLabels, PrintsEveryRecordIntoAPdfOfTheRightPagesAndPaper) {
+    const std::string book = WriteNumberedBook(Path("b.wab"), 35);
+    const std::vector<std::string> sheet = {"--rows",  "10",    "--columns", "3",
+                                            "--width", "2.625", "--height",  "1",
+                                            "--left",  "0.2",   "--top",     "0.5"};
+    std::vector<std::string> args = {"book", "labels", book, Path("letter.pdf")};
+    args.insert(args.end(), sheet.begin(), sheet.end());
+    args.insert(args.end(), {"--font", "DejaVu Sans Mono 12"});
+    const Outcome letter = RunTool(args);
+    ASSERT_EQ(letter.status, 0) << letter.err;
+    const std::string pdf = ReadWholeFile(Path("letter.pdf")).data;
+    ASSERT_EQ(pdf.rfind("%PDF-", 0), 0u);
+    EXPECT_EQ(PdfPages(pdf), 2);
+    EXPECT_NE(pdf.find("/MediaBox [0 0 612.000000 792.000000]"), std::string::npos);
+    // The job's title, in UTF-16 as PDF keeps texts.
+    EXPECT_NE(pdf.find(std::string("\0b\0.\0w\0a\0b", 10)), std::string::npos);
+
+    args = {"book", "labels", book, Path("a4.pdf")};
+    args.insert(args.end(), sheet.begin(), sheet.end());
+    args.insert(args.end(), {"--rows", "5", "--paper", "A4"});
+    ASSERT_EQ(RunTool(args).status, 0);
+    const std::string a4 = ReadWholeFile(Path("a4.pdf")).data;
+    EXPECT_EQ(PdfPages(a4), 3);
+    EXPECT_NE(a4.find("/MediaBox [0 0 595.000000 842.000000]"), std::string::npos);
+}
+
+TEST_F(BrindleLabels, RefusesWhatCannotBePrinted) {
+    const std::string book = WriteNumberedBook(Path("b.wab"), 2);
+    const std::string empty = WriteNumberedBook(Path("empty.wab"), 0);
+    const std::vector<std::string> sheet = {"--rows",  "10",  "--columns", "3",
+                                            "--width", "2.6", "--height",  "1"};
+    struct Case {
+        std::string book;
+        std::vector<std::string> options;
+        int status;
+        std::string message;
+    };
+    const Case cases[] = {
+        {Path("none.wab"), sheet, 1, "No such file"},
+        {empty, sheet, 1, "brindle: Nothing to print\n"},
+        {book,
+         {"--rows", "0", "--columns", "3", "--width", "2", "--height", "1"},
+         2,
+         "--rows must be a whole number from 1 to 255, not \"0\""},
+        {book,
+         {"--rows", "10", "--columns", "256", "--width", "2", "--height", "1"},
+         2,
+         "--columns must be a whole number from 1 to 255"},
+        {book,
+         {"--rows", "10", "--columns", "3", "--width", "0", "--height", "1"},
+         2,
+         "--width must be a number of inches above 0"},
+        {book, {"--rows", "10", "--columns", "3", "--width", "2"}, 2, "--height is missing"},
+        {book,
+         {"--rows", "1", "--columns", "1", "--width", "2", "--height", "1", "--font", "12"},
+         2,
+         "--font must be a family and a size"},
+        {book,
+         {"--rows", "1", "--columns", "1", "--width", "2", "--height", "1", "--paper", "A5"},
+         2,
+         "--paper must be Letter or A4"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"book", "labels", c.book, Path("out.pdf")};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const Outcome outcome = RunTool(args);
+        EXPECT_EQ(outcome.status, c.status) << c.message;
+        EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
+        EXPECT_FALSE(std::filesystem::exists(Path("out.pdf"))) << c.message;
+    }
+}
+
+} // namespace
+} // namespace brindle::cli

@@ -1,0 +1,133 @@
+#include "PrintCommands.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <ostream>
+
+#include "contavo/addressbook/BookFile.h"
+#include "contavo/labels/LabelPrintout.h"
+#include "kit/text/Cp1252.h"
+#include "kit/text/NumberText.h"
+#include "kit/ui/PdfPrinting.h"
+
+namespace brindle::cli {
+
+namespace {
+
+struct LabelJob {
+    LabelForm form;
+    LOGFONT font; // all zero: the printer's default font, 10 points
+    ui::Paper paper = ui::Paper::Letter;
+};
+
+bool Fail(Io io, const std::string& problem) {
+    io.err << "brindle: " << problem << "\n";
+    return false;
+}
+
+bool Measure(Io io, const std::map<std::string, std::string>& values, const std::string& name,
+             bool required, bool positive, Real48& into) {
+    const auto found = values.find(name);
+    if (found == values.end()) {
+        if (required) return Fail(io, "--" + name + " is missing");
+        into = *Real48::FromDouble(0);
+        return true;
+    }
+    const std::optional<double> value = ParseDecimal(found->second);
+    const std::optional<Real48> real = value ? Real48::FromDouble(*value) : std::nullopt;
+    if (!real || (positive && *value <= 0) || (!positive && *value < 0) || *value > 1000)
+        return Fail(io, "--" + name + " must be a number of inches" +
+                            (positive ? " above 0" : ", 0 or more") + ", not \"" + found->second +
+                            "\"");
+    into = *real;
+    return true;
+}
+
+bool Count(Io io, const std::map<std::string, std::string>& values, const std::string& name,
+           std::int16_t& into) {
+    const auto found = values.find(name);
+    if (found == values.end()) return Fail(io, "--" + name + " is missing");
+    const std::optional<double> value = ParseDecimal(found->second);
+    if (!value || *value != std::floor(*value) || *value < 1 || *value > 255)
+        return Fail(io, "--" + name + " must be a whole number from 1 to 255, not \"" +
+                            found->second + "\"");
+    into = static_cast<std::int16_t>(*value);
+    return true;
+}
+
+// "FAMILY SIZE": the last word is the size in points.
+bool Font(Io io, const std::string& text, LOGFONT& font) {
+    const std::size_t blank = text.find_last_of(' ');
+    const std::optional<double> size =
+        blank == std::string::npos ? std::nullopt : ParseDecimal(text.substr(blank + 1));
+    if (!size || *size < 1 || *size > 500)
+        return Fail(io, "--font must be a family and a size in points, as \"Courier 12\"");
+    const Cp1252Result family = Cp1252FromUtf8(text.substr(0, blank));
+    if (!family.ok) return Fail(io, "--font: " + family.error);
+    font = LOGFONT{};
+    font.lfHeight = static_cast<std::int16_t>(-std::lround(*size));
+    font.lfWeight = 400;
+    font.SetFaceName(family.text);
+    return true;
+}
+
+bool ReadOptions(const std::vector<std::string>& options, Io io, LabelJob& job) {
+    std::map<std::string, std::string> values;
+    for (std::size_t i = 0; i < options.size(); i += 2) {
+        const std::string& option = options[i];
+        static const char* known[] = {"--rows", "--columns", "--width", "--height",
+                                      "--left", "--top",     "--font",  "--paper"};
+        if (std::find(std::begin(known), std::end(known), option) == std::end(known))
+            return Fail(io, "unknown option " + option);
+        if (i + 1 >= options.size()) return Fail(io, option + " needs a value");
+        values[option.substr(2)] = options[i + 1];
+    }
+    job.form.name = "brindle";
+    if (!Count(io, values, "rows", job.form.rows) ||
+        !Count(io, values, "columns", job.form.columns) ||
+        !Measure(io, values, "width", true, true, job.form.labelWidth) ||
+        !Measure(io, values, "height", true, true, job.form.labelHeight) ||
+        !Measure(io, values, "left", false, false, job.form.leftMargin) ||
+        !Measure(io, values, "top", false, false, job.form.topMargin))
+        return false;
+    if (values.count("font") && !Font(io, values["font"], job.font)) return false;
+    if (values.count("paper")) {
+        if (values["paper"] == "A4")
+            job.paper = ui::Paper::A4;
+        else if (values["paper"] != "Letter")
+            return Fail(io, "--paper must be Letter or A4");
+    }
+    return true;
+}
+
+} // namespace
+
+int BookLabels(const std::string& bookPath, const std::string& pdfPath,
+               const std::vector<std::string>& options, Io io) {
+    LabelJob job;
+    if (!ReadOptions(options, io, job)) return 2;
+    const BookContent book = ReadBook(bookPath);
+    if (book.status != BookContent::Status::Ok) {
+        const std::string reason = book.status == BookContent::Status::Damaged
+                                       ? bookPath + " is damaged: " + book.error
+                                       : book.error;
+        io.err << "brindle: " << reason << "\n";
+        return 1;
+    }
+    if (book.records.IsEmpty()) {
+        io.err << "brindle: Nothing to print\n";
+        return 1;
+    }
+    LabelPrintout printout(std::filesystem::path(bookPath).filename().string(), book.records,
+                           job.form, job.font);
+    const std::string error = ui::PrintToPdf(printout, pdfPath, job.paper);
+    if (!error.empty()) {
+        io.err << "brindle: " << error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace brindle::cli
