@@ -231,6 +231,31 @@ TEST_F(FormLetter, AFileThatCannotBeReadOpensNoWindow) {
     EXPECT_EQ(frame_->OpenDocumentCount(), 0);
 }
 
+TEST_F(FormLetter, CutCopyAndPasteActOnTheEditor) {
+    frame_->Dispatch(CmNewLetter);
+    FormLetterWindow* letter = Letter();
+    SetText(letter, "Dear <<First Name>>,");
+    // The commands act on the field with the focus, in the active window.
+    frame_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get()));
+    letter->Editor()->setFocus();
+    QTextCursor cursor = letter->Editor()->textCursor();
+    cursor.setPosition(5);
+    cursor.setPosition(19, QTextCursor::KeepAnchor);
+    letter->Editor()->setTextCursor(cursor);
+    frame_->Dispatch(CmEditCut);
+    EXPECT_EQ(letter->Editor()->toPlainText(), "Dear ,");
+    frame_->Dispatch(CmEditPaste);
+    frame_->Dispatch(CmEditPaste);
+    EXPECT_EQ(letter->Editor()->toPlainText(), "Dear <<First Name>><<First Name>>,");
+    letter->Editor()->selectAll();
+    frame_->Dispatch(CmEditCopy);
+    letter->Editor()->moveCursor(QTextCursor::End);
+    frame_->Dispatch(CmEditPaste);
+    EXPECT_EQ(letter->Editor()->toPlainText(),
+              "Dear <<First Name>><<First Name>>,Dear <<First Name>><<First Name>>,");
+}
+
 TEST_F(FormLetter, FindAndNextFollowTheCaseOption) {
     frame_->Dispatch(CmNewLetter);
     FormLetterWindow* letter = Letter();
