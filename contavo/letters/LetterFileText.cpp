@@ -62,6 +62,8 @@ std::string LetterFileText::FileBytes(std::string_view edited) const {
             end = ends_[j];
         else if (j >= m - tail)
             end = ends_[n - (m - j)];
+        // A lone CR, an empty line and a LF would read back as one CR LF.
+        if (end == "\n" && lines[j].empty() && !bytes.empty() && bytes.back() == '\r') end = "\r\n";
         bytes += end;
     }
     return bytes;

@@ -61,6 +61,8 @@ TEST(LetterFileText, TheEditorSeesLfAndTheFileKeepsItsOwnLineEnds) {
         {"a\nb", "a\nb", "a\nb\n", "a\nb\r\n"},
         {"a\r\nb\r\n", "a\nb\n", "a\nb", "a\r\nb"},
         {"", "", "x\ny", "x\r\ny"},
+        // A line taken out between a CR and an empty line ending in LF.
+        {"x\ry\n\n", "x\ny\n\n", "x\n\n", "x\r\r\n"},
         // Bytes the editor cannot hold are left out only when the text changed.
         {std::string("a\0b\n", 4), std::string("a\0b\n", 4), std::string("a\0b\n", 4),
          std::string("a\0b\n", 4)},
