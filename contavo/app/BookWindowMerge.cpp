@@ -12,12 +12,16 @@
 namespace brindle::contavo {
 
 void BookWindow::MailMerge() {
+    // Told before the letter is asked for: there would be nothing to merge it with.
+    if (book_.records.IsEmpty()) {
+        frame_.Dialogs().Message(this, "Nothing to print");
+        return;
+    }
     const std::optional<RecordChoice> choice = AskRecordChoice(this);
     if (!choice) return;
     const std::unique_ptr<PrintedRecords> records = RecordsToPrint(*choice);
-    // Told before the letter is asked for: there would be nothing to merge it with.
     if (records->IsEmpty()) {
-        frame_.Dialogs().Message(&frame_, "Nothing to print");
+        frame_.Dialogs().Message(this, "Nothing to print");
         return;
     }
 
@@ -36,7 +40,7 @@ void BookWindow::MailMerge() {
         return;
     }
     MergePrintout printout(letterFile->title.toStdString(), ReadLetterLines(letter.data),
-                           records->List(), frame_.LetterFont().font);
+                           records->List(), frame_.ProgramSettings().letterFont.font);
     frame_.Printing().Print(this, printout);
 }
 

@@ -98,8 +98,6 @@ public:
     FormLetterWindow* ActiveLetter() const;
     std::vector<FormLetterWindow*> Letters() const;
     void DocumentClosed(FormLetterWindow* letter);
-    // The printer font of mail merge, kept in the settings file.
-    const PrinterFont& LetterFont() const { return settings_.letterFont; }
     // Moves the Show menu's check mark to the item of a filter.
     void CheckShowFilter(const LetterFilter& filter);
 

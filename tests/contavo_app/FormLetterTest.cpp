@@ -313,9 +313,9 @@ TEST_F(FormLetter, PrintLetterPrintsTheTextAsItStandsInTheDefaultFont) {
     chosen.SetFaceName("Courier");
     dialogs_.ExpectFont(ui::FontChoice{chosen, 0x0000FF, 180});
     frame_->Dispatch(CmLetterFont);
-    EXPECT_EQ(frame_->LetterFont().font, chosen);
-    EXPECT_EQ(frame_->LetterFont().pointSize, 18);
-    EXPECT_EQ(frame_->LetterFont().colour, 0x0000FFu);
+    EXPECT_EQ(frame_->ProgramSettings().letterFont.font, chosen);
+    EXPECT_EQ(frame_->ProgramSettings().letterFont.pointSize, 18);
+    EXPECT_EQ(frame_->ProgramSettings().letterFont.colour, 0x0000FFu);
 
     frame_->Dispatch(CmNewLetter);
     FormLetterWindow* letter = Letter();
@@ -346,7 +346,7 @@ TEST_F(FormLetter, PrintLetterPrintsTheTextAsItStandsInTheDefaultFont) {
 
     // The font chosen is kept in the settings file.
     frame_->close();
-    EXPECT_EQ(ReadSettings(Path("contavo.set")).letterFont, frame_->LetterFont());
+    EXPECT_EQ(ReadSettings(Path("contavo.set")).letterFont, frame_->ProgramSettings().letterFont);
 }
 
 TEST_F(FormLetter, Screenshot) {

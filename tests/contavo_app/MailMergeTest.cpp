@@ -91,7 +91,7 @@ TEST_F(MailMerge, AllRecordsGetALetterEachInTheLetterFont) {
     EXPECT_EQ(PageTexts(2), (Texts{"Dear Ann Lee,", "Thanks."}));
     for (const DrawnText& t : printing_.canvas.texts)
         EXPECT_EQ(t.font.lfHeight, 50);
-    EXPECT_EQ(frame_->LetterFont().font.lfHeight, -12);
+    EXPECT_EQ(frame_->ProgramSettings().letterFont.font.lfHeight, -12);
 }
 
 TEST_F(MailMerge, CurrentRecordTakesTheFormAsTypedAndSelectedTheChosenNames) {
@@ -115,9 +115,9 @@ TEST_F(MailMerge, CurrentRecordTakesTheFormAsTypedAndSelectedTheChosenNames) {
 
 TEST_F(MailMerge, NothingIsPrintedWithoutRecordsAChoiceOrALetter) {
     frame_->Dispatch(CmNewBook);
-    // An empty book: told before any letter is asked for.
+    // An empty book: told before the records or the letter are asked for.
     dialogs_.ExpectMessage("Nothing to print", "Message");
-    Merge(RecordChoice::All);
+    frame_->Dispatch(CmMailMerge);
     frame_->Dispatch(CmCloseAll);
 
     BookWindow* book = OpenBook();
