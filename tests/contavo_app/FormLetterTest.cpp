@@ -361,6 +361,14 @@ TEST_F(FormLetter, Screenshot) {
     QApplication::processEvents();
     const QString shot = testing::SaveScreenshot(frame_.get(), "contavo-form-letter");
     EXPECT_FALSE(QImage(shot).isNull());
+
+    WhileModal<LetterSearchDialog>([](LetterSearchDialog* dialog) {
+        dialog->SearchField()->setText("<<Date>>");
+        dialog->ReplaceField()->setText("<<Num>>");
+        EXPECT_FALSE(QImage(testing::SaveScreenshot(dialog, "contavo-letter-replace")).isNull());
+    });
+    frame_->Dispatch(CmEditReplace);
+    EXPECT_FALSE(letter->IsChanged());
 }
 
 } // namespace
