@@ -37,9 +37,9 @@ void RecordingCanvas::DrawText(int x, int y, std::string_view text) {
     texts.push_back({page_, x, y, mode_, font_, TextMetrics().height, std::string(text)});
 }
 
-bool RecordingCanvas::BeginPage(int page) {
-    page_ = page;
-    ++pages;
+bool RecordingCanvas::BeginPage(int) {
+    // Pages are numbered across jobs, so that each job's pages stay apart.
+    page_ = ++pages;
     mode_ = MappingMode::Device;
     font_ = LOGFONT{};
     saved_.clear();

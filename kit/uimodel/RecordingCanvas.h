@@ -12,7 +12,7 @@
 namespace brindle {
 
 struct DrawnText {
-    int page = 0; // 1-based page of the job
+    int page = 0; // 1-based, counted across every job printed on the canvas
     int x = 0;
     int y = 0;
     MappingMode mode = MappingMode::Device;

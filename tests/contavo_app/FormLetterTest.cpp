@@ -324,7 +324,7 @@ TEST_F(FormLetter, PrintLetterPrintsTheTextAsItStandsInTheDefaultFont) {
     ASSERT_EQ(printing_.jobs.size(), 1u);
     EXPECT_TRUE(printing_.jobs[0].wantedDialog);
     EXPECT_EQ(printing_.jobs[0].title, "");
-    const std::vector<DrawnText> texts = printing_.canvas.Page(1);
+    const std::vector<DrawnText> texts = printing_.LastJobPage(1);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].text, "Dear <<First Name>>,");
     EXPECT_EQ(texts[0].font, LOGFONT{});
@@ -337,10 +337,9 @@ TEST_F(FormLetter, PrintLetterPrintsTheTextAsItStandsInTheDefaultFont) {
     cursor.setPosition(19, QTextCursor::KeepAnchor);
     letter->Editor()->setTextCursor(cursor);
     printing_.range.kind = PrintRange::Kind::Selection;
-    printing_.canvas.texts.clear(); // each job numbers its pages from 1
     frame_->Dispatch(CmPrintLetter);
     ASSERT_EQ(printing_.jobs.size(), 2u);
-    const std::vector<DrawnText> selected = printing_.canvas.Page(1);
+    const std::vector<DrawnText> selected = printing_.LastJobPage(1);
     ASSERT_EQ(selected.size(), 1u);
     EXPECT_EQ(selected[0].text, "<<First Name>>");
 

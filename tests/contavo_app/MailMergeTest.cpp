@@ -46,7 +46,7 @@ protected:
     }
     std::vector<std::string> PageTexts(int page) const {
         std::vector<std::string> texts;
-        for (const DrawnText& t : printing_.canvas.Page(page))
+        for (const DrawnText& t : printing_.LastJobPage(page))
             texts.push_back(t.text);
         return texts;
     }
@@ -79,12 +79,11 @@ TEST_F(MailMerge, AllRecordsGetALetterEachInTheLetterFont) {
     // Kim before Lee, in the book's order; Lee's empty Address2 is left out.
     EXPECT_EQ(PageTexts(1), (Texts{"Dear Bo Kim,", "Apt 2", "Thanks."}));
     EXPECT_EQ(PageTexts(2), (Texts{"Dear Ann Lee,", "Thanks."}));
-    const std::vector<DrawnText> lee = printing_.canvas.Page(2);
+    const std::vector<DrawnText> lee = printing_.LastJobPage(2);
     EXPECT_EQ(lee[1].y, 2 * 50);
     EXPECT_EQ(lee[1].font.lfHeight, 50); // 12 points at 300 dots per inch
 
     // Printing again gives letters of the same size; the font stays as chosen.
-    printing_.canvas.texts.clear(); // each job numbers its pages from 1
     dialogs_.ExpectOpen(ChosenFile(Path("letter.txt")));
     Merge(RecordChoice::All);
     ASSERT_EQ(printing_.jobs.size(), 2u);
@@ -105,7 +104,6 @@ TEST_F(MailMerge, CurrentRecordTakesTheFormAsTypedAndSelectedTheChosenNames) {
     EXPECT_EQ(PageTexts(1), (Texts{"Dear Cy Day,", "Thanks."}));
 
     Select(book, {1});
-    printing_.canvas.texts.clear(); // each job numbers its pages from 1
     dialogs_.ExpectOpen(ChosenFile(Path("letter.txt")));
     Merge(RecordChoice::Selected);
     ASSERT_EQ(printing_.jobs.size(), 2u);

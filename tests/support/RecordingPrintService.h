@@ -27,6 +27,12 @@ public:
     PrintRange range;
     bool dialogAnswer = true;
 
+    // The texts of page `page` (1-based) of the latest job.
+    std::vector<DrawnText> LastJobPage(int page) const {
+        return jobs.empty() ? std::vector<DrawnText>{}
+                            : canvas.Page(jobs.back().firstPage + page - 1);
+    }
+
     bool Setup(QWidget*) override {
         ++setups;
         return setupAnswer;

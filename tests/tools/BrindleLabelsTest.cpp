@@ -86,7 +86,7 @@ TEST_F(BrindleLabels, RefusesWhatCannotBePrinted) {
         {book,
          {"--rows", "1", "--columns", "1", "--width", "2", "--height", "1", "--font", "12"},
          2,
-         "--font must be a family and a size"},
+         "--font needs \"FAMILY SIZE\""},
         {book,
          {"--rows", "1", "--columns", "1", "--width", "2", "--height", "1", "--paper", "A5"},
          2,

@@ -11,6 +11,7 @@
 #include "kit/text/Cp1252.h"
 #include "kit/text/NumberText.h"
 #include "kit/ui/PdfPrinting.h"
+#include "tools/brindle/FontOption.h"
 
 namespace brindle::cli {
 
@@ -31,29 +32,6 @@ struct MergeOptions {
     ui::Paper paper = ui::Paper::Letter;
 };
 
-// "FAMILY SIZE": the size in points is the last word. The letter font keeps
-// its height in points, as a negative lfHeight.
-std::optional<LOGFONT> ParseFont(const std::string& text, std::string& error) {
-    const std::size_t blank = text.find_last_of(' ');
-    const std::string family = blank == std::string::npos ? "" : text.substr(0, blank);
-    const auto size = ParseDecimal(blank == std::string::npos ? "" : text.substr(blank + 1));
-    if (family.empty() || !size || *size < 1 || *size > 1000) {
-        error =
-            "--font needs \"FAMILY SIZE\" with a size of 1 to 1000 points, not \"" + text + "\"";
-        return std::nullopt;
-    }
-    const Cp1252Result face = Cp1252FromUtf8(family);
-    if (!face.ok || face.text.size() > 31) {
-        error = "--font: the family name must be at most 31 Windows-1252 characters";
-        return std::nullopt;
-    }
-    LOGFONT font;
-    font.lfHeight = static_cast<std::int16_t>(-(*size + 0.5));
-    font.lfWeight = 400;
-    font.SetFaceName(face.text);
-    return font;
-}
-
 // Returns the status to exit with when the command line is wrong.
 std::optional<int> ParseOptions(const std::vector<std::string>& args, MergeOptions& options,
                                 Io io) {
@@ -66,7 +44,7 @@ std::optional<int> ParseOptions(const std::vector<std::string>& args, MergeOptio
     for (std::size_t i = 3; i + 1 < args.size(); i += 2) {
         if (args[i] == "--font") {
             std::string error;
-            const auto font = ParseFont(args[i + 1], error);
+            const auto font = ParseFontOption(args[i + 1], error);
             if (!font) return Fail(io, error);
             options.font = *font;
         } else if (args[i] == "--paper" && (args[i + 1] == "A4" || args[i + 1] == "Letter")) {

@@ -11,6 +11,7 @@
 #include "kit/text/Cp1252.h"
 #include "kit/text/NumberText.h"
 #include "kit/ui/PdfPrinting.h"
+#include "tools/brindle/FontOption.h"
 
 namespace brindle::cli {
 
@@ -57,22 +58,6 @@ bool Count(Io io, const std::map<std::string, std::string>& values, const std::s
     return true;
 }
 
-// "FAMILY SIZE": the last word is the size in points.
-bool Font(Io io, const std::string& text, LOGFONT& font) {
-    const std::size_t blank = text.find_last_of(' ');
-    const std::optional<double> size =
-        blank == std::string::npos ? std::nullopt : ParseDecimal(text.substr(blank + 1));
-    if (!size || *size < 1 || *size > 500)
-        return Fail(io, "--font must be a family and a size in points, as \"Courier 12\"");
-    const Cp1252Result family = Cp1252FromUtf8(text.substr(0, blank));
-    if (!family.ok) return Fail(io, "--font: " + family.error);
-    font = LOGFONT{};
-    font.lfHeight = static_cast<std::int16_t>(-std::lround(*size));
-    font.lfWeight = 400;
-    font.SetFaceName(family.text);
-    return true;
-}
-
 bool ReadOptions(const std::vector<std::string>& options, Io io, LabelJob& job) {
     std::map<std::string, std::string> values;
     for (std::size_t i = 0; i < options.size(); i += 2) {
@@ -92,7 +77,12 @@ bool ReadOptions(const std::vector<std::string>& options, Io io, LabelJob& job) 
         !Measure(io, values, "left", false, false, job.form.leftMargin) ||
         !Measure(io, values, "top", false, false, job.form.topMargin))
         return false;
-    if (values.count("font") && !Font(io, values["font"], job.font)) return false;
+    if (values.count("font")) {
+        std::string error;
+        const std::optional<LOGFONT> font = ParseFontOption(values["font"], error);
+        if (!font) return Fail(io, error);
+        job.font = *font;
+    }
     if (values.count("paper")) {
         if (values["paper"] == "A4")
             job.paper = ui::Paper::A4;
