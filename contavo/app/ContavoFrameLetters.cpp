@@ -6,6 +6,7 @@
 
 #include "contavo/app/ContavoFrame.h"
 #include "contavo/app/FormLetterWindow.h"
+#include "contavo/labels/ui/PrinterFontChoice.h"
 #include "kit/format/FileIo.h"
 #include "kit/ui/DocumentArea.h"
 #include "kit/ui/FilePaths.h"
@@ -69,16 +70,7 @@ void ContavoFrame::DocumentClosed(FormLetterWindow* letter) {
 }
 
 void ContavoFrame::ChooseLetterFont() {
-    ui::FontRequest request;
-    request.owner = this;
-    request.font = settings_.letterFont.font;
-    request.initFromFont = true;
-    request.colour = settings_.letterFont.colour;
-    const auto choice = dialogs_.ChooseFont(request);
-    if (!choice) return;
-    settings_.letterFont.font = choice->font;
-    settings_.letterFont.colour = choice->colour;
-    settings_.letterFont.pointSize = static_cast<std::int16_t>(choice->sizeTenths / 10);
+    ChoosePrinterFont(this, dialogs_, settings_.letterFont);
 }
 
 } // namespace brindle::contavo

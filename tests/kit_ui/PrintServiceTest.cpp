@@ -9,6 +9,7 @@
 #include "kit/format/FileIo.h"
 #include "kit/ui/QtPrintService.h"
 #include "tests/support/ModalSteps.h"
+#include "tests/support/PdfPages.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestFolder.h"
 
@@ -32,14 +33,6 @@ public:
 private:
     bool counted_;
 };
-
-int PdfPages(const std::string& pdf) {
-    int pages = 0;
-    for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos;
-         at = pdf.find("/Type /Page", at + 1))
-        if (pdf.compare(at, 12, "/Type /Pages") != 0) ++pages;
-    return pages;
-}
 
 // Answers the system's print dialog with "print to this file".
 void PrintToFile(const QString& path) {
@@ -85,7 +78,7 @@ TEST_F(QtPrinting, PrinterSetupChoiceIsKeptForLaterJobs) {
         EXPECT_EQ(service_.Print(nullptr, printout), PrintResult::Printed);
         EXPECT_EQ(progress, counted ? "Printing page 1 of 2" : "Printing page 1");
         EXPECT_EQ(printout.printed, 2);
-        EXPECT_EQ(PdfPages(ReadWholeFile(folder_.Path("setup.pdf")).data), 2);
+        EXPECT_EQ(testing::PdfPages(ReadWholeFile(folder_.Path("setup.pdf")).data), 2);
     }
     EXPECT_TRUE(dialogs_.Done());
 }
@@ -96,7 +89,7 @@ TEST_F(QtPrinting, FailuresAreToldAndCancelPrintsNothing) {
         PrintToFile(File("asked.pdf"));
         TwoPages asked;
         EXPECT_EQ(service_.Print(nullptr, asked), PrintResult::Printed);
-        EXPECT_EQ(PdfPages(ReadWholeFile(folder_.Path("asked.pdf")).data), 2);
+        EXPECT_EQ(testing::PdfPages(ReadWholeFile(folder_.Path("asked.pdf")).data), 2);
 
         testing::WhenShown<QPrintDialog>([](QPrintDialog* dialog) { dialog->reject(); });
         TwoPages cancelled;

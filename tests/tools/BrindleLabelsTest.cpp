@@ -2,21 +2,13 @@
 
 #include "contavo/addressbook/BookFile.h"
 #include "kit/format/FileIo.h"
+#include "tests/support/PdfPages.h"
 #include "tests/tools/ToolRunner.h"
 
 namespace brindle::cli {
 namespace {
 
 using BrindleLabels = ToolTest;
-
-// Page objects of a PDF as Qt writes them ("/Type /Page", not "/Pages").
-int PdfPages(const std::string& pdf) {
-    int pages = 0;
-    for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos;
-         at = pdf.find("/Type /Page", at + 1))
-        if (pdf.compare(at, 12, "/Type /Pages") != 0) ++pages;
-    return pages;
-}
 
 std::string WriteNumberedBook(const std::string& path, int count) {
     RecordList records;
@@ -42,7 +34,7 @@ TEST_F(BrindleLabels, PrintsEveryRecordIntoAPdfOfTheRightPagesAndPaper) {
     ASSERT_EQ(letter.status, 0) << letter.err;
     const std::string pdf = ReadWholeFile(Path("letter.pdf")).data;
     ASSERT_EQ(pdf.rfind("%PDF-", 0), 0u);
-    EXPECT_EQ(PdfPages(pdf), 2);
+    EXPECT_EQ(testing::PdfPages(pdf), 2);
     EXPECT_NE(pdf.find("/MediaBox [0 0 612.000000 792.000000]"), std::string::npos);
     // The job's title, in UTF-16 as PDF keeps texts.
     EXPECT_NE(pdf.find(std::string("\0b\0.\0w\0a\0b", 10)), std::string::npos);
@@ -52,7 +44,7 @@ TEST_F(BrindleLabels, PrintsEveryRecordIntoAPdfOfTheRightPagesAndPaper) {
     args.insert(args.end(), {"--rows", "5", "--paper", "A4"});
     ASSERT_EQ(RunTool(args).status, 0);
     const std::string a4 = ReadWholeFile(Path("a4.pdf")).data;
-    EXPECT_EQ(PdfPages(a4), 3);
+    EXPECT_EQ(testing::PdfPages(a4), 3);
     EXPECT_NE(a4.find("/MediaBox [0 0 595.000000 842.000000]"), std::string::npos);
 }
 

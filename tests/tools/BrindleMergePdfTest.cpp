@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/format/FileIo.h"
+#include "tests/support/PdfPages.h"
 #include "tests/tools/ToolRunner.h"
 
 namespace brindle::cli {
@@ -14,11 +15,7 @@ using BrindleMergePdf = ToolTest;
 int PdfPages(const std::string& path) {
     const std::string pdf = ReadWholeFile(path).data;
     EXPECT_TRUE(pdf.starts_with("%PDF-")) << path;
-    int pages = 0;
-    for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos;
-         at = pdf.find("/Type /Page", at + 1))
-        if (pdf.compare(at, 12, "/Type /Pages") != 0) ++pages;
-    return pages;
+    return testing::PdfPages(pdf);
 }
 
 TEST_F(BrindleMergePdf, HasALetterPerRecordEachOnNewPages) {

@@ -6,6 +6,7 @@
 
 #include "contavo/labels/ui/LabelFormDialog.h"
 #include "contavo/labels/ui/LabelSetup.h"
+#include "contavo/labels/ui/PrinterFontChoice.h"
 #include "kit/ui/Cp1252Fields.h"
 #include "kit/ui/SystemDialogs.h"
 
@@ -108,16 +109,7 @@ void LabelSetupDialog::DeleteForm() {
 }
 
 void LabelSetupDialog::ChooseFont() {
-    ui::FontRequest request;
-    request.owner = this;
-    request.font = settings_.labelFont.font;
-    request.initFromFont = true;
-    request.colour = settings_.labelFont.colour;
-    const auto choice = dialogs_.ChooseFont(request);
-    if (!choice) return;
-    settings_.labelFont.font = choice->font;
-    settings_.labelFont.colour = choice->colour;
-    settings_.labelFont.pointSize = static_cast<std::int16_t>(choice->sizeTenths / 10);
+    if (!ChoosePrinterFont(this, dialogs_, settings_.labelFont)) return;
     fontName_->setText(FaceNameText(settings_.labelFont.font));
 }
 
