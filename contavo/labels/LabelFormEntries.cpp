@@ -101,6 +101,22 @@ LabelForm FormFromEntries(const LabelFormEntries& entries, bool centimetres) {
     return form;
 }
 
+LabelForm FormFromEntries(const LabelFormEntries& entries, bool centimetres,
+                          const LabelForm& opened) {
+    LabelForm form = FormFromEntries(entries, centimetres);
+    const LabelFormEntries shown = EntriesForForm(opened, centimetres);
+    const auto keep = [&](LabelFormField field, Real48 LabelForm::*measure) {
+        const Real48& stored = opened.*measure;
+        if (!IsUnset(stored) && Trimmed(entries[field]) == Trimmed(shown[field]))
+            form.*measure = stored;
+    };
+    keep(LabelEntryWidth, &LabelForm::labelWidth);
+    keep(LabelEntryHeight, &LabelForm::labelHeight);
+    keep(LabelEntryLeft, &LabelForm::leftMargin);
+    keep(LabelEntryTop, &LabelForm::topMargin);
+    return form;
+}
+
 bool LabelFormNameTaken(const LabelFormList& forms, const std::string& name,
                         const std::string& nameAtOpening) {
     if (name == nameAtOpening) return false;

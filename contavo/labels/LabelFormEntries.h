@@ -58,6 +58,12 @@ void SwitchUnits(LabelFormEntries& entries, std::uint8_t& units, bool toCentimet
 // number read from at most 254 characters, an empty or invalid entry giving
 // 0; measures entered in centimetres stored in inches.
 LabelForm FormFromEntries(const LabelFormEntries& entries, bool centimetres);
+// The same for the form a dialog opened on: a measure whose text still reads
+// as that form shows it keeps its stored value bit for bit, since the two
+// decimals shown would turn 2.625 into 2.62, and centimetres shown would
+// move every inch value a little on each OK. Unset measures become 0.
+LabelForm FormFromEntries(const LabelFormEntries& entries, bool centimetres,
+                          const LabelForm& opened);
 
 // Names must stay unique, but a form may keep the name it had when its
 // dialog opened.

@@ -140,6 +140,34 @@ TEST(LabelFormEntries, SwitchingUnitsConvertsTheMeasuresOnce) {
     EXPECT_EQ(entries[LabelEntryWidth], "1.00");
 }
 
+TEST(LabelFormEntries, MeasuresLeftAsShownKeepTheirStoredValue) {
+    // An Avery 5160 sheet: 2.625 inches wide, 3/16 inch from the left.
+    const LabelForm opened =
+        FormFromEntries(Entries("10", "3", "2.625", "1", "0.1875", "0.5"), false);
+    for (const bool centimetres : {false, true}) {
+        LabelFormEntries entries = EntriesForForm(opened, centimetres);
+        entries[LabelEntryRows] = "9";
+        const LabelForm saved = FormFromEntries(entries, centimetres, opened);
+        EXPECT_EQ(saved.rows, 9);
+        EXPECT_EQ(saved.labelWidth.GetBytes(), opened.labelWidth.GetBytes()) << centimetres;
+        EXPECT_EQ(saved.labelHeight.GetBytes(), opened.labelHeight.GetBytes()) << centimetres;
+        EXPECT_EQ(saved.leftMargin.GetBytes(), opened.leftMargin.GetBytes()) << centimetres;
+        EXPECT_EQ(saved.topMargin.GetBytes(), opened.topMargin.GetBytes()) << centimetres;
+    }
+    // A measure typed anew is taken as typed, even as the text it replaced.
+    LabelFormEntries entries = EntriesForForm(opened, false);
+    entries[LabelEntryWidth] = "2.70";
+    entries[LabelEntryLeft] = "0";
+    const LabelForm retyped = FormFromEntries(entries, false, opened);
+    EXPECT_EQ(retyped.labelWidth.GetBytes(), Real48::FromDouble(2.7)->GetBytes());
+    EXPECT_EQ(retyped.leftMargin.ToDouble(), 0.0);
+    // Measures never set and left empty are stored as 0.
+    const LabelForm fresh =
+        FormFromEntries(EntriesForForm(NewLabelForm(), false), false, NewLabelForm());
+    EXPECT_EQ(fresh.labelWidth.ToDouble(), 0.0);
+    EXPECT_EQ(fresh.topMargin.ToDouble(), 0.0);
+}
+
 TEST(LabelFormEntries, ANameMayOnlyBeKeptOrBeNew) {
     LabelFormList forms;
     for (const char* name : {"Avery", "Wide"}) {

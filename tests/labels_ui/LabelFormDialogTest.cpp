@@ -139,6 +139,32 @@ TEST_F(LabelFormDialogTest, AFormKeepsItsNameOrMovesToTheEndWhenRenamed) {
     EXPECT_EQ(settings_.labelForms.entries[0].name, "C");
 }
 
+TEST_F(LabelFormDialogTest, MeasuresLeftAsShownKeepTheirStoredValue) {
+    LabelForm form;
+    form.name = "Avery 5160";
+    form.rows = 10;
+    form.columns = 3;
+    form.labelWidth = *Real48::FromDouble(2.625);
+    form.labelHeight = *Real48::FromDouble(1.0);
+    form.leftMargin = *Real48::FromDouble(0.1875);
+    form.topMargin = *Real48::FromDouble(0.5);
+    settings_.labelForms.entries.push_back(form);
+    settings_.labelUnits = UnitsCentimetres;
+    LabelSetupDialog setup(nullptr, dialogs_, settings_, "Avery 5160");
+    setup.show();
+    WhenShown<LabelFormDialog>([](LabelFormDialog* dialog) {
+        EXPECT_EQ(Shown(dialog, LabelEntryWidth), "      6.67");
+        Type(dialog, LabelEntryRows, "9");
+        dialog->OkButton()->click();
+    });
+    setup.ChangeButton()->click();
+    const LabelForm& saved = settings_.labelForms.entries[0];
+    EXPECT_EQ(saved.rows, 9);
+    EXPECT_EQ(saved.labelWidth, form.labelWidth);
+    EXPECT_EQ(saved.leftMargin, form.leftMargin);
+    EXPECT_EQ(saved.topMargin, form.topMargin);
+}
+
 TEST_F(LabelFormDialogTest, UnitsConvertTheMeasuresAtOnceAndStayChosenAfterCancel) {
     WhenShown<LabelFormDialog>([this](LabelFormDialog* dialog) {
         Fill(dialog, {"1", "1", "1", "", "0.5", "x"});

@@ -94,5 +94,15 @@ TEST_F(BrindleLabels, RefusesWhatCannotBePrinted) {
     }
 }
 
+TEST_F(BrindleLabels, NeverWritesOverTheBook) {
+    const std::string book = WriteNumberedBook(Path("b.wab"), 2);
+    const std::string before = ReadWholeFile(book).data;
+    const Outcome outcome = RunTool({"book", "labels", book, book, "--rows", "10", "--columns", "3",
+                                     "--width", "2.6", "--height", "1"});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_NE(outcome.err.find("is the file being read"), std::string::npos) << outcome.err;
+    EXPECT_EQ(ReadWholeFile(book).data, before);
+}
+
 } // namespace
 } // namespace brindle::cli

@@ -47,6 +47,7 @@ TEST_F(BrindleMerge, NothingToMergeAndMissingFilesAreToldWithAFailingStatus) {
     const std::string book = MakeBook("b.wab", "{\"Last Name\":\"Lee\"}\n");
     const std::string empty = MakeBook("empty.wab", "");
     const std::string letter = MakeLetter("l.txt", "Hello\r\n");
+    const std::string bookBytes = ReadWholeFile(book).data;
     const struct {
         std::vector<std::string> args;
         int status;
@@ -60,6 +61,8 @@ TEST_F(BrindleMerge, NothingToMergeAndMissingFilesAreToldWithAFailingStatus) {
         {{"book", "merge", book, letter, "--txt"}, 2, "book merge"},
         {{"book", "merge", book, letter, Path("o.pdf"), "--font", "Serif"}, 1, "FAMILY SIZE"},
         {{"book", "merge", book, letter, Path("o.pdf"), "--paper", "A5"}, 2, "book merge"},
+        {{"book", "merge", book, letter, book}, 1, "is the file being read"},
+        {{"book", "merge", book, letter, letter}, 1, "is the file being read"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = RunTool(c.args);
@@ -67,6 +70,9 @@ TEST_F(BrindleMerge, NothingToMergeAndMissingFilesAreToldWithAFailingStatus) {
         EXPECT_NE(outcome.err.find(c.err), std::string::npos) << outcome.err;
         EXPECT_EQ(outcome.out, "");
     }
+    // Neither input was written over.
+    EXPECT_EQ(ReadWholeFile(letter).data, "Hello\r\n");
+    EXPECT_EQ(ReadWholeFile(book).data, bookBytes);
 }
 
 } // namespace

@@ -1,13 +1,13 @@
 #include "ExchangeCommands.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 #include <ostream>
 
 #include "contavo/addressbook/BookFile.h"
 #include "contavo/exchange/DelimitedText.h"
 #include "kit/format/FileIo.h"
+#include "tools/brindle/SameFile.h"
 
 namespace brindle::cli {
 
@@ -85,15 +85,6 @@ void NoteUnknownNames(const std::vector<std::string>& fields, const std::vector<
         separator = ", ";
     }
     io.err << "\n";
-}
-
-// Writing over the file being read would lose it if anything went wrong, and
-// is never what is meant.
-bool SameFile(const std::string& input, const std::string& output, Io io) {
-    std::error_code error;
-    if (!std::filesystem::equivalent(input, output, error)) return false;
-    io.err << "brindle: \"" << output << "\" is the file being read; choose another output\n";
-    return true;
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "kit/text/NumberText.h"
 #include "kit/ui/PdfPrinting.h"
 #include "tools/brindle/FontOption.h"
+#include "tools/brindle/SameFile.h"
 
 namespace brindle::cli {
 
@@ -81,6 +82,9 @@ int BookMerge(const std::vector<std::string>& args, Io io) {
     const FileContent letter = ReadWholeFile(letterPath);
     if (!letter.ok) return Fail(io, letter.error);
     const std::vector<std::string> lines = ReadLetterLines(letter.data);
+    if (!options.output.empty() &&
+        (SameFile(bookPath, options.output, io) || SameFile(letterPath, options.output, io)))
+        return 1;
     if (options.output.empty()) {
         io.out << MergedLettersText(lines, book.records);
         return io.out.good() ? 0 : Fail(io, "cannot write the letters to standard output");

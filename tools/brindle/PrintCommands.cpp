@@ -12,6 +12,7 @@
 #include "kit/text/NumberText.h"
 #include "kit/ui/PdfPrinting.h"
 #include "tools/brindle/FontOption.h"
+#include "tools/brindle/SameFile.h"
 
 namespace brindle::cli {
 
@@ -110,6 +111,7 @@ int BookLabels(const std::string& bookPath, const std::string& pdfPath,
         io.err << "brindle: Nothing to print\n";
         return 1;
     }
+    if (SameFile(bookPath, pdfPath, io)) return 1;
     LabelPrintout printout(std::filesystem::path(bookPath).filename().string(), book.records,
                            job.form, job.font);
     const std::string error = ui::PrintToPdf(printout, pdfPath, job.paper);

@@ -37,8 +37,7 @@ constexpr Pair Groups[] = {
 LabelFormDialog::LabelFormDialog(QWidget* owner, ui::SystemDialogs& dialogs,
                                  const LabelFormList& forms, const LabelForm& form,
                                  std::uint8_t& units)
-    : QDialog(owner), dialogs_(dialogs), forms_(forms), nameAtOpening_(form.name), units_(units),
-      saved_(form) {
+    : QDialog(owner), dialogs_(dialogs), forms_(forms), opened_(form), units_(units), saved_(form) {
     setWindowTitle("Label Form Characteristics");
     setModal(true);
     setFixedSize(490, 194);
@@ -113,8 +112,8 @@ LabelFormEntries LabelFormDialog::Entries() const {
 }
 
 void LabelFormDialog::Save() {
-    const LabelForm form = FormFromEntries(Entries(), InCentimetres(units_));
-    if (LabelFormNameTaken(forms_, form.name, nameAtOpening_)) {
+    const LabelForm form = FormFromEntries(Entries(), InCentimetres(units_), opened_);
+    if (LabelFormNameTaken(forms_, form.name, opened_.name)) {
         dialogs_.Message(this, "Label form name already used. Please use another name");
         fields_[LabelEntryName]->setFocus();
         return;

@@ -44,7 +44,9 @@ private:
 
     ui::SystemDialogs& dialogs_;
     const LabelFormList& forms_;
-    std::string nameAtOpening_;
+    // The form as it was when the dialog opened: its name may be kept, and
+    // so may the measures the user left as shown.
+    LabelForm opened_;
     std::uint8_t& units_;
     LabelForm saved_;
     std::array<ui::Cp1252LineEdit*, LabelFormFieldCount> fields_{};
