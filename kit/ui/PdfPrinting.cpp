@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "kit/format/FileReplacement.h"
 #include "kit/text/Cp1252.h"
 #include "kit/ui/QtPrintCanvas.h"
 #include "kit/ui/QtPrintService.h"
@@ -47,12 +48,15 @@ std::unique_ptr<QGuiApplication> GuiForJob() {
 } // namespace
 
 std::string PrintToPdf(Printout& printout, const std::string& path, Paper paper) {
+    // Written beside the file it replaces and put in place when complete.
+    FileReplacement replacement(path);
+    if (!replacement.Error().empty()) return replacement.Error();
     const std::unique_ptr<QGuiApplication> gui = GuiForJob();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(path)));
+    printer.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(replacement.TempPath())));
     printer.setPageSize(QPageSize(paper == Paper::A4 ? QPageSize::A4 : QPageSize::Letter));
-    MakeWholePage(printer);
+    FitPageToOutput(printer);
     printer.setDocName(QString::fromStdString(printout.Title()));
     QPainter painter;
     if (!painter.begin(&printer)) return "cannot write " + path;
@@ -60,7 +64,7 @@ std::string PrintToPdf(Printout& printout, const std::string& path, Paper paper)
     PdfPages pages(printer, canvas);
     const JobEnd end = RunPrintout(printout, pages);
     if (!painter.end() || end != JobEnd::Done) return "cannot write " + path;
-    return {};
+    return replacement.Commit();
 }
 
 } // namespace brindle::ui

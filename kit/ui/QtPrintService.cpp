@@ -6,7 +6,9 @@
 #include <QPrinterInfo>
 #include <QProgressDialog>
 
+#include "kit/format/FileReplacement.h"
 #include "kit/text/Cp1252.h"
+#include "kit/ui/FilePaths.h"
 #include "kit/ui/QtPrintCanvas.h"
 #include "kit/ui/SystemDialogs.h"
 #include "kit/uimodel/PrintJob.h"
@@ -67,9 +69,15 @@ private:
 
 } // namespace
 
-void MakeWholePage(QPrinter& printer) {
-    printer.setFullPage(true);
-    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+void FitPageToOutput(QPrinter& printer) {
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        printer.setFullPage(true);
+        printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    } else if (printer.fullPage()) {
+        // Back from a PDF to a printer: its own printable area again.
+        printer.setFullPage(false);
+        printer.setPageMargins(printer.pageLayout().minimumMargins(), printer.pageLayout().units());
+    }
 }
 
 QtPrintService::QtPrintService(SystemDialogs& dialogs) : dialogs_(dialogs) {}
@@ -86,10 +94,10 @@ std::unique_ptr<QPrinter> QtPrintService::MakePrinter() const {
     if (!outputFile_.isEmpty()) {
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(outputFile_);
-        MakeWholePage(*printer);
     } else {
         printer->setPrinterName(printerName_);
     }
+    FitPageToOutput(*printer);
     return printer;
 }
 
@@ -112,6 +120,7 @@ bool QtPrintService::Setup(QWidget* owner) {
     dialog.setWindowTitle("Printer Setup");
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     if (dialog.exec() != QDialog::Accepted) return false;
+    FitPageToOutput(*printer);
     Remember(*printer);
     return true;
 }
@@ -140,7 +149,7 @@ PrintResult QtPrintService::Print(QWidget* owner, Printout& printout) {
         dialog.setOptions(options);
         if (const auto count = printout.PageCount()) dialog.setMinMax(1, std::max(1, *count));
         if (dialog.exec() != QDialog::Accepted) return PrintResult::Cancelled;
-        if (printer->outputFormat() == QPrinter::PdfFormat) MakeWholePage(*printer);
+        FitPageToOutput(*printer);
         switch (dialog.printRange()) {
         case QAbstractPrintDialog::Selection:
             range.kind = PrintRange::Kind::Selection;
@@ -157,12 +166,21 @@ PrintResult QtPrintService::Print(QWidget* owner, Printout& printout) {
     }
     printer->setDocName(title);
 
+    // A PDF is printed beside the file it replaces and put in place only when
+    // complete, so that a failed or cancelled job leaves the old file as it was.
+    const QString pdfPath =
+        printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName() : QString();
+    std::optional<FileReplacement> pdf;
+    if (!pdfPath.isEmpty()) {
+        pdf.emplace(PathBytes(pdfPath));
+        if (pdf->Error().empty()) printer->setOutputFileName(PathText(pdf->TempPath()));
+    }
     QPainter painter;
-    if (!painter.begin(printer.get())) {
+    if ((pdf && !pdf->Error().empty()) || !painter.begin(printer.get())) {
         Fail(owner, title,
-             printer->outputFileName().isEmpty()
+             pdfPath.isEmpty()
                  ? "the printer \"" + printer->printerName() + "\" could not be started."
-                 : "the file \"" + printer->outputFileName() + "\" could not be written.");
+                 : "the file \"" + pdfPath + "\" could not be written.");
         return PrintResult::Failed;
     }
     QtPrintCanvas canvas(painter, *printer);
@@ -184,6 +202,14 @@ PrintResult QtPrintService::Print(QWidget* owner, Printout& printout) {
     if (pages.failed || !ended || printer->printerState() == QPrinter::Error) {
         Fail(owner, title, "the printer reported an error, and the job was not finished.");
         return PrintResult::Failed;
+    }
+    if (pdf) {
+        if (const std::string error = pdf->Commit(); !error.empty()) {
+            Fail(owner, title,
+                 "the file \"" + pdfPath +
+                     "\" could not be written: " + QString::fromStdString(error));
+            return PrintResult::Failed;
+        }
     }
     return PrintResult::Printed;
 }

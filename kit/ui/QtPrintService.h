@@ -41,7 +41,8 @@ private:
     QPrinter::ColorMode colourMode_ = QPrinter::Color;
 };
 
-// PDF output prints on the whole page: no margins, and the paint area is the page.
-void MakeWholePage(QPrinter& printer);
+// PDF output prints on the whole page (no margins: the paint area is the
+// page); a printer prints on its own printable area.
+void FitPageToOutput(QPrinter& printer);
 
 } // namespace brindle::ui

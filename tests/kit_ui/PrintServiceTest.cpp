@@ -6,6 +6,8 @@
 #include <QProgressDialog>
 #include <QTimer>
 
+#include <filesystem>
+
 #include "kit/format/FileIo.h"
 #include "kit/ui/QtPrintService.h"
 #include "tests/support/ModalSteps.h"
@@ -96,7 +98,9 @@ TEST_F(QtPrinting, FailuresAreToldAndCancelPrintsNothing) {
         EXPECT_EQ(service_.Print(nullptr, cancelled), PrintResult::Cancelled);
         EXPECT_EQ(cancelled.printed, 0);
     }
-    // Cancel in the progress box ends the job before its next page.
+    // Cancel in the progress box ends the job before its next page, and the
+    // file the job was to replace stays as it was.
+    ASSERT_EQ(WriteFileAtomically(folder_.Path("cancelled.pdf"), std::string_view("old")), "");
     PrintToFile(File("cancelled.pdf"));
     ASSERT_TRUE(service_.Setup(nullptr));
     QTimer::singleShot(0, [] {
@@ -106,6 +110,9 @@ TEST_F(QtPrinting, FailuresAreToldAndCancelPrintsNothing) {
     TwoPages stopped;
     EXPECT_EQ(service_.Print(nullptr, stopped), PrintResult::Cancelled);
     EXPECT_LE(stopped.printed, 1);
+    EXPECT_EQ(ReadWholeFile(folder_.Path("cancelled.pdf")).data, "old");
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.Dir()))
+        EXPECT_NE(entry.path().filename().string().front(), '.') << "a temporary file was left";
 
     // A file that cannot be written: the user is told, nothing is printed.
     PrintToFile(File("no-such-folder/out.pdf"));
