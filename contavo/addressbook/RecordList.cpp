@@ -10,13 +10,16 @@ namespace brindle {
 
 namespace {
 
-std::uint64_t HeadOf(const std::string& key) {
-    std::uint64_t head = 0;
-    for (std::size_t k = 0; k < 8; ++k) {
-        head <<= 8;
-        if (k < key.size()) head |= static_cast<unsigned char>(key[k]);
+constexpr std::uint32_t kInlineKey = 16;
+
+// Eight key bytes from `from` on, big-endian, zero past the key's end.
+std::uint64_t KeyWord(const std::string& key, std::size_t from) {
+    std::uint64_t word = 0;
+    for (std::size_t k = from; k < from + 8; ++k) {
+        word <<= 8;
+        if (k < key.size()) word |= static_cast<unsigned char>(key[k]);
     }
-    return head;
+    return word;
 }
 
 } // namespace
@@ -69,7 +72,7 @@ RecordList& RecordList::operator=(RecordList&& other) noexcept {
 void RecordList::Clear() {
     for (Block& block : blocks_)
         for (Slot& slot : block.members)
-            delete slot.entry;
+            delete slot.record;
     blocks_.clear();
     treeCounts_.clear();
     treeMaxes_.clear();
@@ -86,9 +89,10 @@ void RecordList::CopyFrom(const RecordList& other) {
             block.descents = source.descents;
             block.members.reserve(source.members.size());
             for (const Slot& slot : source.members) {
-                auto* entry = new Entry(*slot.entry);
-                block.members.push_back({slot.head, entry});
-                if (slot.entry == source.max.entry) block.max = block.members.back();
+                Slot copy = slot;
+                copy.record = new ContactRecord(*slot.record);
+                block.members.push_back(copy);
+                if (slot.record == source.max.record) block.max = copy;
             }
         }
     } catch (...) {
@@ -99,18 +103,24 @@ void RecordList::CopyFrom(const RecordList& other) {
     Rebuild();
 }
 
-RecordList::Slot RecordList::MakeSlot(Entry* entry) {
-    return {HeadOf(entry->key), entry};
+RecordList::Slot RecordList::MakeSlot(ContactRecord* record) {
+    const std::string key = NameKey(*record);
+    return {KeyWord(key, 0), KeyWord(key, 8), static_cast<std::uint32_t>(key.size()), record};
 }
 
 bool RecordList::Less(const Slot& a, const Slot& b) {
     if (a.head != b.head) return a.head < b.head;
-    return a.entry->key < b.entry->key;
+    if (a.tail != b.tail) return a.tail < b.tail;
+    // Equal first sixteen bytes: a key that ends within them is a prefix of
+    // the other (its padding matched the other's bytes), so the shorter is
+    // the smaller; only two longer keys need the records themselves.
+    if (a.length <= kInlineKey || b.length <= kInlineKey) return a.length < b.length;
+    return CompareNames(*a.record, *b.record) < 0;
 }
 
 RecordList::Slot RecordList::MaxOf(const Slot& a, const Slot& b) {
-    if (a.entry == nullptr) return b;
-    if (b.entry == nullptr) return a;
+    if (a.record == nullptr) return b;
+    if (b.record == nullptr) return a;
     return Less(a, b) ? b : a;
 }
 
@@ -161,11 +171,11 @@ std::int32_t RecordList::CountBefore(std::size_t block) const {
 }
 
 std::optional<std::size_t> RecordList::FirstBlockNotLess(const Slot& slot) const {
-    if (treeMaxes_[1].entry == nullptr || Less(treeMaxes_[1], slot)) return std::nullopt;
+    if (treeMaxes_[1].record == nullptr || Less(treeMaxes_[1], slot)) return std::nullopt;
     std::size_t node = 1;
     while (node < leaves_) {
         const Slot& left = treeMaxes_[2 * node];
-        node = (left.entry != nullptr && !Less(left, slot)) ? 2 * node : 2 * node + 1;
+        node = (left.record != nullptr && !Less(left, slot)) ? 2 * node : 2 * node + 1;
     }
     return node - leaves_;
 }
@@ -211,9 +221,11 @@ void RecordList::PlaceInBlock(std::size_t block, std::size_t index, const Slot& 
 }
 
 std::int32_t RecordList::InsertSorted(const ContactRecord& record) {
-    std::unique_ptr<Entry> entry;
+    std::unique_ptr<ContactRecord> copy;
+    Slot slot;
     try {
-        entry = std::make_unique<Entry>(Entry{record, NameKey(record)});
+        copy = std::make_unique<ContactRecord>(record);
+        slot = MakeSlot(copy.get());
         if (blocks_.empty()) {
             blocks_.emplace_back();
             Rebuild();
@@ -221,7 +233,6 @@ std::int32_t RecordList::InsertSorted(const ContactRecord& record) {
     } catch (const std::bad_alloc&) {
         return -1;
     }
-    const Slot slot = MakeSlot(entry.get());
     std::size_t block = blocks_.size() - 1;
     std::size_t index = blocks_[block].members.size();
     if (const auto found = FirstBlockNotLess(slot)) {
@@ -238,29 +249,65 @@ std::int32_t RecordList::InsertSorted(const ContactRecord& record) {
     } catch (const std::bad_alloc&) {
         return -1;
     }
-    entry.release();
+    copy.release();
     return CountBefore(block) + static_cast<std::int32_t>(index);
 }
 
 void RecordList::Append(ContactRecord record) {
-    std::string key = NameKey(record);
-    auto entry = std::make_unique<Entry>(Entry{std::move(record), std::move(key)});
+    auto owned = std::make_unique<ContactRecord>(std::move(record));
+    const Slot slot = MakeSlot(owned.get());
     if (blocks_.empty()) {
         blocks_.emplace_back();
         Rebuild();
     }
-    const Slot slot = MakeSlot(entry.get());
     Block& last = blocks_.back();
     if (!last.members.empty() && Less(slot, last.members.back())) ++last.descents;
     PlaceInBlock(blocks_.size() - 1, last.members.size(), slot);
-    entry.release();
+    owned.release();
+}
+
+bool RecordList::InsertAllSorted(std::vector<ContactRecord> records) {
+    try {
+        if (!IsEmpty()) {
+            for (const ContactRecord& record : records)
+                if (InsertSorted(record) < 0) return false;
+            return true;
+        }
+        // Into an empty list, InsertSorted puts each record before every
+        // record of an equal name: the sorted order of the records taken
+        // from last to first, with equal names kept in that order.
+        std::vector<Slot> slots;
+        slots.reserve(records.size());
+        for (auto r = records.rbegin(); r != records.rend(); ++r)
+            slots.push_back(MakeSlot(&*r));
+        std::stable_sort(slots.begin(), slots.end(), Less);
+        blocks_.reserve(slots.size() / (splitSize_ / 2) + 1);
+        for (std::size_t from = 0; from < slots.size(); from += splitSize_ / 2) {
+            Block& block = blocks_.emplace_back();
+            const std::size_t to = std::min(slots.size(), from + splitSize_ / 2);
+            block.members.reserve(to - from);
+            for (std::size_t k = from; k < to; ++k) {
+                Slot slot = slots[k];
+                slot.record = new ContactRecord(std::move(*slot.record));
+                block.members.push_back(slot);
+                ++total_;
+            }
+            block.max = block.members.back();
+        }
+        Rebuild();
+        return true;
+    } catch (const std::bad_alloc&) {
+        if (!blocks_.empty()) Recount(blocks_.back());
+        Rebuild();
+        return false;
+    }
 }
 
 const ContactRecord* RecordList::At(std::int32_t position) const {
     if (position < 0 || position >= total_) return nullptr;
     std::size_t block = 0, index = 0;
     Locate(position, block, index);
-    return &blocks_[block].members[index].entry->record;
+    return blocks_[block].members[index].record;
 }
 
 std::optional<ContactRecord> RecordList::GetAt(std::int32_t position) const {
@@ -276,10 +323,12 @@ bool RecordList::ReplaceAt(std::int32_t position, const ContactRecord& record) {
     std::size_t b = 0, i = 0;
     Locate(position, b, i);
     Block& block = blocks_[b];
-    Entry replacement{record, NameKey(record)};
+    ContactRecord replacement = record;
+    Slot changed = MakeSlot(&replacement);
+    changed.record = block.members[i].record;
     block.descents -= (i > 0 ? Descent(block, i - 1) : 0) + Descent(block, i);
-    *block.members[i].entry = std::move(replacement);
-    block.members[i] = MakeSlot(block.members[i].entry);
+    *changed.record = std::move(replacement);
+    block.members[i] = changed;
     block.descents += (i > 0 ? Descent(block, i - 1) : 0) + Descent(block, i);
     block.max = Slot{};
     for (const Slot& slot : block.members)
@@ -294,12 +343,12 @@ bool RecordList::DeleteAt(std::int32_t position) {
     Locate(position, b, i);
     Block& block = blocks_[b];
     block.descents -= (i > 0 ? Descent(block, i - 1) : 0) + Descent(block, i);
-    Entry* removed = block.members[i].entry;
+    ContactRecord* removed = block.members[i].record;
     block.members.erase(block.members.begin() + static_cast<std::ptrdiff_t>(i));
     delete removed;
     --total_;
     if (i > 0) block.descents += Descent(block, i - 1);
-    if (block.max.entry == removed) {
+    if (block.max.record == removed) {
         block.max = Slot{};
         for (const Slot& slot : block.members)
             block.max = MaxOf(block.max, slot);
@@ -334,7 +383,7 @@ std::int32_t RecordList::FindLetterStart(char letter) const {
     std::int32_t position = 0;
     for (const Block& block : blocks_) {
         for (const Slot& slot : block.members) {
-            if (FoldCase(KeyCharacter(slot.entry->record)) == wanted) return position - 1;
+            if (FoldCase(KeyCharacter(*slot.record)) == wanted) return position - 1;
             ++position;
         }
     }

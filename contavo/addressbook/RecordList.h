@@ -41,6 +41,11 @@ public:
     std::int32_t InsertSorted(const ContactRecord& record);
     // Stores a copy after the last record, whatever its name (file order).
     void Append(ContactRecord record);
+    // Files every record exactly as InsertSorted would, one after the other in
+    // the given order (so of equal names the later goes first). On an empty
+    // list the records are sorted once instead, in O(n log n). False when
+    // memory ran out; the records filed until then stay.
+    bool InsertAllSorted(std::vector<ContactRecord> records);
 
     // A copy of the record at that Position (its position filled in).
     std::optional<ContactRecord> GetAt(std::int32_t position) const;
@@ -61,19 +66,19 @@ public:
         std::int32_t position = 0;
         for (const Block& block : blocks_)
             for (const Slot& slot : block.members)
-                visit(slot.entry->record, position++);
+                visit(*slot.record, position++);
     }
 
 private:
-    struct Entry {
-        ContactRecord record;
-        std::string key; // NameKey of the record
-    };
-    // The first eight key bytes, big-endian, decide most comparisons without
-    // touching the entry.
+    // The first sixteen key bytes, big-endian and zero-padded, and the key's
+    // length decide every comparison in which either key is at most sixteen
+    // bytes long, and most others, without touching the record; common
+    // surnames with their comma fill eight bytes, so fewer would not do.
     struct Slot {
         std::uint64_t head = 0;
-        Entry* entry = nullptr;
+        std::uint64_t tail = 0;
+        std::uint32_t length = 0;
+        ContactRecord* record = nullptr;
     };
     struct Block {
         std::vector<Slot> members;
@@ -81,7 +86,7 @@ private:
         Slot max;                  // the slot with the largest key
     };
 
-    static Slot MakeSlot(Entry* entry);
+    static Slot MakeSlot(ContactRecord* record);
     static bool Less(const Slot& a, const Slot& b);
     static Slot MaxOf(const Slot& a, const Slot& b);
     static int Descent(const Block& block, std::size_t i); // pair (i, i+1)

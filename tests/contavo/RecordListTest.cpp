@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -192,6 +193,75 @@ TEST(RecordList, BehavesLikeThePlainSequenceUnderRandomOperations) {
                 }
             }
         }
+    }
+}
+
+TEST(RecordList, NamesThatShareTheirFirstSixteenBytesStillSortByTheRest) {
+    // Keys of 15 to 19 bytes around the sixteen that the list compares
+    // without looking at the records; each row must land between its
+    // neighbours whatever order it is inserted in.
+    const std::vector<std::string> ordered = {
+        "Rodriguez, Eliz", // 15 bytes: a prefix of the next ones
+        "Rodriguez, Eliza",     "Rodriguez, Eliza\x01",  "Rodriguez, ElizaAeth",
+        "Rodriguez, Elizabeth", "rodriguez, elizabetha", "Rodriguez, Elizabet~",
+        "Rodriguez, Elizab~"};
+    std::vector<std::size_t> order(ordered.size());
+    for (std::size_t k = 0; k < order.size(); ++k)
+        order[k] = k;
+    std::mt19937 random(7);
+    for (int round = 0; round < 20; ++round) {
+        std::shuffle(order.begin(), order.end(), random);
+        RecordList list;
+        for (std::size_t k : order) {
+            const std::string& name = ordered[k];
+            const std::size_t comma = name.find(", ");
+            list.InsertSorted(Person(name.substr(0, comma), name.substr(comma + 2)));
+        }
+        std::vector<std::string> expected = ordered;
+        EXPECT_EQ(Names(list), expected);
+    }
+}
+
+// Bulk filing must give exactly what filing one after the other gives, on an
+// empty list (where it sorts once) and on a list that is not in name order.
+TEST(RecordList, InsertAllSortedGivesTheOrderOfRepeatedInsertSorted) {
+    std::mt19937 random(99);
+    const auto randomName = [&](std::size_t longest) {
+        std::string name;
+        const std::size_t length = random() % (longest + 1);
+        for (std::size_t k = 0; k < length; ++k)
+            name.push_back("aAbB, _\xE9"[random() % 8]);
+        return name;
+    };
+    const struct {
+        std::size_t records;
+        std::size_t longest;  // name bytes
+        std::size_t existing; // records already in the list, in file order
+    } cases[] = {{0, 3, 0}, {1, 3, 0}, {2000, 2, 0}, {2000, 12, 0}, {300, 3, 40}, {3000, 20, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.records) + " " + std::to_string(c.longest));
+        RecordList bulk(8), single(8);
+        for (std::size_t k = 0; k < c.existing; ++k) {
+            const ContactRecord r = Person(randomName(c.longest), randomName(c.longest));
+            bulk.Append(r);
+            single.Append(r);
+        }
+        std::vector<ContactRecord> records;
+        for (std::size_t k = 0; k < c.records; ++k) {
+            records.push_back(Person(randomName(c.longest), randomName(c.longest)));
+            records.back().year = static_cast<std::uint16_t>(k); // tells equal names apart
+        }
+        for (const ContactRecord& r : records)
+            single.InsertSorted(r);
+        ASSERT_TRUE(bulk.InsertAllSorted(records));
+        ASSERT_EQ(bulk.Size(), single.Size());
+        for (std::int32_t p = 0; p < single.Size(); ++p)
+            ASSERT_TRUE(RecordsEqual(*bulk.GetAt(p), *single.GetAt(p))) << p;
+        // The bulk-built list goes on like any other.
+        const ContactRecord later = Person(randomName(c.longest), "later");
+        EXPECT_EQ(bulk.InsertSorted(later), single.InsertSorted(later));
+        EXPECT_TRUE(bulk.DeleteAt(0) == single.DeleteAt(0));
+        EXPECT_EQ(Names(bulk), Names(single));
     }
 }
 

@@ -128,7 +128,7 @@ int BookShow(const std::string& path, bool json, Io io) {
 }
 
 int BookMake(const std::string& path, Io io) {
-    RecordList records;
+    std::vector<ContactRecord> read;
     std::string line;
     for (long lineNumber = 1; std::getline(io.in, line); ++lineNumber) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
@@ -145,10 +145,12 @@ int BookMake(const std::string& path, Io io) {
                    << "; nothing was written\n";
             return 1;
         }
-        if (records.InsertSorted(*record) < 0) {
-            io.err << "brindle: Memory is dangerously low.\n";
-            return 1;
-        }
+        read.push_back(std::move(*record));
+    }
+    RecordList records;
+    if (!records.InsertAllSorted(std::move(read))) {
+        io.err << "brindle: Memory is dangerously low.\n";
+        return 1;
     }
     const std::string error = WriteBook(path, records, FontRecord::NoFont());
     if (!error.empty()) {
