@@ -28,13 +28,21 @@ void WriteRecordEntry(ByteWriter& out, const ContactRecord& record) {
     out.U8(record.checkBox2);
 }
 
+std::string HeaderDamage(std::size_t fileSize) {
+    return "the file is " + std::to_string(fileSize) + (fileSize == 1 ? " byte" : " bytes") +
+           " long, shorter than the " + std::to_string(BookHeaderSize) + "-byte font header";
+}
+
+std::string EntryDamage(std::size_t entry, std::size_t offset) {
+    return "record entry " + std::to_string(entry) + " at byte " + std::to_string(offset) +
+           " runs past the end of the file";
+}
+
 BookContent ParseBook(std::string_view data) {
     BookContent book;
     if (data.size() < BookHeaderSize) {
         book.status = BookContent::Status::Damaged;
-        book.error = "the file is " + std::to_string(data.size()) +
-                     (data.size() == 1 ? " byte" : " bytes") + " long, shorter than the " +
-                     std::to_string(BookHeaderSize) + "-byte font header";
+        book.error = HeaderDamage(data.size());
         return book;
     }
     ByteReader in(data);
@@ -45,8 +53,7 @@ BookContent ParseBook(std::string_view data) {
         if (!in.Ok()) {
             book.status = BookContent::Status::Damaged;
             book.offset = start;
-            book.error = "record entry " + std::to_string(book.records.Size() + 1) + " at byte " +
-                         std::to_string(start) + " runs past the end of the file";
+            book.error = EntryDamage(static_cast<std::size_t>(book.records.Size()) + 1, start);
             break;
         }
         book.records.Append(std::move(record));

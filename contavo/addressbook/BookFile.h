@@ -29,6 +29,10 @@ struct BookContent {
 inline constexpr std::size_t BookHeaderSize = LOGFONT::Size + 6;
 
 BookContent ParseBook(std::string_view data);
+// What a damaged book says: a file shorter than the font header, or the
+// 1-based entry that starts at `offset` and runs past the end.
+std::string HeaderDamage(std::size_t fileSize);
+std::string EntryDamage(std::size_t entry, std::size_t offset);
 // As ParseBook; a path where nothing exists is Missing, one that cannot be
 // read (a folder, a device, no permission) is CannotRead.
 BookContent ReadBook(const std::string& path);
