@@ -10,7 +10,7 @@ namespace brindle {
 
 namespace {
 
-constexpr std::uint32_t kInlineKey = 16;
+constexpr std::uint32_t kInlineKey = 24;
 
 // Eight key bytes from `from` on, big-endian, zero past the key's end.
 std::uint64_t KeyWord(const std::string& key, std::size_t from) {
@@ -105,13 +105,14 @@ void RecordList::CopyFrom(const RecordList& other) {
 
 RecordList::Slot RecordList::MakeSlot(ContactRecord* record) {
     const std::string key = NameKey(*record);
-    return {KeyWord(key, 0), KeyWord(key, 8), static_cast<std::uint32_t>(key.size()), record};
+    return {{KeyWord(key, 0), KeyWord(key, 8), KeyWord(key, 16)},
+            static_cast<std::uint32_t>(key.size()),
+            record};
 }
 
 bool RecordList::Less(const Slot& a, const Slot& b) {
-    if (a.head != b.head) return a.head < b.head;
-    if (a.tail != b.tail) return a.tail < b.tail;
-    // Equal first sixteen bytes: a key that ends within them is a prefix of
+    if (a.words != b.words) return a.words < b.words;
+    // Equal first 24 bytes: a key that ends within them is a prefix of
     // the other (its padding matched the other's bytes), so the shorter is
     // the smaller; only two longer keys need the records themselves.
     if (a.length <= kInlineKey || b.length <= kInlineKey) return a.length < b.length;
@@ -150,6 +151,22 @@ void RecordList::Rebuild() {
     for (std::size_t node = leaves_ - 1; node >= 1; --node) {
         treeCounts_[node] = treeCounts_[2 * node] + treeCounts_[2 * node + 1];
         treeMaxes_[node] = MaxOf(treeMaxes_[2 * node], treeMaxes_[2 * node + 1]);
+    }
+}
+
+void RecordList::RebuildFrom(std::size_t first) {
+    std::size_t low = leaves_ + first, high = leaves_ + blocks_.size() - 1;
+    for (std::size_t node = low; node <= high; ++node) {
+        treeCounts_[node] = static_cast<std::int32_t>(blocks_[node - leaves_].members.size());
+        treeMaxes_[node] = blocks_[node - leaves_].max;
+    }
+    while (low > 1) {
+        low /= 2;
+        high /= 2;
+        for (std::size_t node = low; node <= high; ++node) {
+            treeCounts_[node] = treeCounts_[2 * node] + treeCounts_[2 * node + 1];
+            treeMaxes_[node] = MaxOf(treeMaxes_[2 * node], treeMaxes_[2 * node + 1]);
+        }
     }
 }
 
@@ -198,7 +215,10 @@ void RecordList::Locate(std::int32_t position, std::size_t& block, std::size_t& 
 // (InsertSorted) or are accounted for by the caller (Append).
 void RecordList::PlaceInBlock(std::size_t block, std::size_t index, const Slot& slot) {
     Block& target = blocks_[block];
-    // The only allocation that may fail before anything has changed.
+    // The only allocation that may fail before anything has changed. A block
+    // gets its whole room at once rather than growing step by step: each
+    // step would copy it and touch fresh memory.
+    if (target.members.capacity() < splitSize_) target.members.reserve(splitSize_);
     target.members.insert(target.members.begin() + static_cast<std::ptrdiff_t>(index), slot);
     target.max = MaxOf(target.max, slot);
     ++total_;
@@ -214,7 +234,11 @@ void RecordList::PlaceInBlock(std::size_t block, std::size_t index, const Slot& 
         Recount(full);
         Recount(upper);
         blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(block) + 1, std::move(upper));
-        Rebuild();
+        if (blocks_.size() <= leaves_) {
+            RebuildFrom(block); // only the leaves from here on moved
+        } else {
+            Rebuild();
+        }
     } catch (const std::bad_alloc&) {
         // Without memory for the split the block simply stays larger.
     }

@@ -12,6 +12,7 @@
 // finding the insertion place cost O(log n) plus work inside one block, even
 // when the list is not in name order.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -70,13 +71,13 @@ public:
     }
 
 private:
-    // The first sixteen key bytes, big-endian and zero-padded, and the key's
-    // length decide every comparison in which either key is at most sixteen
-    // bytes long, and most others, without touching the record; common
-    // surnames with their comma fill eight bytes, so fewer would not do.
+    // The first 24 key bytes, big-endian and zero-padded, and the key's
+    // length decide every comparison in which either key is at most 24 bytes
+    // long without touching the records: the books that grow big are full of
+    // common names, equal ones among them, and a comparison that had to look
+    // at two records would miss the cache twice.
     struct Slot {
-        std::uint64_t head = 0;
-        std::uint64_t tail = 0;
+        std::array<std::uint64_t, 3> words{};
         std::uint32_t length = 0;
         ContactRecord* record = nullptr;
     };
@@ -100,6 +101,7 @@ private:
 
     // The tree over blocks: per node the number of records and the largest slot.
     void Rebuild();
+    void RebuildFrom(std::size_t block); // the leaves from `block` on changed
     void UpdateLeaf(std::size_t block);
     std::int32_t CountBefore(std::size_t block) const;
     std::optional<std::size_t> FirstBlockNotLess(const Slot& slot) const;
@@ -111,7 +113,7 @@ private:
     std::int32_t total_ = 0;
     // A full block splits in two; a block that shrinks below a quarter of
     // this is merged with a neighbour when the two fit in half of it.
-    std::size_t splitSize_ = 512;
+    std::size_t splitSize_ = 256;
 };
 
 // A missing list counts as empty.

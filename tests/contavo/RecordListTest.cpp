@@ -196,15 +196,15 @@ TEST(RecordList, BehavesLikeThePlainSequenceUnderRandomOperations) {
     }
 }
 
-TEST(RecordList, NamesThatShareTheirFirstSixteenBytesStillSortByTheRest) {
-    // Keys of 15 to 19 bytes around the sixteen that the list compares
-    // without looking at the records; each row must land between its
-    // neighbours whatever order it is inserted in.
-    const std::vector<std::string> ordered = {
-        "Rodriguez, Eliz", // 15 bytes: a prefix of the next ones
-        "Rodriguez, Eliza",     "Rodriguez, Eliza\x01",  "Rodriguez, ElizaAeth",
-        "Rodriguez, Elizabeth", "rodriguez, elizabetha", "Rodriguez, Elizabet~",
-        "Rodriguez, Elizab~"};
+TEST(RecordList, NamesThatShareTheirFirst24BytesStillSortByTheRest) {
+    // Keys of 23 to 29 bytes around the 24 that the list compares without
+    // looking at the records; each row must land between its neighbours
+    // whatever order they are inserted in.
+    const std::string p = "Rodriguez-Sanchez, Eliz"; // 23 bytes: a prefix of the others
+    const std::vector<std::string> ordered = {p,           p + "a",
+                                              p + "a\x01", p + "aAeth",
+                                              p + "abeth", "rodriguez-sanchez, elizabetha",
+                                              p + "abet~", p + "ab~"};
     std::vector<std::size_t> order(ordered.size());
     for (std::size_t k = 0; k < order.size(); ++k)
         order[k] = k;
