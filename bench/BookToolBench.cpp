@@ -2,14 +2,21 @@
 // realistic names, each beside its peer in the same run:
 // - show --json beside reading alone (every entry of the file parsed, nothing
 //   printed);
-// - make beside reading the JSON alone (every line parsed into a record).
+// - make beside reading the JSON alone (every line parsed into a record);
+// - the peak memory of the brindle program showing a book, beside the book's
+//   size (BRINDLE_TOOL names another brindle program to measure instead).
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <map>
+#include <spawn.h>
 #include <sstream>
 #include <streambuf>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "bench/BookData.h"
@@ -132,6 +139,39 @@ void BM_ReadJsonPeer(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The largest resident size, in bytes, of `brindle ARGS` run to its end with
+// its output thrown away.
+double PeakOfTool(const std::vector<std::string>& args) {
+    const char* tool = std::getenv("BRINDLE_TOOL");
+    std::vector<std::string> words = {tool != nullptr ? tool : BRINDLE_TOOL_PATH};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int failed = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0) return -1;
+    int status = 0;
+    struct rusage usage {};
+    ::wait4(child, &status, 0, &usage);
+    return static_cast<double>(usage.ru_maxrss) * 1024.0;
+}
+
+void BM_ShowPeakMemory(benchmark::State& state) {
+    const Fixture& f = FixtureOf(Count(state));
+    double peak = 0;
+    for (auto _ : state)
+        peak = PeakOfTool({"book", "show", f.book, "--json"});
+    const auto size = static_cast<double>(std::filesystem::file_size(f.book));
+    state.counters["book_MB"] = size / 1e6;
+    state.counters["show_peak_MB"] = peak / 1e6;
+}
+
 void Sizes(benchmark::internal::Benchmark* b) {
     b->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 }
@@ -140,6 +180,11 @@ BENCHMARK(BM_ShowJson)->Apply(Sizes);
 BENCHMARK(BM_ReadAlonePeer)->Apply(Sizes);
 BENCHMARK(BM_Make)->Apply(Sizes);
 BENCHMARK(BM_ReadJsonPeer)->Apply(Sizes);
+BENCHMARK(BM_ShowPeakMemory)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

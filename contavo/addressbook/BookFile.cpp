@@ -17,6 +17,17 @@ ContactRecord ReadRecordEntry(ByteReader& in) {
     return record;
 }
 
+void ReadRecordView(ByteReader& in, RecordView& record) {
+    for (std::string_view& text : record.texts)
+        text = in.CountedTextView();
+    record.num = ReadReal48(in);
+    record.year = in.U16();
+    record.month = in.U16();
+    record.day = in.U16();
+    record.checkBox1 = in.U8();
+    record.checkBox2 = in.U8();
+}
+
 void WriteRecordEntry(ByteWriter& out, const ContactRecord& record) {
     for (const std::string& text : record.texts)
         out.CountedText(text);
@@ -47,16 +58,19 @@ BookContent ParseBook(std::string_view data) {
     }
     ByteReader in(data);
     book.font = ReadFontRecord(in);
+    // The texts are filed straight from the file's bytes, not copied into
+    // strings first: reading a big book is mostly this loop.
+    RecordView record;
     while (!in.AtEnd()) {
         const std::size_t start = in.Offset();
-        ContactRecord record = ReadRecordEntry(in);
+        ReadRecordView(in, record);
         if (!in.Ok()) {
             book.status = BookContent::Status::Damaged;
             book.offset = start;
             book.error = EntryDamage(static_cast<std::size_t>(book.records.Size()) + 1, start);
             break;
         }
-        book.records.Append(std::move(record));
+        book.records.Append(record);
     }
     return book;
 }

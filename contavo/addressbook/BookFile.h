@@ -40,6 +40,8 @@ BookContent ReadBook(const std::string& path);
 // One record entry: 14 counted texts, Num, Year, Month, Day and the two boxes.
 void WriteRecordEntry(ByteWriter& out, const ContactRecord& record);
 ContactRecord ReadRecordEntry(ByteReader& in);
+// The same entry with its texts as views into the reader's bytes.
+void ReadRecordView(ByteReader& in, RecordView& record);
 
 // The whole file as bytes; a text too long for the file makes the writer fail.
 ByteWriter SerializeBook(const RecordList& records, const FontRecord& font);

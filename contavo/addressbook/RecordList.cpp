@@ -12,14 +12,12 @@ namespace {
 
 constexpr std::uint32_t kInlineKey = 24;
 
-// Eight key bytes from `from` on, big-endian, zero past the key's end.
-std::uint64_t KeyWord(const std::string& key, std::size_t from) {
-    std::uint64_t word = 0;
-    for (std::size_t k = from; k < from + 8; ++k) {
-        word <<= 8;
-        if (k < key.size()) word |= static_cast<unsigned char>(key[k]);
-    }
-    return word;
+// The first key bytes as big-endian words, zero past the key's end.
+std::array<std::uint64_t, 3> KeyWords(const unsigned char* bytes) {
+    std::array<std::uint64_t, 3> words{};
+    for (std::size_t k = 0; k < kInlineKey; ++k)
+        words[k / 8] = words[k / 8] << 8 | bytes[k];
+    return words;
 }
 
 } // namespace
@@ -72,7 +70,7 @@ RecordList& RecordList::operator=(RecordList&& other) noexcept {
 void RecordList::Clear() {
     for (Block& block : blocks_)
         for (Slot& slot : block.members)
-            delete slot.record;
+            PackedRecord::Free(slot.record);
     blocks_.clear();
     treeCounts_.clear();
     treeMaxes_.clear();
@@ -90,7 +88,7 @@ void RecordList::CopyFrom(const RecordList& other) {
             block.members.reserve(source.members.size());
             for (const Slot& slot : source.members) {
                 Slot copy = slot;
-                copy.record = new ContactRecord(*slot.record);
+                copy.record = PackedRecord::Copy(*slot.record);
                 block.members.push_back(copy);
                 if (slot.record == source.max.record) block.max = copy;
             }
@@ -103,11 +101,10 @@ void RecordList::CopyFrom(const RecordList& other) {
     Rebuild();
 }
 
-RecordList::Slot RecordList::MakeSlot(ContactRecord* record) {
-    const std::string key = NameKey(*record);
-    return {{KeyWord(key, 0), KeyWord(key, 8), KeyWord(key, 16)},
-            static_cast<std::uint32_t>(key.size()),
-            record};
+RecordList::Slot RecordList::MakeSlot(PackedRecord* record) {
+    std::array<unsigned char, kInlineKey> bytes{};
+    const std::size_t length = NameKeyPrefix(record->Names(), bytes.data(), bytes.size());
+    return {KeyWords(bytes.data()), static_cast<std::uint32_t>(length), record};
 }
 
 bool RecordList::Less(const Slot& a, const Slot& b) {
@@ -116,7 +113,7 @@ bool RecordList::Less(const Slot& a, const Slot& b) {
     // the other (its padding matched the other's bytes), so the shorter is
     // the smaller; only two longer keys need the records themselves.
     if (a.length <= kInlineKey || b.length <= kInlineKey) return a.length < b.length;
-    return CompareNames(*a.record, *b.record) < 0;
+    return CompareNames(a.record->Names(), b.record->Names()) < 0;
 }
 
 RecordList::Slot RecordList::MaxOf(const Slot& a, const Slot& b) {
@@ -245,16 +242,17 @@ void RecordList::PlaceInBlock(std::size_t block, std::size_t index, const Slot& 
 }
 
 std::int32_t RecordList::InsertSorted(const ContactRecord& record) {
-    std::unique_ptr<ContactRecord> copy;
+    PackedRecord* packed = nullptr;
     Slot slot;
     try {
-        copy = std::make_unique<ContactRecord>(record);
-        slot = MakeSlot(copy.get());
+        packed = PackedRecord::Make(RecordView::Of(record));
+        slot = MakeSlot(packed);
         if (blocks_.empty()) {
             blocks_.emplace_back();
             Rebuild();
         }
     } catch (const std::bad_alloc&) {
+        PackedRecord::Free(packed);
         return -1;
     }
     std::size_t block = blocks_.size() - 1;
@@ -271,75 +269,108 @@ std::int32_t RecordList::InsertSorted(const ContactRecord& record) {
     try {
         PlaceInBlock(block, index, slot);
     } catch (const std::bad_alloc&) {
+        PackedRecord::Free(packed);
         return -1;
     }
-    copy.release();
     return CountBefore(block) + static_cast<std::int32_t>(index);
 }
 
-void RecordList::Append(ContactRecord record) {
-    auto owned = std::make_unique<ContactRecord>(std::move(record));
-    const Slot slot = MakeSlot(owned.get());
-    if (blocks_.empty()) {
-        blocks_.emplace_back();
-        Rebuild();
+void RecordList::PlaceAtEnd(PackedRecord* record) {
+    try {
+        const Slot slot = MakeSlot(record);
+        if (blocks_.empty()) {
+            blocks_.emplace_back();
+            Rebuild();
+        }
+        Block& last = blocks_.back();
+        if (!last.members.empty() && Less(slot, last.members.back())) ++last.descents;
+        PlaceInBlock(blocks_.size() - 1, last.members.size(), slot);
+    } catch (...) {
+        PackedRecord::Free(record);
+        throw;
     }
-    Block& last = blocks_.back();
-    if (!last.members.empty() && Less(slot, last.members.back())) ++last.descents;
-    PlaceInBlock(blocks_.size() - 1, last.members.size(), slot);
-    owned.release();
+}
+
+void RecordList::Append(const ContactRecord& record) {
+    PlaceAtEnd(PackedRecord::Make(RecordView::Of(record)));
+}
+
+void RecordList::Append(const RecordView& record) {
+    PlaceAtEnd(PackedRecord::Make(record));
 }
 
 bool RecordList::InsertAllSorted(std::vector<ContactRecord> records) {
+    if (!IsEmpty()) {
+        for (const ContactRecord& record : records)
+            if (InsertSorted(record) < 0) return false;
+        return true;
+    }
+    // Into an empty list, InsertSorted puts each record before every record
+    // of an equal name: the sorted order of the records taken from last to
+    // first, with equal names kept in that order.
+    std::vector<Slot> slots;
     try {
-        if (!IsEmpty()) {
-            for (const ContactRecord& record : records)
-                if (InsertSorted(record) < 0) return false;
-            return true;
-        }
-        // Into an empty list, InsertSorted puts each record before every
-        // record of an equal name: the sorted order of the records taken
-        // from last to first, with equal names kept in that order.
-        std::vector<Slot> slots;
         slots.reserve(records.size());
-        for (auto r = records.rbegin(); r != records.rend(); ++r)
-            slots.push_back(MakeSlot(&*r));
+        for (auto r = records.rbegin(); r != records.rend(); ++r) {
+            slots.push_back(MakeSlot(PackedRecord::Make(RecordView::Of(*r))));
+            r->texts = {}; // the packed copy is all that is needed from here on
+        }
         std::stable_sort(slots.begin(), slots.end(), Less);
-        blocks_.reserve(slots.size() / (splitSize_ / 2) + 1);
-        for (std::size_t from = 0; from < slots.size(); from += splitSize_ / 2) {
-            Block& block = blocks_.emplace_back();
-            const std::size_t to = std::min(slots.size(), from + splitSize_ / 2);
-            block.members.reserve(to - from);
-            for (std::size_t k = from; k < to; ++k) {
-                Slot slot = slots[k];
-                slot.record = new ContactRecord(std::move(*slot.record));
-                block.members.push_back(slot);
-                ++total_;
-            }
+        const std::size_t perBlock = splitSize_ / 2;
+        std::vector<Block> built;
+        built.reserve(slots.size() / perBlock + 1);
+        for (std::size_t from = 0; from < slots.size(); from += perBlock) {
+            Block& block = built.emplace_back();
+            block.members.reserve(splitSize_);
+            const std::size_t to = std::min(slots.size(), from + perBlock);
+            block.members.assign(slots.begin() + static_cast<std::ptrdiff_t>(from),
+                                 slots.begin() + static_cast<std::ptrdiff_t>(to));
             block.max = block.members.back();
         }
+        std::vector<Block> empty = std::move(blocks_);
+        blocks_ = std::move(built);
+        total_ = static_cast<std::int32_t>(slots.size());
         Rebuild();
         return true;
     } catch (const std::bad_alloc&) {
-        if (!blocks_.empty()) Recount(blocks_.back());
+        for (const Slot& slot : slots)
+            PackedRecord::Free(slot.record);
+        blocks_.clear();
+        total_ = 0;
         Rebuild();
         return false;
     }
 }
 
-const ContactRecord* RecordList::At(std::int32_t position) const {
+const PackedRecord* RecordList::Find(std::int32_t position) const {
     if (position < 0 || position >= total_) return nullptr;
     std::size_t block = 0, index = 0;
     Locate(position, block, index);
     return blocks_[block].members[index].record;
 }
 
-std::optional<ContactRecord> RecordList::GetAt(std::int32_t position) const {
-    const ContactRecord* found = At(position);
+std::optional<ContactRecord> RecordList::At(std::int32_t position) const {
+    const PackedRecord* found = Find(position);
     if (found == nullptr) return std::nullopt;
-    ContactRecord copy = *found;
-    copy.position = position;
-    return copy;
+    ContactRecord record;
+    found->Unpack(record);
+    return record;
+}
+
+std::string RecordList::DisplayNameAt(std::int32_t position) const {
+    const PackedRecord* found = Find(position);
+    return found == nullptr ? std::string() : DisplayName(found->Names());
+}
+
+unsigned char RecordList::KeyCharacterAt(std::int32_t position) const {
+    const PackedRecord* found = Find(position);
+    return found == nullptr ? 0 : KeyCharacter(found->Names());
+}
+
+std::optional<ContactRecord> RecordList::GetAt(std::int32_t position) const {
+    std::optional<ContactRecord> found = At(position);
+    if (found) found->position = position;
+    return found;
 }
 
 bool RecordList::ReplaceAt(std::int32_t position, const ContactRecord& record) {
@@ -347,11 +378,9 @@ bool RecordList::ReplaceAt(std::int32_t position, const ContactRecord& record) {
     std::size_t b = 0, i = 0;
     Locate(position, b, i);
     Block& block = blocks_[b];
-    ContactRecord replacement = record;
-    Slot changed = MakeSlot(&replacement);
-    changed.record = block.members[i].record;
+    const Slot changed = MakeSlot(PackedRecord::Make(RecordView::Of(record)));
     block.descents -= (i > 0 ? Descent(block, i - 1) : 0) + Descent(block, i);
-    *changed.record = std::move(replacement);
+    PackedRecord::Free(block.members[i].record);
     block.members[i] = changed;
     block.descents += (i > 0 ? Descent(block, i - 1) : 0) + Descent(block, i);
     block.max = Slot{};
@@ -367,12 +396,13 @@ bool RecordList::DeleteAt(std::int32_t position) {
     Locate(position, b, i);
     Block& block = blocks_[b];
     block.descents -= (i > 0 ? Descent(block, i - 1) : 0) + Descent(block, i);
-    ContactRecord* removed = block.members[i].record;
+    PackedRecord* removed = block.members[i].record;
+    const bool wasMax = block.max.record == removed;
     block.members.erase(block.members.begin() + static_cast<std::ptrdiff_t>(i));
-    delete removed;
+    PackedRecord::Free(removed);
     --total_;
     if (i > 0) block.descents += Descent(block, i - 1);
-    if (block.max.record == removed) {
+    if (wasMax) {
         block.max = Slot{};
         for (const Slot& slot : block.members)
             block.max = MaxOf(block.max, slot);
@@ -407,7 +437,7 @@ std::int32_t RecordList::FindLetterStart(char letter) const {
     std::int32_t position = 0;
     for (const Block& block : blocks_) {
         for (const Slot& slot : block.members) {
-            if (FoldCase(KeyCharacter(*slot.record)) == wanted) return position - 1;
+            if (FoldCase(KeyCharacter(slot.record->Names())) == wanted) return position - 1;
             ++position;
         }
     }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "contavo/addressbook/ContactRecord.h"
+#include "contavo/addressbook/PackedRecord.h"
 
 namespace brindle {
 
@@ -41,17 +42,23 @@ public:
     // memory ran out, in which case the list is unchanged.
     std::int32_t InsertSorted(const ContactRecord& record);
     // Stores a copy after the last record, whatever its name (file order).
-    void Append(ContactRecord record);
+    void Append(const ContactRecord& record);
+    void Append(const RecordView& record);
     // Files every record exactly as InsertSorted would, one after the other in
     // the given order (so of equal names the later goes first). On an empty
     // list the records are sorted once instead, in O(n log n). False when
-    // memory ran out; the records filed until then stay.
+    // memory ran out: the list then holds the records filed before (none,
+    // when it was empty).
     bool InsertAllSorted(std::vector<ContactRecord> records);
 
     // A copy of the record at that Position (its position filled in).
     std::optional<ContactRecord> GetAt(std::int32_t position) const;
-    // The record itself, or nullptr; valid until the list changes.
-    const ContactRecord* At(std::int32_t position) const;
+    // A copy of the record at that Position (its position left 0), or
+    // nothing. The list keeps its records packed, not as ContactRecords.
+    std::optional<ContactRecord> At(std::int32_t position) const;
+    // What the name list shows of a record, without copying the record.
+    std::string DisplayNameAt(std::int32_t position) const;
+    unsigned char KeyCharacterAt(std::int32_t position) const;
     // Overwrites the contents; the record keeps its Position and place.
     bool ReplaceAt(std::int32_t position, const ContactRecord& record);
     // Removes the record; every later Position goes down by one.
@@ -62,12 +69,18 @@ public:
     // head. With no such record, the last record (the head when empty).
     std::int32_t FindLetterStart(char letter) const;
 
-    // Calls visit(record, position) for every record in list order.
+    // Calls visit(record, position) for every record in list order. The
+    // record is valid during the call only: one ContactRecord is refilled for
+    // each, so that walking a big book allocates (almost) nothing.
     template <typename Visit> void ForEach(Visit&& visit) const {
         std::int32_t position = 0;
-        for (const Block& block : blocks_)
-            for (const Slot& slot : block.members)
-                visit(*slot.record, position++);
+        ContactRecord record;
+        for (const Block& block : blocks_) {
+            for (const Slot& slot : block.members) {
+                slot.record->Unpack(record);
+                visit(static_cast<const ContactRecord&>(record), position++);
+            }
+        }
     }
 
 private:
@@ -79,7 +92,7 @@ private:
     struct Slot {
         std::array<std::uint64_t, 3> words{};
         std::uint32_t length = 0;
-        ContactRecord* record = nullptr;
+        PackedRecord* record = nullptr;
     };
     struct Block {
         std::vector<Slot> members;
@@ -87,13 +100,15 @@ private:
         Slot max;                  // the slot with the largest key
     };
 
-    static Slot MakeSlot(ContactRecord* record);
+    static Slot MakeSlot(PackedRecord* record);
+    void PlaceAtEnd(PackedRecord* record); // takes it over, or frees it and throws
     static bool Less(const Slot& a, const Slot& b);
     static Slot MaxOf(const Slot& a, const Slot& b);
     static int Descent(const Block& block, std::size_t i); // pair (i, i+1)
     static void Recount(Block& block);
 
     void Clear();
+    const PackedRecord* Find(std::int32_t position) const;
     void CopyFrom(const RecordList& other);
     void Locate(std::int32_t position, std::size_t& block, std::size_t& index) const;
     void PlaceInBlock(std::size_t block, std::size_t index, const Slot& slot);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <tuple>
 #include <vector>
 
 #include "contavo/addressbook/RecordList.h"
@@ -263,6 +264,44 @@ TEST(RecordList, InsertAllSortedGivesTheOrderOfRepeatedInsertSorted) {
         EXPECT_TRUE(bulk.DeleteAt(0) == single.DeleteAt(0));
         EXPECT_EQ(Names(bulk), Names(single));
     }
+}
+
+// Every way a record comes out of the list gives back exactly what went in:
+// each text byte for byte (empty ones, zero bytes, one longer than a file
+// can hold), Num's six bytes, the date and the boxes' bytes.
+TEST(RecordList, RecordsComeBackBitForBit) {
+    ContactRecord full = BlankRecord();
+    for (int f = 0; f < TextFieldCount; ++f)
+        full[static_cast<Field>(f)] =
+            f % 3 == 0 ? "" : std::string(static_cast<std::size_t>(f), static_cast<char>('a' + f));
+    full[Notes] = std::string("zero\0inside\r\n", 14) + std::string(70000, 'n');
+    full[Phone] = "\xFF\x80\x01";
+    full.num = Real48(Real48::Bytes{0, 9, 8, 7, 6, 5}); // a zero with junk bytes
+    full.year = 65535, full.month = 13, full.day = 0;
+    full.checkBox1 = 2, full.checkBox2 = 255;
+    const auto same = [&](const ContactRecord& r) {
+        EXPECT_EQ(r.texts, full.texts);
+        EXPECT_EQ(r.num.GetBytes(), full.num.GetBytes());
+        EXPECT_EQ(std::tie(r.year, r.month, r.day, r.checkBox1, r.checkBox2),
+                  std::tie(full.year, full.month, full.day, full.checkBox1, full.checkBox2));
+    };
+    RecordList list;
+    list.InsertSorted(Person("Zed", ""));
+    EXPECT_EQ(list.InsertSorted(full), 0);
+    same(*list.At(0));
+    same(*list.GetAt(0));
+    EXPECT_EQ(list.GetAt(0)->position, 0);
+    list.ForEach([&](const ContactRecord& r, std::int32_t p) {
+        if (p == 0) same(r);
+    });
+    const RecordList copy = list;
+    same(*copy.At(0));
+    ASSERT_TRUE(list.ReplaceAt(1, full));
+    same(*list.At(1));
+    EXPECT_EQ(list.DisplayNameAt(1), DisplayName(full));
+    EXPECT_EQ(list.KeyCharacterAt(1), KeyCharacter(full));
+    EXPECT_EQ(list.DisplayNameAt(2), "");
+    EXPECT_FALSE(list.At(2));
 }
 
 } // namespace
