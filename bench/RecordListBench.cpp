@@ -116,6 +116,9 @@ struct ViewRecord {
 
 std::vector<ViewRecord> ReadViews(std::string_view data) {
     std::vector<ViewRecord> records;
+    // An entry takes at least 42 bytes: room for all at once, touched only
+    // as far as it is used.
+    records.reserve(data.size() / 42 + 1);
     std::size_t at = BookHeaderSize;
     const auto u16 = [&](std::size_t p) {
         return static_cast<std::size_t>(static_cast<unsigned char>(data[p]) |

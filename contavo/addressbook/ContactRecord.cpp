@@ -109,12 +109,17 @@ int CompareNames(const ContactRecord& a, const ContactRecord& b) {
 }
 
 std::size_t NameKeyPrefix(const NameTexts& names, unsigned char* out, std::size_t most) {
-    NameCursor cursor(names);
-    for (std::size_t k = 0; k < most && !cursor.AtEnd(); ++k, cursor.Next())
-        out[k] = cursor.Byte();
-    if (!names.last.empty() || !names.first.empty())
-        return names.last.size() + 2 + names.first.size();
-    return names.company.size();
+    const bool person = !names.last.empty() || !names.first.empty();
+    const std::array<std::string_view, 3> parts =
+        person ? std::array<std::string_view, 3>{names.last, ", ", names.first}
+               : std::array<std::string_view, 3>{names.company, {}, {}};
+    std::size_t length = 0;
+    for (const std::string_view part : parts) {
+        for (std::size_t k = 0; k < part.size() && length + k < most; ++k)
+            out[length + k] = FoldCase(static_cast<unsigned char>(part[k]));
+        length += part.size();
+    }
+    return length;
 }
 
 bool RecordsEqual(const ContactRecord& a, const ContactRecord& b) {

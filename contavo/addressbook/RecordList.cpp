@@ -108,7 +108,8 @@ RecordList::Slot RecordList::MakeSlot(PackedRecord* record) {
 }
 
 bool RecordList::Less(const Slot& a, const Slot& b) {
-    if (a.words != b.words) return a.words < b.words;
+    for (std::size_t k = 0; k < a.words.size(); ++k)
+        if (a.words[k] != b.words[k]) return a.words[k] < b.words[k];
     // Equal first 24 bytes: a key that ends within them is a prefix of
     // the other (its padding matched the other's bytes), so the shorter is
     // the smaller; only two longer keys need the records themselves.
@@ -281,6 +282,16 @@ void RecordList::PlaceAtEnd(PackedRecord* record) {
         if (blocks_.empty()) {
             blocks_.emplace_back();
             Rebuild();
+        }
+        if (blocks_.back().members.size() + 1 >= splitSize_) {
+            // Records read in file order fill their blocks rather than
+            // splitting them into halves that would stay half empty.
+            blocks_.emplace_back();
+            if (blocks_.size() <= leaves_) {
+                RebuildFrom(blocks_.size() - 1);
+            } else {
+                Rebuild();
+            }
         }
         Block& last = blocks_.back();
         if (!last.members.empty() && Less(slot, last.members.back())) ++last.descents;

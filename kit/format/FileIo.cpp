@@ -1,5 +1,6 @@
 #include "FileIo.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -19,8 +20,12 @@ namespace brindle {
 FileContent ReadWholeFile(const std::string& path) {
     FileContent content;
     FileChunks file(path);
-    if (file.Ok()) content.data.reserve(file.SizeHint());
-    while (file.ReadMore(content.data, std::size_t{1} << 16) > 0) {
+    // Room for the whole file and one byte more, so that the read which
+    // finds the end does not make the text grow to twice the file's size.
+    if (file.Ok()) content.data.reserve(file.SizeHint() + 1);
+    for (;;) {
+        const std::size_t room = content.data.capacity() - content.data.size();
+        if (file.ReadMore(content.data, room > 0 ? room : std::size_t{1} << 16) == 0) break;
     }
     if (!file.Ok()) {
         content.missing = file.Missing();
