@@ -115,15 +115,21 @@ struct ViewRecord {
 };
 
 std::vector<ViewRecord> ReadViews(std::string_view data) {
-    std::vector<ViewRecord> records;
-    // An entry takes at least 42 bytes: room for all at once, touched only
-    // as far as it is used.
-    records.reserve(data.size() / 42 + 1);
-    std::size_t at = BookHeaderSize;
     const auto u16 = [&](std::size_t p) {
         return static_cast<std::size_t>(static_cast<unsigned char>(data[p]) |
                                         static_cast<unsigned char>(data[p + 1]) << 8);
     };
+    // A first pass over the lengths counts the entries, so that the records
+    // get exactly their room at once.
+    std::size_t count = 0;
+    for (std::size_t at = BookHeaderSize; at + 2 <= data.size(); ++count) {
+        for (int text = 0; text < TextFieldCount && at + 2 <= data.size(); ++text)
+            at += 2 + u16(at);
+        at += 14;
+    }
+    std::vector<ViewRecord> records;
+    records.reserve(count);
+    std::size_t at = BookHeaderSize;
     while (at < data.size()) {
         ViewRecord& r = records.emplace_back();
         for (std::string_view& text : r.texts) {
