@@ -8,14 +8,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <spawn.h>
 #include <sstream>
 #include <streambuf>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -140,7 +141,9 @@ void BM_ReadJsonPeer(benchmark::State& state) {
 }
 
 // The largest resident size, in bytes, of `brindle ARGS` run to its end with
-// its output thrown away.
+// its output thrown away. Read from the running program's VmHWM: the
+// resident size a finished child reports would count this benchmark's own
+// memory, which the child starts out from.
 double PeakOfTool(const std::vector<std::string>& args) {
     const char* tool = std::getenv("BRINDLE_TOOL");
     std::vector<std::string> words = {tool != nullptr ? tool : BRINDLE_TOOL_PATH};
@@ -156,10 +159,18 @@ double PeakOfTool(const std::vector<std::string>& args) {
     const int failed = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (failed != 0) return -1;
+    const std::string statusPath = "/proc/" + std::to_string(child) + "/status";
+    double peak = 0;
     int status = 0;
-    struct rusage usage {};
-    ::wait4(child, &status, 0, &usage);
-    return static_cast<double>(usage.ru_maxrss) * 1024.0;
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+        std::ifstream file(statusPath);
+        std::string line;
+        while (std::getline(file, line))
+            if (line.rfind("VmHWM:", 0) == 0)
+                peak = std::max(peak, std::stod(line.substr(6)) * 1024);
+        ::usleep(2000);
+    }
+    return peak;
 }
 
 void BM_ShowPeakMemory(benchmark::State& state) {
