@@ -29,7 +29,11 @@ void ReadRecordView(ByteReader& in, RecordView& record) {
 }
 
 void WriteRecordEntry(ByteWriter& out, const ContactRecord& record) {
-    for (const std::string& text : record.texts)
+    WriteRecordEntry(out, RecordView::Of(record));
+}
+
+void WriteRecordEntry(ByteWriter& out, const RecordView& record) {
+    for (const std::string_view text : record.texts)
         out.CountedText(text);
     WriteReal48(out, record.num);
     out.U16(record.year);
@@ -89,7 +93,7 @@ BookContent ReadBook(const std::string& path) {
 ByteWriter SerializeBook(const RecordList& records, const FontRecord& font) {
     ByteWriter out;
     WriteFontRecord(out, font);
-    records.ForEach([&](const ContactRecord& record, std::int32_t position) {
+    records.ForEachView([&](const RecordView& record, std::int32_t position) {
         if (!out.Ok()) return;
         WriteRecordEntry(out, record);
         if (!out.Ok()) out.PrefixError("record " + std::to_string(position + 1) + ": ");

@@ -39,6 +39,7 @@ BookContent ReadBook(const std::string& path);
 
 // One record entry: 14 counted texts, Num, Year, Month, Day and the two boxes.
 void WriteRecordEntry(ByteWriter& out, const ContactRecord& record);
+void WriteRecordEntry(ByteWriter& out, const RecordView& record);
 ContactRecord ReadRecordEntry(ByteReader& in);
 // The same entry with its texts as views into the reader's bytes.
 void ReadRecordView(ByteReader& in, RecordView& record);

@@ -60,6 +60,19 @@ std::string_view PackedRecord::Text(Field field) const {
     return {Bytes() + begin, ends_[f] - begin};
 }
 
+RecordView PackedRecord::View() const {
+    RecordView view;
+    for (std::size_t f = 0; f < view.texts.size(); ++f)
+        view.texts[f] = Text(static_cast<Field>(f));
+    view.num = Real48(num_);
+    view.year = year_;
+    view.month = month_;
+    view.day = day_;
+    view.checkBox1 = checkBox1_;
+    view.checkBox2 = checkBox2_;
+    return view;
+}
+
 void PackedRecord::Unpack(ContactRecord& into) const {
     for (std::size_t f = 0; f < into.texts.size(); ++f)
         into.texts[f].assign(Text(static_cast<Field>(f)));

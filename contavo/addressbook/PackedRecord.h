@@ -37,6 +37,8 @@ public:
     NameTexts Names() const { return {Text(LastName), Text(FirstName), Text(CompanyName)}; }
     // Fills `into` with the record, reusing the capacity of its strings.
     void Unpack(ContactRecord& into) const;
+    // The record with views of its texts, valid while it lives.
+    RecordView View() const;
 
     PackedRecord& operator=(const PackedRecord&) = delete;
 

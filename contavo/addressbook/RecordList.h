@@ -83,6 +83,14 @@ public:
         }
     }
 
+    // As ForEach, with views of the texts instead of a copy: for writers.
+    template <typename Visit> void ForEachView(Visit&& visit) const {
+        std::int32_t position = 0;
+        for (const Block& block : blocks_)
+            for (const Slot& slot : block.members)
+                visit(slot.record->View(), position++);
+    }
+
 private:
     // The first 24 key bytes, big-endian and zero-padded, and the key's
     // length decide every comparison in which either key is at most 24 bytes
