@@ -17,8 +17,23 @@ ContactRecord ReadRecordEntry(ByteReader& in) {
     return record;
 }
 
+void ReadRecordView(ByteReader& in, RecordView& record) {
+    for (std::string_view& text : record.texts)
+        text = in.CountedTextView();
+    record.num = ReadReal48(in);
+    record.year = in.U16();
+    record.month = in.U16();
+    record.day = in.U16();
+    record.checkBox1 = in.U8();
+    record.checkBox2 = in.U8();
+}
+
 void WriteRecordEntry(ByteWriter& out, const ContactRecord& record) {
-    for (const std::string& text : record.texts)
+    WriteRecordEntry(out, RecordView::Of(record));
+}
+
+void WriteRecordEntry(ByteWriter& out, const RecordView& record) {
+    for (const std::string_view text : record.texts)
         out.CountedText(text);
     WriteReal48(out, record.num);
     out.U16(record.year);
@@ -28,28 +43,38 @@ void WriteRecordEntry(ByteWriter& out, const ContactRecord& record) {
     out.U8(record.checkBox2);
 }
 
+std::string HeaderDamage(std::size_t fileSize) {
+    return "the file is " + std::to_string(fileSize) + (fileSize == 1 ? " byte" : " bytes") +
+           " long, shorter than the " + std::to_string(BookHeaderSize) + "-byte font header";
+}
+
+std::string EntryDamage(std::size_t entry, std::size_t offset) {
+    return "record entry " + std::to_string(entry) + " at byte " + std::to_string(offset) +
+           " runs past the end of the file";
+}
+
 BookContent ParseBook(std::string_view data) {
     BookContent book;
     if (data.size() < BookHeaderSize) {
         book.status = BookContent::Status::Damaged;
-        book.error = "the file is " + std::to_string(data.size()) +
-                     (data.size() == 1 ? " byte" : " bytes") + " long, shorter than the " +
-                     std::to_string(BookHeaderSize) + "-byte font header";
+        book.error = HeaderDamage(data.size());
         return book;
     }
     ByteReader in(data);
     book.font = ReadFontRecord(in);
+    // The texts are filed straight from the file's bytes, not copied into
+    // strings first: reading a big book is mostly this loop.
+    RecordView record;
     while (!in.AtEnd()) {
         const std::size_t start = in.Offset();
-        ContactRecord record = ReadRecordEntry(in);
+        ReadRecordView(in, record);
         if (!in.Ok()) {
             book.status = BookContent::Status::Damaged;
             book.offset = start;
-            book.error = "record entry " + std::to_string(book.records.Size() + 1) + " at byte " +
-                         std::to_string(start) + " runs past the end of the file";
+            book.error = EntryDamage(static_cast<std::size_t>(book.records.Size()) + 1, start);
             break;
         }
-        book.records.Append(std::move(record));
+        book.records.Append(record);
     }
     return book;
 }
@@ -68,7 +93,7 @@ BookContent ReadBook(const std::string& path) {
 ByteWriter SerializeBook(const RecordList& records, const FontRecord& font) {
     ByteWriter out;
     WriteFontRecord(out, font);
-    records.ForEach([&](const ContactRecord& record, std::int32_t position) {
+    records.ForEachView([&](const RecordView& record, std::int32_t position) {
         if (!out.Ok()) return;
         WriteRecordEntry(out, record);
         if (!out.Ok()) out.PrefixError("record " + std::to_string(position + 1) + ": ");

@@ -29,13 +29,20 @@ struct BookContent {
 inline constexpr std::size_t BookHeaderSize = LOGFONT::Size + 6;
 
 BookContent ParseBook(std::string_view data);
+// What a damaged book says: a file shorter than the font header, or the
+// 1-based entry that starts at `offset` and runs past the end.
+std::string HeaderDamage(std::size_t fileSize);
+std::string EntryDamage(std::size_t entry, std::size_t offset);
 // As ParseBook; a path where nothing exists is Missing, one that cannot be
 // read (a folder, a device, no permission) is CannotRead.
 BookContent ReadBook(const std::string& path);
 
 // One record entry: 14 counted texts, Num, Year, Month, Day and the two boxes.
 void WriteRecordEntry(ByteWriter& out, const ContactRecord& record);
+void WriteRecordEntry(ByteWriter& out, const RecordView& record);
 ContactRecord ReadRecordEntry(ByteReader& in);
+// The same entry with its texts as views into the reader's bytes.
+void ReadRecordView(ByteReader& in, RecordView& record);
 
 // The whole file as bytes; a text too long for the file makes the writer fail.
 ByteWriter SerializeBook(const RecordList& records, const FontRecord& font);

@@ -16,28 +16,38 @@ std::string_view FieldName(Field field) {
     return kFieldNames[static_cast<std::size_t>(field)];
 }
 
+NameTexts NameTextsOf(const ContactRecord& record) {
+    return {record[LastName], record[FirstName], record[CompanyName]};
+}
+
 ContactRecord BlankRecord() {
     ContactRecord record;
     record.num = Real48(Real48::Bytes{0x81, 0, 0, 0, 0, 0x80});
     return record;
 }
 
-std::string DisplayName(const ContactRecord& record) {
-    const std::string& last = record[LastName];
-    const std::string& first = record[FirstName];
-    if (!last.empty() || !first.empty()) {
+std::string DisplayName(const NameTexts& names) {
+    if (!names.last.empty() || !names.first.empty()) {
         std::string name;
-        name.reserve(last.size() + 2 + first.size());
-        name.append(last).append(", ").append(first);
+        name.reserve(names.last.size() + 2 + names.first.size());
+        name.append(names.last).append(", ").append(names.first);
         return name;
     }
-    return record[CompanyName];
+    return std::string(names.company);
+}
+
+std::string DisplayName(const ContactRecord& record) {
+    return DisplayName(NameTextsOf(record));
+}
+
+unsigned char KeyCharacter(const NameTexts& names) {
+    if (!names.last.empty()) return static_cast<unsigned char>(names.last.front());
+    if (!names.company.empty()) return static_cast<unsigned char>(names.company.front());
+    return 0;
 }
 
 unsigned char KeyCharacter(const ContactRecord& record) {
-    if (!record[LastName].empty()) return static_cast<unsigned char>(record[LastName][0]);
-    if (!record[CompanyName].empty()) return static_cast<unsigned char>(record[CompanyName][0]);
-    return 0;
+    return KeyCharacter(NameTextsOf(record));
 }
 
 std::string NameKey(const ContactRecord& record) {
@@ -52,12 +62,12 @@ namespace {
 // Walks the display name of a record byte by byte without building it.
 class NameCursor {
 public:
-    explicit NameCursor(const ContactRecord& record) {
-        if (!record[LastName].empty() || !record[FirstName].empty()) {
-            parts_ = {record[LastName], ", ", record[FirstName]};
+    explicit NameCursor(const NameTexts& names) {
+        if (!names.last.empty() || !names.first.empty()) {
+            parts_ = {names.last, ", ", names.first};
             count_ = 3;
         } else {
-            parts_[0] = record[CompanyName];
+            parts_[0] = names.company;
             count_ = 1;
         }
         Settle();
@@ -86,12 +96,30 @@ private:
 
 } // namespace
 
-int CompareNames(const ContactRecord& a, const ContactRecord& b) {
+int CompareNames(const NameTexts& a, const NameTexts& b) {
     NameCursor x(a), y(b);
     for (; !x.AtEnd() && !y.AtEnd(); x.Next(), y.Next()) {
         if (x.Byte() != y.Byte()) return x.Byte() < y.Byte() ? -1 : 1;
     }
     return x.AtEnd() ? (y.AtEnd() ? 0 : -1) : 1;
+}
+
+int CompareNames(const ContactRecord& a, const ContactRecord& b) {
+    return CompareNames(NameTextsOf(a), NameTextsOf(b));
+}
+
+std::size_t NameKeyPrefix(const NameTexts& names, unsigned char* out, std::size_t most) {
+    const bool person = !names.last.empty() || !names.first.empty();
+    const std::array<std::string_view, 3> parts =
+        person ? std::array<std::string_view, 3>{names.last, ", ", names.first}
+               : std::array<std::string_view, 3>{names.company, {}, {}};
+    std::size_t length = 0;
+    for (const std::string_view part : parts) {
+        for (std::size_t k = 0; k < part.size() && length + k < most; ++k)
+            out[length + k] = FoldCase(static_cast<unsigned char>(part[k]));
+        length += part.size();
+    }
+    return length;
 }
 
 bool RecordsEqual(const ContactRecord& a, const ContactRecord& b) {

@@ -62,8 +62,23 @@ unsigned char KeyCharacter(const ContactRecord& record);
 // std::string's byte order is the name order of the lists.
 std::string NameKey(const ContactRecord& record);
 
+// The three texts a display name is built from.
+struct NameTexts {
+    std::string_view last;
+    std::string_view first;
+    std::string_view company;
+};
+NameTexts NameTextsOf(const ContactRecord& record);
+std::string DisplayName(const NameTexts& names);
+unsigned char KeyCharacter(const NameTexts& names);
+
 // Name order: negative, zero or positive.
 int CompareNames(const ContactRecord& a, const ContactRecord& b);
+int CompareNames(const NameTexts& a, const NameTexts& b);
+
+// Writes the first `most` bytes of the name key (see NameKey) to `out`,
+// without building it, and returns the key's whole length.
+std::size_t NameKeyPrefix(const NameTexts& names, unsigned char* out, std::size_t most);
 
 // All texts byte for byte, Num numerically, the date and whether each box is
 // on; the position is not compared.

@@ -17,7 +17,7 @@ std::vector<std::string> ListedRun::Names() const {
     std::vector<std::string> names;
     names.reserve(static_cast<std::size_t>(rows_));
     for (std::int32_t row = 0; row < rows_; ++row)
-        names.push_back(DisplayName(*records_.At(FirstListed() + row)));
+        names.push_back(records_.DisplayNameAt(FirstListed() + row));
     return names;
 }
 
@@ -66,7 +66,7 @@ void ListedRun::Inserted(std::int32_t position, ListChange& change) {
         change.edits.push_back({ListEdit::Remove, static_cast<int>(rows_ - 1), {}});
         --rows_;
     }
-    change.edits.push_back({ListEdit::Insert, row, DisplayName(*records_.At(position))});
+    change.edits.push_back({ListEdit::Insert, row, records_.DisplayNameAt(position)});
     ++rows_;
 }
 

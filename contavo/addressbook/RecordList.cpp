@@ -10,13 +10,14 @@ namespace brindle {
 
 namespace {
 
-std::uint64_t HeadOf(const std::string& key) {
-    std::uint64_t head = 0;
-    for (std::size_t k = 0; k < 8; ++k) {
-        head <<= 8;
-        if (k < key.size()) head |= static_cast<unsigned char>(key[k]);
-    }
-    return head;
+constexpr std::uint32_t kInlineKey = 24;
+
+// The first key bytes as big-endian words, zero past the key's end.
+std::array<std::uint64_t, 3> KeyWords(const unsigned char* bytes) {
+    std::array<std::uint64_t, 3> words{};
+    for (std::size_t k = 0; k < kInlineKey; ++k)
+        words[k / 8] = words[k / 8] << 8 | bytes[k];
+    return words;
 }
 
 } // namespace
@@ -69,7 +70,7 @@ RecordList& RecordList::operator=(RecordList&& other) noexcept {
 void RecordList::Clear() {
     for (Block& block : blocks_)
         for (Slot& slot : block.members)
-            delete slot.entry;
+            PackedRecord::Free(slot.record);
     blocks_.clear();
     treeCounts_.clear();
     treeMaxes_.clear();
@@ -86,9 +87,10 @@ void RecordList::CopyFrom(const RecordList& other) {
             block.descents = source.descents;
             block.members.reserve(source.members.size());
             for (const Slot& slot : source.members) {
-                auto* entry = new Entry(*slot.entry);
-                block.members.push_back({slot.head, entry});
-                if (slot.entry == source.max.entry) block.max = block.members.back();
+                Slot copy = slot;
+                copy.record = PackedRecord::Copy(*slot.record);
+                block.members.push_back(copy);
+                if (slot.record == source.max.record) block.max = copy;
             }
         }
     } catch (...) {
@@ -99,18 +101,25 @@ void RecordList::CopyFrom(const RecordList& other) {
     Rebuild();
 }
 
-RecordList::Slot RecordList::MakeSlot(Entry* entry) {
-    return {HeadOf(entry->key), entry};
+RecordList::Slot RecordList::MakeSlot(PackedRecord* record) {
+    std::array<unsigned char, kInlineKey> bytes{};
+    const std::size_t length = NameKeyPrefix(record->Names(), bytes.data(), bytes.size());
+    return {KeyWords(bytes.data()), static_cast<std::uint32_t>(length), record};
 }
 
 bool RecordList::Less(const Slot& a, const Slot& b) {
-    if (a.head != b.head) return a.head < b.head;
-    return a.entry->key < b.entry->key;
+    for (std::size_t k = 0; k < a.words.size(); ++k)
+        if (a.words[k] != b.words[k]) return a.words[k] < b.words[k];
+    // Equal first 24 bytes: a key that ends within them is a prefix of
+    // the other (its padding matched the other's bytes), so the shorter is
+    // the smaller; only two longer keys need the records themselves.
+    if (a.length <= kInlineKey || b.length <= kInlineKey) return a.length < b.length;
+    return CompareNames(a.record->Names(), b.record->Names()) < 0;
 }
 
 RecordList::Slot RecordList::MaxOf(const Slot& a, const Slot& b) {
-    if (a.entry == nullptr) return b;
-    if (b.entry == nullptr) return a;
+    if (a.record == nullptr) return b;
+    if (b.record == nullptr) return a;
     return Less(a, b) ? b : a;
 }
 
@@ -143,6 +152,22 @@ void RecordList::Rebuild() {
     }
 }
 
+void RecordList::RebuildFrom(std::size_t first) {
+    std::size_t low = leaves_ + first, high = leaves_ + blocks_.size() - 1;
+    for (std::size_t node = low; node <= high; ++node) {
+        treeCounts_[node] = static_cast<std::int32_t>(blocks_[node - leaves_].members.size());
+        treeMaxes_[node] = blocks_[node - leaves_].max;
+    }
+    while (low > 1) {
+        low /= 2;
+        high /= 2;
+        for (std::size_t node = low; node <= high; ++node) {
+            treeCounts_[node] = treeCounts_[2 * node] + treeCounts_[2 * node + 1];
+            treeMaxes_[node] = MaxOf(treeMaxes_[2 * node], treeMaxes_[2 * node + 1]);
+        }
+    }
+}
+
 void RecordList::UpdateLeaf(std::size_t block) {
     std::size_t node = leaves_ + block;
     treeCounts_[node] = static_cast<std::int32_t>(blocks_[block].members.size());
@@ -161,11 +186,11 @@ std::int32_t RecordList::CountBefore(std::size_t block) const {
 }
 
 std::optional<std::size_t> RecordList::FirstBlockNotLess(const Slot& slot) const {
-    if (treeMaxes_[1].entry == nullptr || Less(treeMaxes_[1], slot)) return std::nullopt;
+    if (treeMaxes_[1].record == nullptr || Less(treeMaxes_[1], slot)) return std::nullopt;
     std::size_t node = 1;
     while (node < leaves_) {
         const Slot& left = treeMaxes_[2 * node];
-        node = (left.entry != nullptr && !Less(left, slot)) ? 2 * node : 2 * node + 1;
+        node = (left.record != nullptr && !Less(left, slot)) ? 2 * node : 2 * node + 1;
     }
     return node - leaves_;
 }
@@ -188,7 +213,10 @@ void RecordList::Locate(std::int32_t position, std::size_t& block, std::size_t& 
 // (InsertSorted) or are accounted for by the caller (Append).
 void RecordList::PlaceInBlock(std::size_t block, std::size_t index, const Slot& slot) {
     Block& target = blocks_[block];
-    // The only allocation that may fail before anything has changed.
+    // The only allocation that may fail before anything has changed. A block
+    // gets its whole room at once rather than growing step by step: each
+    // step would copy it and touch fresh memory.
+    if (target.members.capacity() < splitSize_) target.members.reserve(splitSize_);
     target.members.insert(target.members.begin() + static_cast<std::ptrdiff_t>(index), slot);
     target.max = MaxOf(target.max, slot);
     ++total_;
@@ -204,24 +232,30 @@ void RecordList::PlaceInBlock(std::size_t block, std::size_t index, const Slot& 
         Recount(full);
         Recount(upper);
         blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(block) + 1, std::move(upper));
-        Rebuild();
+        if (blocks_.size() <= leaves_) {
+            RebuildFrom(block); // only the leaves from here on moved
+        } else {
+            Rebuild();
+        }
     } catch (const std::bad_alloc&) {
         // Without memory for the split the block simply stays larger.
     }
 }
 
 std::int32_t RecordList::InsertSorted(const ContactRecord& record) {
-    std::unique_ptr<Entry> entry;
+    PackedRecord* packed = nullptr;
+    Slot slot;
     try {
-        entry = std::make_unique<Entry>(Entry{record, NameKey(record)});
+        packed = PackedRecord::Make(RecordView::Of(record));
+        slot = MakeSlot(packed);
         if (blocks_.empty()) {
             blocks_.emplace_back();
             Rebuild();
         }
     } catch (const std::bad_alloc&) {
+        PackedRecord::Free(packed);
         return -1;
     }
-    const Slot slot = MakeSlot(entry.get());
     std::size_t block = blocks_.size() - 1;
     std::size_t index = blocks_[block].members.size();
     if (const auto found = FirstBlockNotLess(slot)) {
@@ -236,39 +270,118 @@ std::int32_t RecordList::InsertSorted(const ContactRecord& record) {
     try {
         PlaceInBlock(block, index, slot);
     } catch (const std::bad_alloc&) {
+        PackedRecord::Free(packed);
         return -1;
     }
-    entry.release();
     return CountBefore(block) + static_cast<std::int32_t>(index);
 }
 
-void RecordList::Append(ContactRecord record) {
-    std::string key = NameKey(record);
-    auto entry = std::make_unique<Entry>(Entry{std::move(record), std::move(key)});
-    if (blocks_.empty()) {
-        blocks_.emplace_back();
-        Rebuild();
+void RecordList::PlaceAtEnd(PackedRecord* record) {
+    try {
+        const Slot slot = MakeSlot(record);
+        if (blocks_.empty()) {
+            blocks_.emplace_back();
+            Rebuild();
+        }
+        if (blocks_.back().members.size() + 1 >= splitSize_) {
+            // Records read in file order fill their blocks rather than
+            // splitting them into halves that would stay half empty.
+            blocks_.emplace_back();
+            if (blocks_.size() <= leaves_) {
+                RebuildFrom(blocks_.size() - 1);
+            } else {
+                Rebuild();
+            }
+        }
+        Block& last = blocks_.back();
+        if (!last.members.empty() && Less(slot, last.members.back())) ++last.descents;
+        PlaceInBlock(blocks_.size() - 1, last.members.size(), slot);
+    } catch (...) {
+        PackedRecord::Free(record);
+        throw;
     }
-    const Slot slot = MakeSlot(entry.get());
-    Block& last = blocks_.back();
-    if (!last.members.empty() && Less(slot, last.members.back())) ++last.descents;
-    PlaceInBlock(blocks_.size() - 1, last.members.size(), slot);
-    entry.release();
 }
 
-const ContactRecord* RecordList::At(std::int32_t position) const {
+void RecordList::Append(const ContactRecord& record) {
+    PlaceAtEnd(PackedRecord::Make(RecordView::Of(record)));
+}
+
+void RecordList::Append(const RecordView& record) {
+    PlaceAtEnd(PackedRecord::Make(record));
+}
+
+bool RecordList::InsertAllSorted(std::vector<ContactRecord> records) {
+    if (!IsEmpty()) {
+        for (const ContactRecord& record : records)
+            if (InsertSorted(record) < 0) return false;
+        return true;
+    }
+    // Into an empty list, InsertSorted puts each record before every record
+    // of an equal name: the sorted order of the records taken from last to
+    // first, with equal names kept in that order.
+    std::vector<Slot> slots;
+    try {
+        slots.reserve(records.size());
+        for (auto r = records.rbegin(); r != records.rend(); ++r) {
+            slots.push_back(MakeSlot(PackedRecord::Make(RecordView::Of(*r))));
+            r->texts = {}; // the packed copy is all that is needed from here on
+        }
+        std::stable_sort(slots.begin(), slots.end(), Less);
+        const std::size_t perBlock = splitSize_ / 2;
+        std::vector<Block> built;
+        built.reserve(slots.size() / perBlock + 1);
+        for (std::size_t from = 0; from < slots.size(); from += perBlock) {
+            Block& block = built.emplace_back();
+            block.members.reserve(splitSize_);
+            const std::size_t to = std::min(slots.size(), from + perBlock);
+            block.members.assign(slots.begin() + static_cast<std::ptrdiff_t>(from),
+                                 slots.begin() + static_cast<std::ptrdiff_t>(to));
+            block.max = block.members.back();
+        }
+        std::vector<Block> empty = std::move(blocks_);
+        blocks_ = std::move(built);
+        total_ = static_cast<std::int32_t>(slots.size());
+        Rebuild();
+        return true;
+    } catch (const std::bad_alloc&) {
+        for (const Slot& slot : slots)
+            PackedRecord::Free(slot.record);
+        blocks_.clear();
+        total_ = 0;
+        Rebuild();
+        return false;
+    }
+}
+
+const PackedRecord* RecordList::Find(std::int32_t position) const {
     if (position < 0 || position >= total_) return nullptr;
     std::size_t block = 0, index = 0;
     Locate(position, block, index);
-    return &blocks_[block].members[index].entry->record;
+    return blocks_[block].members[index].record;
+}
+
+std::optional<ContactRecord> RecordList::At(std::int32_t position) const {
+    const PackedRecord* found = Find(position);
+    if (found == nullptr) return std::nullopt;
+    ContactRecord record;
+    found->Unpack(record);
+    return record;
+}
+
+std::string RecordList::DisplayNameAt(std::int32_t position) const {
+    const PackedRecord* found = Find(position);
+    return found == nullptr ? std::string() : DisplayName(found->Names());
+}
+
+unsigned char RecordList::KeyCharacterAt(std::int32_t position) const {
+    const PackedRecord* found = Find(position);
+    return found == nullptr ? 0 : KeyCharacter(found->Names());
 }
 
 std::optional<ContactRecord> RecordList::GetAt(std::int32_t position) const {
-    const ContactRecord* found = At(position);
-    if (found == nullptr) return std::nullopt;
-    ContactRecord copy = *found;
-    copy.position = position;
-    return copy;
+    std::optional<ContactRecord> found = At(position);
+    if (found) found->position = position;
+    return found;
 }
 
 bool RecordList::ReplaceAt(std::int32_t position, const ContactRecord& record) {
@@ -276,10 +389,10 @@ bool RecordList::ReplaceAt(std::int32_t position, const ContactRecord& record) {
     std::size_t b = 0, i = 0;
     Locate(position, b, i);
     Block& block = blocks_[b];
-    Entry replacement{record, NameKey(record)};
+    const Slot changed = MakeSlot(PackedRecord::Make(RecordView::Of(record)));
     block.descents -= (i > 0 ? Descent(block, i - 1) : 0) + Descent(block, i);
-    *block.members[i].entry = std::move(replacement);
-    block.members[i] = MakeSlot(block.members[i].entry);
+    PackedRecord::Free(block.members[i].record);
+    block.members[i] = changed;
     block.descents += (i > 0 ? Descent(block, i - 1) : 0) + Descent(block, i);
     block.max = Slot{};
     for (const Slot& slot : block.members)
@@ -294,12 +407,13 @@ bool RecordList::DeleteAt(std::int32_t position) {
     Locate(position, b, i);
     Block& block = blocks_[b];
     block.descents -= (i > 0 ? Descent(block, i - 1) : 0) + Descent(block, i);
-    Entry* removed = block.members[i].entry;
+    PackedRecord* removed = block.members[i].record;
+    const bool wasMax = block.max.record == removed;
     block.members.erase(block.members.begin() + static_cast<std::ptrdiff_t>(i));
-    delete removed;
+    PackedRecord::Free(removed);
     --total_;
     if (i > 0) block.descents += Descent(block, i - 1);
-    if (block.max.entry == removed) {
+    if (wasMax) {
         block.max = Slot{};
         for (const Slot& slot : block.members)
             block.max = MaxOf(block.max, slot);
@@ -334,7 +448,7 @@ std::int32_t RecordList::FindLetterStart(char letter) const {
     std::int32_t position = 0;
     for (const Block& block : blocks_) {
         for (const Slot& slot : block.members) {
-            if (FoldCase(KeyCharacter(slot.entry->record)) == wanted) return position - 1;
+            if (FoldCase(KeyCharacter(slot.record->Names())) == wanted) return position - 1;
             ++position;
         }
     }

@@ -12,12 +12,14 @@
 // finding the insertion place cost O(log n) plus work inside one block, even
 // when the list is not in name order.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "contavo/addressbook/ContactRecord.h"
+#include "contavo/addressbook/PackedRecord.h"
 
 namespace brindle {
 
@@ -40,12 +42,23 @@ public:
     // memory ran out, in which case the list is unchanged.
     std::int32_t InsertSorted(const ContactRecord& record);
     // Stores a copy after the last record, whatever its name (file order).
-    void Append(ContactRecord record);
+    void Append(const ContactRecord& record);
+    void Append(const RecordView& record);
+    // Files every record exactly as InsertSorted would, one after the other in
+    // the given order (so of equal names the later goes first). On an empty
+    // list the records are sorted once instead, in O(n log n). False when
+    // memory ran out: the list then holds the records filed before (none,
+    // when it was empty).
+    bool InsertAllSorted(std::vector<ContactRecord> records);
 
     // A copy of the record at that Position (its position filled in).
     std::optional<ContactRecord> GetAt(std::int32_t position) const;
-    // The record itself, or nullptr; valid until the list changes.
-    const ContactRecord* At(std::int32_t position) const;
+    // A copy of the record at that Position (its position left 0), or
+    // nothing. The list keeps its records packed, not as ContactRecords.
+    std::optional<ContactRecord> At(std::int32_t position) const;
+    // What the name list shows of a record, without copying the record.
+    std::string DisplayNameAt(std::int32_t position) const;
+    unsigned char KeyCharacterAt(std::int32_t position) const;
     // Overwrites the contents; the record keeps its Position and place.
     bool ReplaceAt(std::int32_t position, const ContactRecord& record);
     // Removes the record; every later Position goes down by one.
@@ -56,24 +69,38 @@ public:
     // head. With no such record, the last record (the head when empty).
     std::int32_t FindLetterStart(char letter) const;
 
-    // Calls visit(record, position) for every record in list order.
+    // Calls visit(record, position) for every record in list order. The
+    // record is valid during the call only: one ContactRecord is refilled for
+    // each, so that walking a big book allocates (almost) nothing.
     template <typename Visit> void ForEach(Visit&& visit) const {
+        std::int32_t position = 0;
+        ContactRecord record;
+        for (const Block& block : blocks_) {
+            for (const Slot& slot : block.members) {
+                slot.record->Unpack(record);
+                visit(static_cast<const ContactRecord&>(record), position++);
+            }
+        }
+    }
+
+    // As ForEach, with views of the texts instead of a copy: for writers.
+    template <typename Visit> void ForEachView(Visit&& visit) const {
         std::int32_t position = 0;
         for (const Block& block : blocks_)
             for (const Slot& slot : block.members)
-                visit(slot.entry->record, position++);
+                visit(slot.record->View(), position++);
     }
 
 private:
-    struct Entry {
-        ContactRecord record;
-        std::string key; // NameKey of the record
-    };
-    // The first eight key bytes, big-endian, decide most comparisons without
-    // touching the entry.
+    // The first 24 key bytes, big-endian and zero-padded, and the key's
+    // length decide every comparison in which either key is at most 24 bytes
+    // long without touching the records: the books that grow big are full of
+    // common names, equal ones among them, and a comparison that had to look
+    // at two records would miss the cache twice.
     struct Slot {
-        std::uint64_t head = 0;
-        Entry* entry = nullptr;
+        std::array<std::uint64_t, 3> words{};
+        std::uint32_t length = 0;
+        PackedRecord* record = nullptr;
     };
     struct Block {
         std::vector<Slot> members;
@@ -81,13 +108,15 @@ private:
         Slot max;                  // the slot with the largest key
     };
 
-    static Slot MakeSlot(Entry* entry);
+    static Slot MakeSlot(PackedRecord* record);
+    void PlaceAtEnd(PackedRecord* record); // takes it over, or frees it and throws
     static bool Less(const Slot& a, const Slot& b);
     static Slot MaxOf(const Slot& a, const Slot& b);
     static int Descent(const Block& block, std::size_t i); // pair (i, i+1)
     static void Recount(Block& block);
 
     void Clear();
+    const PackedRecord* Find(std::int32_t position) const;
     void CopyFrom(const RecordList& other);
     void Locate(std::int32_t position, std::size_t& block, std::size_t& index) const;
     void PlaceInBlock(std::size_t block, std::size_t index, const Slot& slot);
@@ -95,6 +124,7 @@ private:
 
     // The tree over blocks: per node the number of records and the largest slot.
     void Rebuild();
+    void RebuildFrom(std::size_t block); // the leaves from `block` on changed
     void UpdateLeaf(std::size_t block);
     std::int32_t CountBefore(std::size_t block) const;
     std::optional<std::size_t> FirstBlockNotLess(const Slot& slot) const;
@@ -106,7 +136,7 @@ private:
     std::int32_t total_ = 0;
     // A full block splits in two; a block that shrinks below a quarter of
     // this is merged with a neighbour when the two fit in half of it.
-    std::size_t splitSize_ = 512;
+    std::size_t splitSize_ = 256;
 };
 
 // A missing list counts as empty.

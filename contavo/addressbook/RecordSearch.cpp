@@ -39,7 +39,11 @@ RecordList FindMatching(const RecordList& records, const ContactRecord& example)
 }
 
 bool LetterFilter::Passes(const ContactRecord& record) const {
-    const unsigned char key = FoldCase(KeyCharacter(record));
+    return PassesKey(KeyCharacter(record));
+}
+
+bool LetterFilter::PassesKey(unsigned char keyCharacter) const {
+    const unsigned char key = FoldCase(keyCharacter);
     switch (kind) {
     case AllItems:
         return true;
@@ -56,7 +60,7 @@ FilteredRun FindRun(const RecordList& records, const LetterFilter& filter) {
     run.listStart =
         filter.kind == LetterFilter::Letter ? records.FindLetterStart(filter.letter) : -1;
     for (std::int32_t p = run.listStart + 1; p < records.Size(); ++p) {
-        if (!filter.Passes(*records.At(p))) break;
+        if (!filter.PassesKey(records.KeyCharacterAt(p))) break;
         ++run.count;
     }
     return run;

@@ -18,6 +18,7 @@ struct LetterFilter {
     char letter = 'A'; // 'A'..'Z' when kind is Letter
 
     bool Passes(const ContactRecord& record) const;
+    bool PassesKey(unsigned char keyCharacter) const; // by the record's KeyCharacter
     friend bool operator==(const LetterFilter&, const LetterFilter&) = default;
 };
 

@@ -12,6 +12,7 @@
 #include "contavo/app/NameListModel.h"
 #include "kit/ui/Cp1252Fields.h"
 #include "kit/ui/FilePaths.h"
+#include "kit/ui/FittedLabel.h"
 #include "kit/ui/FontConversion.h"
 
 namespace brindle::contavo {
@@ -240,7 +241,10 @@ void BookWindow::SetMode(RecordMode mode) {
 }
 
 void BookWindow::UpdateCounter() {
-    counter_->setText(QString::fromStdString(run_.CounterText()));
+    // "1000000 of 1000000 records" needs more than the label's 125 pixels:
+    // it may take the margin left of the Num/Date line, then a smaller font.
+    ui::SetFittedText(counter_, QString::fromStdString(run_.CounterText()), QRect(15, 205, 125, 20),
+                      155);
 }
 
 void BookWindow::FocusFirstName() {

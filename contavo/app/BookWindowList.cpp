@@ -104,8 +104,7 @@ void BookWindow::OnSelectionChanged() {
             UpdateCounter();
             nameList_->viewport()->update();
         }
-        if (const ContactRecord* record = book_.records.At(chosen);
-            record != nullptr && run_.Show(chosen)) {
+        if (const auto record = book_.records.At(chosen); record && run_.Show(chosen)) {
             ShowRecord(*record);
             shownRecord_ = ReadForm();
             SetMode(RecordMode::ChangeRecord);

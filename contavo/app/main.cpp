@@ -2,11 +2,14 @@
 // address book to open.
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QWindow>
 
 #include <string>
 
 #include "contavo/app/ContavoFrame.h"
 #include "kit/format/FileIo.h"
+#include "kit/ui/BusyCursor.h"
 #include "kit/ui/FilePaths.h"
 #include "kit/ui/ProgramStart.h"
 #include "kit/ui/QtSystemDialogs.h"
@@ -33,6 +36,18 @@ int main(int argc, char** argv) {
     brindle::contavo::ContavoFrame frame(dialogs, brindle::SettingsPathFor(brindle::ui::PathBytes(
                                                       QApplication::applicationFilePath())));
     frame.show();
+    if (!commandLine.empty()) {
+        // A big book takes a moment to read: the frame is painted first,
+        // under the busy cursor (which OpenBookFile keeps while it reads),
+        // rather than standing blank until the book is in.
+        const brindle::ui::BusyCursor busy;
+        QElapsedTimer waited;
+        waited.start();
+        while (frame.windowHandle() != nullptr && !frame.windowHandle()->isExposed() &&
+               waited.elapsed() < 1000)
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
     frame.SetUp(commandLine);
     return QApplication::exec();
 }

@@ -26,7 +26,7 @@ void LabelPrintout::PrintPage(int, PrintCanvas& canvas) {
     const int lineHeight = canvas.TextMetrics().height;
     const std::int32_t onPage = grid.PerPage();
     for (std::int32_t n = 0; n < onPage && next_ < records_.Size(); ++n, ++next_) {
-        const ContactRecord* record = records_.At(next_);
+        const std::optional<ContactRecord> record = records_.At(next_);
         if (!record) continue;
         const int x = grid.X(grid.ColumnOf(n));
         int y = grid.Y(grid.RowOf(n));

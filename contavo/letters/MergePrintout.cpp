@@ -21,8 +21,8 @@ MergePrintout::MergePrintout(std::string title, std::vector<std::string> lines,
     : title_(std::move(title)), lines_(std::move(lines)), records_(records), font_(font) {}
 
 void MergePrintout::PrintPage(int, PrintCanvas& canvas) {
-    const ContactRecord* record = records_.At(record_);
-    if (record == nullptr) return;
+    const std::optional<ContactRecord> record = records_.At(record_);
+    if (!record) return;
     canvas.SaveState();
     canvas.SelectFont(LetterFontForPage(font_, canvas.DotsPerInchY()));
     const int lineHeight = std::max(canvas.TextMetrics().height, 1);

@@ -47,6 +47,20 @@ std::string ByteReader::Bytes(std::size_t count) {
     return std::string(p, count);
 }
 
+std::string_view ByteReader::BytesView(std::size_t count) {
+    const char* p = nullptr;
+    if (!Take(count, p)) return {};
+    return {p, count};
+}
+
+std::string_view ByteReader::CountedTextView() {
+    const std::size_t start = offset_;
+    const std::uint16_t length = U16();
+    const std::string_view text = BytesView(length);
+    if (!ok_) failOffset_ = start;
+    return text;
+}
+
 std::string ByteReader::CountedText() {
     const std::size_t start = offset_;
     const std::uint16_t length = U16();

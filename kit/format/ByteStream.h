@@ -35,6 +35,9 @@ public:
     std::string Bytes(std::size_t count);
     // A 16-bit length, then that many bytes.
     std::string CountedText();
+    // As Bytes and CountedText, as views into the reader's data.
+    std::string_view BytesView(std::size_t count);
+    std::string_view CountedTextView();
 
 private:
     bool Take(std::size_t count, const char*& start);

@@ -1,5 +1,6 @@
 #include "FileIo.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -9,66 +10,28 @@
 #include <unistd.h>
 #include <vector>
 
+#include "kit/format/FileChunks.h"
 #include "kit/format/FileKind.h"
 #include "kit/format/FileReplacement.h"
 #include "kit/format/InstalledProgram.h"
 
 namespace brindle {
 
-namespace {
-
-std::string Reason(const std::string& what, const std::string& path, int error) {
-    return what + " \"" + path + "\": " + std::strerror(error);
-}
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int Get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-} // namespace
-
 FileContent ReadWholeFile(const std::string& path) {
     FileContent content;
-    // Opened without waiting, so that a pipe with no writer cannot hold us up
-    // before we see that it is no file to read.
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (fd.Get() < 0) {
-        content.missing = errno == ENOENT;
-        content.error = Reason("cannot open", path, errno);
-        return content;
-    }
-    struct stat info {};
-    if (::fstat(fd.Get(), &info) != 0) {
-        content.error = Reason("cannot read", path, errno);
-        return content;
-    }
-    // A folder cannot be read as a file, and a device or pipe may never end.
-    if (!S_ISREG(info.st_mode)) {
-        content.error = "cannot read \"" + path + "\": " + NotARegularFile(info.st_mode);
-        return content;
-    }
-    if (info.st_size > 0) content.data.reserve(static_cast<std::size_t>(info.st_size));
-    std::vector<char> buffer(1 << 16);
+    FileChunks file(path);
+    // Room for the whole file and one byte more, so that the read which
+    // finds the end does not make the text grow to twice the file's size.
+    if (file.Ok()) content.data.reserve(file.SizeHint() + 1);
     for (;;) {
-        const ssize_t got = ::read(fd.Get(), buffer.data(), buffer.size());
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            content.error = Reason("cannot read", path, errno);
-            content.data.clear();
-            return content;
-        }
-        if (got == 0) break;
-        content.data.append(buffer.data(), static_cast<std::size_t>(got));
+        const std::size_t room = content.data.capacity() - content.data.size();
+        if (file.ReadMore(content.data, room > 0 ? room : std::size_t{1} << 16) == 0) break;
+    }
+    if (!file.Ok()) {
+        content.missing = file.Missing();
+        content.error = file.Error();
+        content.data.clear();
+        return content;
     }
     content.ok = true;
     return content;

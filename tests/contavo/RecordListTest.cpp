@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <tuple>
 #include <vector>
 
 #include "contavo/addressbook/RecordList.h"
@@ -193,6 +195,113 @@ TEST(RecordList, BehavesLikeThePlainSequenceUnderRandomOperations) {
             }
         }
     }
+}
+
+TEST(RecordList, NamesThatShareTheirFirst24BytesStillSortByTheRest) {
+    // Keys of 23 to 29 bytes around the 24 that the list compares without
+    // looking at the records; each row must land between its neighbours
+    // whatever order they are inserted in.
+    const std::string p = "Rodriguez-Sanchez, Eliz"; // 23 bytes: a prefix of the others
+    const std::vector<std::string> ordered = {p,           p + "a",
+                                              p + "a\x01", p + "aAeth",
+                                              p + "abeth", "rodriguez-sanchez, elizabetha",
+                                              p + "abet~", p + "ab~"};
+    std::vector<std::size_t> order(ordered.size());
+    for (std::size_t k = 0; k < order.size(); ++k)
+        order[k] = k;
+    std::mt19937 random(7);
+    for (int round = 0; round < 20; ++round) {
+        std::shuffle(order.begin(), order.end(), random);
+        RecordList list;
+        for (std::size_t k : order) {
+            const std::string& name = ordered[k];
+            const std::size_t comma = name.find(", ");
+            list.InsertSorted(Person(name.substr(0, comma), name.substr(comma + 2)));
+        }
+        std::vector<std::string> expected = ordered;
+        EXPECT_EQ(Names(list), expected);
+    }
+}
+
+// Bulk filing must give exactly what filing one after the other gives, on an
+// empty list (where it sorts once) and on a list that is not in name order.
+TEST(RecordList, InsertAllSortedGivesTheOrderOfRepeatedInsertSorted) {
+    std::mt19937 random(99);
+    const auto randomName = [&](std::size_t longest) {
+        std::string name;
+        const std::size_t length = random() % (longest + 1);
+        for (std::size_t k = 0; k < length; ++k)
+            name.push_back("aAbB, _\xE9"[random() % 8]);
+        return name;
+    };
+    const struct {
+        std::size_t records;
+        std::size_t longest;  // name bytes
+        std::size_t existing; // records already in the list, in file order
+    } cases[] = {{0, 3, 0}, {1, 3, 0}, {2000, 2, 0}, {2000, 12, 0}, {300, 3, 40}, {3000, 20, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.records) + " " + std::to_string(c.longest));
+        RecordList bulk(8), single(8);
+        for (std::size_t k = 0; k < c.existing; ++k) {
+            const ContactRecord r = Person(randomName(c.longest), randomName(c.longest));
+            bulk.Append(r);
+            single.Append(r);
+        }
+        std::vector<ContactRecord> records;
+        for (std::size_t k = 0; k < c.records; ++k) {
+            records.push_back(Person(randomName(c.longest), randomName(c.longest)));
+            records.back().year = static_cast<std::uint16_t>(k); // tells equal names apart
+        }
+        for (const ContactRecord& r : records)
+            single.InsertSorted(r);
+        ASSERT_TRUE(bulk.InsertAllSorted(records));
+        ASSERT_EQ(bulk.Size(), single.Size());
+        for (std::int32_t p = 0; p < single.Size(); ++p)
+            ASSERT_TRUE(RecordsEqual(*bulk.GetAt(p), *single.GetAt(p))) << p;
+        // The bulk-built list goes on like any other.
+        const ContactRecord later = Person(randomName(c.longest), "later");
+        EXPECT_EQ(bulk.InsertSorted(later), single.InsertSorted(later));
+        EXPECT_TRUE(bulk.DeleteAt(0) == single.DeleteAt(0));
+        EXPECT_EQ(Names(bulk), Names(single));
+    }
+}
+
+// Every way a record comes out of the list gives back exactly what went in:
+// each text byte for byte (empty ones, zero bytes, one longer than a file
+// can hold), Num's six bytes, the date and the boxes' bytes.
+TEST(RecordList, RecordsComeBackBitForBit) {
+    ContactRecord full = BlankRecord();
+    for (int f = 0; f < TextFieldCount; ++f)
+        full[static_cast<Field>(f)] =
+            f % 3 == 0 ? "" : std::string(static_cast<std::size_t>(f), static_cast<char>('a' + f));
+    full[Notes] = std::string("zero\0inside\r\n", 14) + std::string(70000, 'n');
+    full[Phone] = "\xFF\x80\x01";
+    full.num = Real48(Real48::Bytes{0, 9, 8, 7, 6, 5}); // a zero with junk bytes
+    full.year = 65535, full.month = 13, full.day = 0;
+    full.checkBox1 = 2, full.checkBox2 = 255;
+    const auto same = [&](const ContactRecord& r) {
+        EXPECT_EQ(r.texts, full.texts);
+        EXPECT_EQ(r.num.GetBytes(), full.num.GetBytes());
+        EXPECT_EQ(std::tie(r.year, r.month, r.day, r.checkBox1, r.checkBox2),
+                  std::tie(full.year, full.month, full.day, full.checkBox1, full.checkBox2));
+    };
+    RecordList list;
+    list.InsertSorted(Person("Zed", ""));
+    EXPECT_EQ(list.InsertSorted(full), 0);
+    same(*list.At(0));
+    same(*list.GetAt(0));
+    EXPECT_EQ(list.GetAt(0)->position, 0);
+    list.ForEach([&](const ContactRecord& r, std::int32_t p) {
+        if (p == 0) same(r);
+    });
+    const RecordList copy = list;
+    same(*copy.At(0));
+    ASSERT_TRUE(list.ReplaceAt(1, full));
+    same(*list.At(1));
+    EXPECT_EQ(list.DisplayNameAt(1), DisplayName(full));
+    EXPECT_EQ(list.KeyCharacterAt(1), KeyCharacter(full));
+    EXPECT_EQ(list.DisplayNameAt(2), "");
+    EXPECT_FALSE(list.At(2));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -15,6 +16,7 @@
 #include "kit/ui/Commands.h"
 #include "kit/ui/Cp1252Fields.h"
 #include "kit/ui/FilePaths.h"
+#include "kit/ui/FittedLabel.h"
 #include "kit/ui/FontConversion.h"
 #include "kit/ui/QtSystemDialogs.h"
 #include "kit/ui/SystemDialogs.h"
@@ -163,6 +165,37 @@ TEST(MultiLineField, ReadsBackNoBreakSpacesAndLineSeparatorsAsTyped) {
     notes.insertPlainText(QString(QChar::LineSeparator) + "c");
     EXPECT_EQ(notes.Text(), "a\xA0"
                             "b\r\nc");
+}
+
+TEST(FittedLabel, LongCountsShowWholeAndShortOnesGetTheirPlaceBack) {
+    QWidget form;
+    QFont font(SansSerifFamily());
+    font.setPixelSize(13);
+    form.setFont(font);
+    auto* label = new QLabel(&form);
+    const QRect home(15, 205, 125, 20);
+    const struct {
+        const char* text;
+        bool keepsHome;
+    } cases[] = {
+        {"12 of 40 records", true},
+        {"1000000 of 1000000 records", false},
+        {"2147483647 of 2147483647 recor", false}, // the longest after the 30-character cut
+        {"0 records", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        SetFittedText(label, c.text, home, 155);
+        EXPECT_EQ(label->text(), c.text);
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(c.text),
+                  label->contentsRect().width());
+        EXPECT_GE(label->geometry().left(), 0);
+        EXPECT_LE(label->geometry().right(), 154);
+        EXPECT_EQ(label->geometry().top(), home.top());
+        EXPECT_EQ(label->geometry() == home, c.keepsHome);
+        if (c.keepsHome) {
+            EXPECT_EQ(label->font(), font);
+        }
+    }
 }
 
 } // namespace

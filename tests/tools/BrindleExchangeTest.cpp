@@ -133,7 +133,7 @@ TEST_F(BrindleExchange, ImportFilesEachLineByNameIntoABookWithoutFont) {
               0);
     const BookContent tabs = ReadBook(Path("tabs.wab"));
     ASSERT_EQ(tabs.records.Size(), 1);
-    const ContactRecord& only = *tabs.records.At(0);
+    const ContactRecord only = *tabs.records.At(0);
     EXPECT_EQ(only[LastName], "Lee, Ann");
     EXPECT_EQ(only.num.ToDouble(), -2.5);
     EXPECT_EQ(std::tuple(only.year, only.month, only.day), std::tuple(94, 3, 4));

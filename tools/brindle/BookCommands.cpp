@@ -5,8 +5,9 @@
 #include <ostream>
 
 #include "contavo/addressbook/BookFile.h"
-#include "kit/text/Cp1252.h"
+#include "contavo/addressbook/BookStream.h"
 #include "tools/brindle/JsonText.h"
+#include "tools/brindle/RecordJson.h"
 #include "tools/brindle/TableText.h"
 
 namespace brindle::cli {
@@ -24,19 +25,6 @@ std::optional<bool> FlagFromJson(const Json& value, std::string_view key, std::s
 }
 
 } // namespace
-
-nlohmann::ordered_json RecordToJson(const ContactRecord& record) {
-    nlohmann::ordered_json object;
-    for (int f = 0; f < TextFieldCount; ++f) {
-        const auto field = static_cast<Field>(f);
-        object[std::string(FieldName(field))] = Utf8FromCp1252(record[field]);
-    }
-    object["Num"] = record.num.ToDouble();
-    object["Date"] = {record.year, record.month, record.day};
-    object["Check Box 1"] = record.checkBox1 != 0;
-    object["Check Box 2"] = record.checkBox2 != 0;
-    return object;
-}
 
 std::optional<ContactRecord> RecordFromJson(const Json& object, std::string& error) {
     if (!object.is_object()) {
@@ -90,33 +78,48 @@ std::optional<ContactRecord> RecordFromJson(const Json& object, std::string& err
 }
 
 int BookShow(const std::string& path, bool json, Io io) {
-    const BookContent book = ReadBook(path);
-    if (book.status == BookContent::Status::Missing ||
-        book.status == BookContent::Status::CannotRead) {
-        io.err << "brindle: " << book.error << "\n";
+    // One record at a time, in file order: memory stays the same whatever
+    // the size of the book.
+    BookStream book(path);
+    if (book.Status() == BookContent::Status::Missing ||
+        book.Status() == BookContent::Status::CannotRead) {
+        io.err << "brindle: " << book.Error() << "\n";
         return 1;
     }
+    ContactRecord record;
     if (json) {
-        book.records.ForEach([&](const ContactRecord& record, std::int32_t) {
-            io.out << RecordToJson(record).dump() << "\n";
-        });
+        RecordJsonWriter writer;
+        std::string lines;
+        while (book.Next(record)) {
+            writer.Append(lines, record);
+            lines += '\n';
+            if (lines.size() >= (std::size_t{1} << 16)) {
+                io.out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
+                lines.clear();
+            }
+        }
+        io.out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
     } else {
         io.out << std::left << std::setw(7) << "#" << TableCell("Name", 30) << " "
                << TableCell("Company", 24) << " " << TableCell("City", 16) << " "
                << TableCell("Phone", 16) << " Date\n";
-        book.records.ForEach([&](const ContactRecord& record, std::int32_t position) {
-            io.out << std::left << std::setw(7) << position + 1
+        while (book.Next(record)) {
+            io.out << std::left << std::setw(7) << book.Count()
                    << TableCell(DisplayName(record), 30) << " "
                    << TableCell(record[CompanyName], 24) << " " << TableCell(record[City], 16)
                    << " " << TableCell(record[Phone], 16) << " " << record.month << "/"
                    << record.day << "/" << record.year << "\n";
-        });
-        io.out << book.records.Size() << (book.records.Size() == 1 ? " record\n" : " records\n");
+        }
+        io.out << book.Count() << (book.Count() == 1 ? " record\n" : " records\n");
     }
-    if (book.status == BookContent::Status::Damaged) {
-        const std::int32_t shown = book.records.Size();
-        io.err << "brindle: \"" << path << "\" is damaged from byte " << book.offset << ": "
-               << book.error << "; "
+    if (book.Status() == BookContent::Status::CannotRead) { // a read failed on the way
+        io.err << "brindle: " << book.Error() << "\n";
+        return 1;
+    }
+    if (book.Status() == BookContent::Status::Damaged) {
+        const std::int32_t shown = book.Count();
+        io.err << "brindle: \"" << path << "\" is damaged from byte " << book.Offset() << ": "
+               << book.Error() << "; "
                << (shown == 0 ? std::string("no record could be read")
                               : "the " + std::to_string(shown) +
                                     (shown == 1 ? " complete record before it was shown"
@@ -128,7 +131,7 @@ int BookShow(const std::string& path, bool json, Io io) {
 }
 
 int BookMake(const std::string& path, Io io) {
-    RecordList records;
+    std::vector<ContactRecord> read;
     std::string line;
     for (long lineNumber = 1; std::getline(io.in, line); ++lineNumber) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
@@ -145,10 +148,12 @@ int BookMake(const std::string& path, Io io) {
                    << "; nothing was written\n";
             return 1;
         }
-        if (records.InsertSorted(*record) < 0) {
-            io.err << "brindle: Memory is dangerously low.\n";
-            return 1;
-        }
+        read.push_back(std::move(*record));
+    }
+    RecordList records;
+    if (!records.InsertAllSorted(std::move(read))) {
+        io.err << "brindle: Memory is dangerously low.\n";
+        return 1;
     }
     const std::string error = WriteBook(path, records, FontRecord::NoFont());
     if (!error.empty()) {

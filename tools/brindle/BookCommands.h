@@ -11,7 +11,6 @@
 
 namespace brindle::cli {
 
-nlohmann::ordered_json RecordToJson(const ContactRecord& record);
 // Missing keys keep their blank-record value; on a problem returns nothing
 // and says why in `error`.
 std::optional<ContactRecord> RecordFromJson(const nlohmann::json& object, std::string& error);

@@ -1,0 +1,88 @@
+#include "PackedRecord.h"
+
+#include <cstring>
+#include <new>
+
+namespace brindle {
+
+RecordView RecordView::Of(const ContactRecord& record) {
+    RecordView view;
+    for (std::size_t f = 0; f < view.texts.size(); ++f)
+        view.texts[f] = record.texts[f];
+    view.num = record.num;
+    view.year = record.year;
+    view.month = record.month;
+    view.day = record.day;
+    view.checkBox1 = record.checkBox1;
+    view.checkBox2 = record.checkBox2;
+    return view;
+}
+
+PackedRecord* PackedRecord::Make(const RecordView& record) {
+    std::size_t total = 0;
+    for (const std::string_view text : record.texts)
+        total += text.size();
+    if (total > UINT32_MAX) throw std::bad_alloc();
+    auto* packed = new (::operator new(sizeof(PackedRecord) + total)) PackedRecord();
+    char* out = packed->Bytes();
+    std::size_t end = 0;
+    for (std::size_t f = 0; f < record.texts.size(); ++f) {
+        if (!record.texts[f].empty())
+            std::memcpy(out + end, record.texts[f].data(), record.texts[f].size());
+        end += record.texts[f].size();
+        packed->ends_[f] = static_cast<std::uint32_t>(end);
+    }
+    packed->num_ = record.num.GetBytes();
+    packed->year_ = record.year;
+    packed->month_ = record.month;
+    packed->day_ = record.day;
+    packed->checkBox1_ = record.checkBox1;
+    packed->checkBox2_ = record.checkBox2;
+    return packed;
+}
+
+PackedRecord* PackedRecord::Copy(const PackedRecord& other) {
+    const std::size_t size = sizeof(PackedRecord) + other.TextBytes();
+    auto* packed = new (::operator new(size)) PackedRecord(other);
+    std::memcpy(packed->Bytes(), other.Bytes(), other.TextBytes());
+    return packed;
+}
+
+void PackedRecord::Free(PackedRecord* record) noexcept {
+    if (record == nullptr) return;
+    record->~PackedRecord();
+    ::operator delete(record);
+}
+
+std::string_view PackedRecord::Text(Field field) const {
+    const auto f = static_cast<std::size_t>(field);
+    const std::size_t begin = f == 0 ? 0 : ends_[f - 1];
+    return {Bytes() + begin, ends_[f] - begin};
+}
+
+RecordView PackedRecord::View() const {
+    RecordView view;
+    for (std::size_t f = 0; f < view.texts.size(); ++f)
+        view.texts[f] = Text(static_cast<Field>(f));
+    view.num = Real48(num_);
+    view.year = year_;
+    view.month = month_;
+    view.day = day_;
+    view.checkBox1 = checkBox1_;
+    view.checkBox2 = checkBox2_;
+    return view;
+}
+
+void PackedRecord::Unpack(ContactRecord& into) const {
+    for (std::size_t f = 0; f < into.texts.size(); ++f)
+        into.texts[f].assign(Text(static_cast<Field>(f)));
+    into.num = Real48(num_);
+    into.year = year_;
+    into.month = month_;
+    into.day = day_;
+    into.checkBox1 = checkBox1_;
+    into.checkBox2 = checkBox2_;
+    into.position = 0;
+}
+
+} // namespace brindle
