@@ -4,6 +4,7 @@
 #include "contavo/app/PrintLabelsDialog.h"
 #include "contavo/labels/ui/LabelSetupDialog.h"
 #include "tests/contavo_app/ContavoFixture.h"
+#include "tests/support/LabelSheets.h"
 #include "tests/support/ModalSteps.h"
 #include "tests/support/Screenshot.h"
 
@@ -25,15 +26,8 @@ protected:
         }
         EXPECT_EQ(WriteBook(Path("b.wab"), records, FontRecord::NoFont()), "");
         frame_->SetUp(Path("b.wab"));
-        LabelForm form;
-        form.name = "Avery";
-        form.rows = 10;
-        form.columns = 3;
-        form.labelWidth = *Real48::FromDouble(2.75);
-        form.labelHeight = *Real48::FromDouble(1.0);
-        form.leftMargin = *Real48::FromDouble(0.25);
-        form.topMargin = *Real48::FromDouble(0.5);
-        frame_->ProgramSettings().labelForms.entries = {form};
+        frame_->ProgramSettings().labelForms.entries = {
+            testing::Sheet("Avery", 10, 3, 2.75, 1.0, 0.25, 0.5)};
         return Active();
     }
     // Answers "Print Labels with..." with a button, then "Label Setup" by

@@ -5,21 +5,14 @@
 #include "contavo/labels/LabelLayout.h"
 #include "contavo/labels/LabelPrintout.h"
 #include "kit/uimodel/RecordingCanvas.h"
+#include "tests/support/LabelSheets.h"
 
 namespace brindle {
 namespace {
 
 LabelForm Form(std::int16_t rows, std::int16_t columns, double width, double height,
                double left = 0, double top = 0) {
-    LabelForm form;
-    form.name = "Sheet";
-    form.rows = rows;
-    form.columns = columns;
-    form.labelWidth = *Real48::FromDouble(width);
-    form.labelHeight = *Real48::FromDouble(height);
-    form.leftMargin = *Real48::FromDouble(left);
-    form.topMargin = *Real48::FromDouble(top);
-    return form;
+    return testing::Sheet("Sheet", rows, columns, width, height, left, top);
 }
 
 // Records "R01", "R02", ... as last names, in that order.

@@ -9,6 +9,7 @@
 #include "contavo/labels/ui/LabelFormDialog.h"
 #include "contavo/labels/ui/LabelSetupDialog.h"
 #include "kit/ui/Cp1252Fields.h"
+#include "tests/support/LabelSheets.h"
 #include "tests/support/ModalSteps.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -106,13 +107,7 @@ TEST_F(LabelFormDialogTest, ASecondNewFormCannotTakeAUsedName) {
 
 TEST_F(LabelFormDialogTest, AFormKeepsItsNameOrMovesToTheEndWhenRenamed) {
     for (const char* name : {"A", "B"}) {
-        LabelForm form;
-        form.name = name;
-        form.rows = 3;
-        form.columns = 3;
-        form.labelWidth = *Real48::FromDouble(1.0);
-        form.labelHeight = *Real48::FromDouble(1.0);
-        settings_.labelForms.entries.push_back(form);
+        settings_.labelForms.entries.push_back(testing::Sheet(name, 3, 3, 1.0, 1.0));
     }
     LabelSetupDialog setup(nullptr, dialogs_, settings_, "A");
     setup.show();
@@ -140,14 +135,7 @@ TEST_F(LabelFormDialogTest, AFormKeepsItsNameOrMovesToTheEndWhenRenamed) {
 }
 
 TEST_F(LabelFormDialogTest, MeasuresLeftAsShownKeepTheirStoredValue) {
-    LabelForm form;
-    form.name = "Avery 5160";
-    form.rows = 10;
-    form.columns = 3;
-    form.labelWidth = *Real48::FromDouble(2.625);
-    form.labelHeight = *Real48::FromDouble(1.0);
-    form.leftMargin = *Real48::FromDouble(0.1875);
-    form.topMargin = *Real48::FromDouble(0.5);
+    const LabelForm form = testing::Sheet("Avery 5160", 10, 3, 2.625, 1.0, 0.1875, 0.5);
     settings_.labelForms.entries.push_back(form);
     settings_.labelUnits = UnitsCentimetres;
     LabelSetupDialog setup(nullptr, dialogs_, settings_, "Avery 5160");
