@@ -66,6 +66,9 @@ public:
     // The records a label or mail merge job prints: the form as it stands
     // (unsaved changes too), the selected names, or the whole book.
     std::unique_ptr<PrintedRecords> RecordsToPrint(RecordChoice choice) const;
+    // "Print Labels with..." and the records chosen there; nothing when the
+    // user closed it, or when there is nothing to print (the user is told).
+    std::unique_ptr<PrintedRecords> ChooseRecordsToPrint();
     // Prints a form letter for each of the records the user chooses.
     void MailMerge();
     // One label per chosen record on the label form chosen in "Label Setup".

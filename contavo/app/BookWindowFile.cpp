@@ -107,6 +107,22 @@ void BookWindow::Export() {
 
 namespace brindle::contavo {
 
+std::unique_ptr<PrintedRecords> BookWindow::ChooseRecordsToPrint() {
+    // An empty book or selection would only waste paper.
+    if (book_.records.IsEmpty()) {
+        frame_.Dialogs().Message(this, "Nothing to print");
+        return nullptr;
+    }
+    const std::optional<RecordChoice> choice = AskRecordChoice(this);
+    if (!choice) return nullptr;
+    std::unique_ptr<PrintedRecords> records = RecordsToPrint(*choice);
+    if (records->IsEmpty()) {
+        frame_.Dialogs().Message(this, "Nothing to print");
+        return nullptr;
+    }
+    return records;
+}
+
 std::unique_ptr<PrintedRecords> BookWindow::RecordsToPrint(RecordChoice choice) const {
     switch (choice) {
     case RecordChoice::Current: {

@@ -13,17 +13,8 @@ namespace brindle::contavo {
 
 void BookWindow::MailMerge() {
     // Told before the letter is asked for: there would be nothing to merge it with.
-    if (book_.records.IsEmpty()) {
-        frame_.Dialogs().Message(this, "Nothing to print");
-        return;
-    }
-    const std::optional<RecordChoice> choice = AskRecordChoice(this);
-    if (!choice) return;
-    const std::unique_ptr<PrintedRecords> records = RecordsToPrint(*choice);
-    if (records->IsEmpty()) {
-        frame_.Dialogs().Message(this, "Nothing to print");
-        return;
-    }
+    const std::unique_ptr<PrintedRecords> records = ChooseRecordsToPrint();
+    if (!records) return;
 
     ui::FileRequest request;
     request.owner = &frame_;

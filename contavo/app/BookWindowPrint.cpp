@@ -14,19 +14,9 @@
 namespace brindle::contavo {
 
 void BookWindow::PrintLabels() {
+    const std::unique_ptr<PrintedRecords> records = ChooseRecordsToPrint();
+    if (!records) return;
     ui::SystemDialogs& dialogs = frame_.Dialogs();
-    if (book_.records.IsEmpty()) {
-        dialogs.Message(this, "Nothing to print");
-        return;
-    }
-    const std::optional<RecordChoice> choice = AskRecordChoice(this);
-    if (!choice) return;
-    const std::unique_ptr<PrintedRecords> records = RecordsToPrint(*choice);
-    // An empty selection would only waste a sheet of labels.
-    if (records->IsEmpty()) {
-        dialogs.Message(this, "Nothing to print");
-        return;
-    }
     RunLabelSetup(this, dialogs, frame_.ProgramSettings(), frame_.CurrentLabelForm());
     const LabelForm form = frame_.CurrentLabelForm();
     if (!IsLabelFormChosen(form)) {

@@ -77,6 +77,13 @@ std::string MergeLine(std::string_view line, const ContactRecord& record) {
     return merged;
 }
 
+std::optional<std::string> PrintedLetterLine(const std::string& line, const ContactRecord& record) {
+    if (line.find("<<") == std::string::npos) return line;
+    std::string merged = MergeLine(line, record);
+    if (merged.empty()) return std::nullopt;
+    return merged;
+}
+
 std::string NumMergeText(const Real48& num) {
     double value = num.ToDouble();
     if (value == 0) value = 0; // no "-0"

@@ -32,16 +32,9 @@ void MergePrintout::PrintPage(int, PrintCanvas& canvas) {
     const std::size_t count = std::min(perPage, lines_.size() - nextLine_);
     int row = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        const std::string& line = lines_[nextLine_ + i];
-        if (line.empty()) {
-            ++row;
-            continue;
-        }
-        const std::string text =
-            line.find("<<") == std::string::npos ? line : MergeLine(line, *record);
-        // A line that merges to nothing gives its place to the lines below.
-        if (text.empty()) continue;
-        canvas.DrawText(0, row * lineHeight, text);
+        const std::optional<std::string> text = PrintedLetterLine(lines_[nextLine_ + i], *record);
+        if (!text) continue;
+        if (!text->empty()) canvas.DrawText(0, row * lineHeight, *text);
         ++row;
     }
     nextLine_ += count;

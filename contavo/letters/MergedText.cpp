@@ -22,10 +22,8 @@ std::string MergedLettersText(const std::vector<std::string>& lines, const Recor
     records.ForEach([&](const ContactRecord& record, std::int32_t position) {
         if (position > 0) letters += "\f\n";
         for (const std::string& line : lines) {
-            const std::string text =
-                line.find("<<") == std::string::npos ? line : MergeLine(line, record);
-            if (!line.empty() && text.empty()) continue;
-            AppendLines(letters, text);
+            if (const std::optional<std::string> text = PrintedLetterLine(line, record))
+                AppendLines(letters, *text);
         }
     });
     return Utf8FromCp1252(letters);
