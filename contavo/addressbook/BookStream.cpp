@@ -59,20 +59,27 @@ bool BookStream::Stop() {
 }
 
 bool BookStream::Next(ContactRecord& record) {
+    RecordView view;
+    if (!Next(view)) return false;
+    view.CopyTo(record);
+    return true;
+}
+
+bool BookStream::Next(RecordView& record) {
     if (status_ != BookContent::Status::Ok) return false;
     if (!Have(1)) return file_.Ok() ? false : Stop();
     // The entry's length, from its fourteen text lengths.
     std::size_t length = 0;
     for (int text = 0; text < TextFieldCount; ++text) {
-        if (!Have(length + 2)) return Stop();
+        if (buffer_.size() - at_ < length + 2 && !Have(length + 2)) return Stop();
         const auto low = static_cast<unsigned char>(buffer_[at_ + length]);
         const auto high = static_cast<unsigned char>(buffer_[at_ + length + 1]);
         length += 2 + (static_cast<std::size_t>(high) << 8 | low);
     }
     length += kFixedTail;
-    if (!Have(length)) return Stop();
+    if (buffer_.size() - at_ < length && !Have(length)) return Stop();
     ByteReader in(std::string_view(buffer_).substr(at_, length));
-    record = ReadRecordEntry(in);
+    ReadRecordView(in, record);
     at_ += length;
     ++count_;
     return true;

@@ -28,6 +28,9 @@ public:
     // The next complete entry; false at the end of the file, at damage, or
     // once a read failed.
     bool Next(ContactRecord& record);
+    // The same with views of the entry's texts, valid until the next call:
+    // for callers that only pass the texts on.
+    bool Next(RecordView& record);
     // The entries delivered so far.
     std::int32_t Count() const { return count_; }
 

@@ -18,6 +18,18 @@ RecordView RecordView::Of(const ContactRecord& record) {
     return view;
 }
 
+void RecordView::CopyTo(ContactRecord& into) const {
+    for (std::size_t f = 0; f < into.texts.size(); ++f)
+        into.texts[f].assign(texts[f]);
+    into.num = num;
+    into.year = year;
+    into.month = month;
+    into.day = day;
+    into.checkBox1 = checkBox1;
+    into.checkBox2 = checkBox2;
+    into.position = 0;
+}
+
 PackedRecord* PackedRecord::Make(const RecordView& record) {
     std::size_t total = 0;
     for (const std::string_view text : record.texts)
@@ -74,15 +86,7 @@ RecordView PackedRecord::View() const {
 }
 
 void PackedRecord::Unpack(ContactRecord& into) const {
-    for (std::size_t f = 0; f < into.texts.size(); ++f)
-        into.texts[f].assign(Text(static_cast<Field>(f)));
-    into.num = Real48(num_);
-    into.year = year_;
-    into.month = month_;
-    into.day = day_;
-    into.checkBox1 = checkBox1_;
-    into.checkBox2 = checkBox2_;
-    into.position = 0;
+    View().CopyTo(into);
 }
 
 } // namespace brindle

@@ -24,6 +24,8 @@ struct RecordView {
     std::uint8_t checkBox2 = 0;
 
     static RecordView Of(const ContactRecord& record);
+    // Fills `into` with copies of the texts, reusing its strings' room.
+    void CopyTo(ContactRecord& into) const;
 };
 
 class PackedRecord {

@@ -54,6 +54,16 @@ TEST(RecordJson, EveryByteAndOddTextIsWrittenAsTheLibraryWritesIt) {
             EXPECT_EQ(Written(record), LibraryLine(record)) << f << " " << text;
         }
     }
+    // Plain text is copied eight bytes at a time: one byte that needs more
+    // than itself, at each place of a word, must still be caught.
+    for (const char special : {'"', '\\', '\x1F', '\x00', '\x80', '\xFF', '\x7F', ' '}) {
+        for (std::size_t at = 0; at < 24; ++at) {
+            ContactRecord record = BlankRecord();
+            record[Notes] = std::string(24, 'x');
+            record[Notes][at] = special;
+            EXPECT_EQ(Written(record), LibraryLine(record)) << int(special) << " at " << at;
+        }
+    }
     // Each byte on its own, so that a wrong escape cannot hide in a long text.
     for (int b = 0; b < 256; ++b) {
         ContactRecord record = BlankRecord();

@@ -86,12 +86,12 @@ int BookShow(const std::string& path, bool json, Io io) {
         io.err << "brindle: " << book.Error() << "\n";
         return 1;
     }
-    ContactRecord record;
     if (json) {
         RecordJsonWriter writer;
         std::string lines;
-        while (book.Next(record)) {
-            writer.Append(lines, record);
+        RecordView view;
+        while (book.Next(view)) {
+            writer.Append(lines, view);
             lines += '\n';
             if (lines.size() >= (std::size_t{1} << 16)) {
                 io.out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
@@ -100,6 +100,7 @@ int BookShow(const std::string& path, bool json, Io io) {
         }
         io.out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
     } else {
+        ContactRecord record;
         io.out << std::left << std::setw(7) << "#" << TableCell("Name", 30) << " "
                << TableCell("Company", 24) << " " << TableCell("City", 16) << " "
                << TableCell("Phone", 16) << " Date\n";

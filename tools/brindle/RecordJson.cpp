@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "kit/text/Cp1252.h"
@@ -14,7 +15,7 @@ namespace {
 // or the escape JSON writers use for it (\" \\ \b \f \n \r \t, \u00XX with
 // lower-case digits for the other control characters below 0x20).
 struct Piece {
-    std::array<char, 7> text{};
+    std::array<char, 8> text{}; // copied whole; `length` of it count
     std::uint8_t length = 0;
 };
 
@@ -59,66 +60,136 @@ std::array<Piece, 256> MakePieces() {
     return pieces;
 }
 
-// Plain ASCII goes out as it is, in runs.
-bool Plain(unsigned char b) {
-    return b >= 0x20 && b < 0x80 && b != '"' && b != '\\';
+// Writing copies fixed-size pieces and lets the output run up to this many
+// bytes past what it keeps, so that no copy needs a length of its own.
+constexpr std::size_t Slack = 32;
+
+// The most a text can take in a line: "\u00XX" for each byte, quotes.
+std::size_t MostFor(std::string_view text) {
+    return 6 * text.size() + 2;
 }
 
-void AppendText(std::string& out, const std::string& text) {
+// True when none of the eight bytes needs more than itself: no control
+// character, nothing from 0x80 up, no quote, no backslash.
+bool AllPlain(std::uint64_t v) {
+    constexpr std::uint64_t Ones = 0x0101010101010101u;
+    constexpr std::uint64_t Highs = 0x8080808080808080u;
+    const auto hasZero = [](std::uint64_t x) { return ((x - Ones) & ~x & Highs) != 0; };
+    const bool belowSpace = ((v - Ones * 0x20) & ~v & Highs) != 0;
+    return (v & Highs) == 0 && !belowSpace && !hasZero(v ^ (Ones * '"')) &&
+           !hasZero(v ^ (Ones * '\\'));
+}
+
+// Writes at `to`, which has room for MostFor(text) + Slack; returns the end.
+char* WriteText(char* to, std::string_view text) {
     static const std::array<Piece, 256> pieces = MakePieces();
-    out += '"';
+    *to++ = '"';
     const char* p = text.data();
     const char* const end = p + text.size();
-    while (p != end) {
-        const char* run = p;
-        while (p != end && Plain(static_cast<unsigned char>(*p)))
-            ++p;
-        out.append(run, static_cast<std::size_t>(p - run));
-        if (p == end) break;
-        const Piece& piece = pieces[static_cast<unsigned char>(*p++)];
-        out.append(piece.text.data(), piece.length);
+    while (end - p >= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p, 8);
+        if (AllPlain(word)) {
+            std::memcpy(to, p, 8);
+            to += 8;
+            p += 8;
+            continue;
+        }
+        for (const char* stop = p + 8; p != stop; ++p) {
+            const Piece& piece = pieces[static_cast<unsigned char>(*p)];
+            std::memcpy(to, piece.text.data(), 8);
+            to += piece.length;
+        }
     }
-    out += '"';
+    for (; p != end; ++p) {
+        const Piece& piece = pieces[static_cast<unsigned char>(*p)];
+        std::memcpy(to, piece.text.data(), 8);
+        to += piece.length;
+    }
+    *to++ = '"';
+    return to;
 }
 
-void AppendNumber(std::string& out, unsigned value) {
-    char digits[8];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    out.append(digits, result.ptr);
+// A fixed piece of the line, kept in room that can be copied whole.
+struct Words {
+    std::array<char, Slack> text{};
+    std::size_t length = 0;
+};
+
+Words MakeWords(std::string_view words) {
+    Words made;
+    std::copy(words.begin(), words.end(), made.text.begin());
+    made.length = words.size();
+    return made;
+}
+
+char* WriteWords(char* to, const Words& words) {
+    std::memcpy(to, words.text.data(), Slack);
+    return to + words.length;
+}
+
+// What goes before each text: its key, after a comma from the second on.
+std::array<Words, TextFieldCount> MakeKeys() {
+    std::array<Words, TextFieldCount> keys;
+    for (int f = 0; f < TextFieldCount; ++f)
+        keys[static_cast<std::size_t>(f)] = MakeWords(
+            (f > 0 ? ",\"" : "{\"") + std::string(FieldName(static_cast<Field>(f))) + "\":");
+    return keys;
+}
+
+char* WriteNumber(char* to, unsigned value) {
+    return std::to_chars(to, to + 8, value).ptr;
 }
 
 } // namespace
 
 void RecordJsonWriter::Append(std::string& out, const ContactRecord& record) {
-    out += '{';
-    for (int f = 0; f < TextFieldCount; ++f) {
-        const auto field = static_cast<Field>(f);
-        if (f > 0) out += ',';
-        out += '"';
-        out += FieldName(field);
-        out += "\":";
-        AppendText(out, record[field]);
-    }
+    Append(out, RecordView::Of(record));
+}
+
+void RecordJsonWriter::Append(std::string& out, const RecordView& record) {
     // Numbers are written by the JSON library, whose shortest round-trip
     // form is what readers of these lines have always seen.
-    if (!haveNum_ || record.num.GetBytes() != lastNum_) {
-        lastNum_ = record.num.GetBytes();
+    const Real48::Bytes num = record.num.GetBytes();
+    if (!haveNum_ || num != lastNum_) {
+        lastNum_ = num;
         lastNumText_ = nlohmann::json(record.num.ToDouble()).dump();
         haveNum_ = true;
     }
-    out += ",\"Num\":";
-    out += lastNumText_;
-    out += ",\"Date\":[";
-    AppendNumber(out, record.year);
-    out += ',';
-    AppendNumber(out, record.month);
-    out += ',';
-    AppendNumber(out, record.day);
-    out += "],\"Check Box 1\":";
-    out += record.checkBox1 != 0 ? "true" : "false";
-    out += ",\"Check Box 2\":";
-    out += record.checkBox2 != 0 ? "true" : "false";
-    out += '}';
+    // The line is written into room made for the worst case and then cut to
+    // what it took: one growth per record instead of one per piece.
+    static const std::array<Words, TextFieldCount> keys = MakeKeys();
+    static const Words numKey = MakeWords(",\"Num\":");
+    static const Words dateKey = MakeWords(",\"Date\":[");
+    static const Words box1Key = MakeWords("],\"Check Box 1\":");
+    static const Words box2Key = MakeWords(",\"Check Box 2\":");
+    static const Words yes = MakeWords("true");
+    static const Words no = MakeWords("false");
+    std::size_t most = lastNumText_.size() + 8 * Slack + 3 * 8 + Slack;
+    for (std::size_t f = 0; f < keys.size(); ++f)
+        most += keys[f].length + MostFor(record.texts[f]);
+    const std::size_t start = out.size();
+    out.resize(start + most);
+    char* to = out.data() + start;
+    for (std::size_t f = 0; f < keys.size(); ++f) {
+        to = WriteWords(to, keys[f]);
+        to = WriteText(to, record.texts[f]);
+    }
+    to = WriteWords(to, numKey);
+    std::memcpy(to, lastNumText_.data(), lastNumText_.size());
+    to += lastNumText_.size();
+    to = WriteWords(to, dateKey);
+    to = WriteNumber(to, record.year);
+    *to++ = ',';
+    to = WriteNumber(to, record.month);
+    *to++ = ',';
+    to = WriteNumber(to, record.day);
+    to = WriteWords(to, box1Key);
+    to = WriteWords(to, record.checkBox1 != 0 ? yes : no);
+    to = WriteWords(to, box2Key);
+    to = WriteWords(to, record.checkBox2 != 0 ? yes : no);
+    *to++ = '}';
+    out.resize(static_cast<std::size_t>(to - out.data()));
 }
 
 } // namespace brindle::cli

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "contavo/addressbook/ContactRecord.h"
+#include "contavo/addressbook/PackedRecord.h"
 
 namespace brindle::cli {
 
@@ -14,6 +15,7 @@ class RecordJsonWriter {
 public:
     // Appends the record's object (without a line end) to `out`.
     void Append(std::string& out, const ContactRecord& record);
+    void Append(std::string& out, const RecordView& record);
 
 private:
     // Most records of a book share a few Num values; the text of the last
