@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <climits>
 #include <filesystem>
 #include <malloc.h>
 #include <map>
@@ -261,10 +262,36 @@ BENCHMARK(BM_KeysStableSortAppend)->Apply(Sizes);
 BENCHMARK(BM_ReadBook)->Apply(Sizes);
 BENCHMARK(BM_ReadViewsPeer)->Apply(Sizes);
 BENCHMARK(BM_MemoryPerRecord)->Arg(100000)->Arg(1000000)->Iterations(1);
-BENCHMARK(BM_FreeList)->Apply(Sizes);
-BENCHMARK(BM_FreeVectorPeer)->Apply(Sizes);
+// Freeing is quick beside its untimed set-up: a fixed count of iterations
+// keeps the set-up from being repeated until the freeing adds up to seconds.
+BENCHMARK(BM_FreeList)->Apply(Sizes)->Iterations(5);
+BENCHMARK(BM_FreeVectorPeer)->Apply(Sizes)->Iterations(5);
 BENCHMARK(BM_WriteBook)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // Every iteration builds a list and drops it again. glibc hands the
+    // dropped memory back to the system as soon as the top of its heap is
+    // free, and the next iteration then pays a page fault for every page
+    // again: that measures the allocator's trimming, not the list, and
+    // punishes whoever frees in one piece. Keeping freed memory makes every
+    // iteration after the first start warm, for the list and its peers
+    // alike; the 1,000,000-record cases run once and touch fresh memory.
+    // "--trim" keeps glibc's own policy.
+    bool trim = false;
+    for (int k = 1; k < argc; ++k)
+        if (std::string_view(argv[k]) == "--trim") trim = true;
+    if (!trim) {
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        mallopt(M_TRIM_THRESHOLD, INT_MAX);
+    }
+    std::vector<char*> args;
+    for (int k = 0; k < argc; ++k)
+        if (std::string_view(argv[k]) != "--trim") args.push_back(argv[k]);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

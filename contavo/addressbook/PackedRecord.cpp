@@ -30,12 +30,14 @@ void RecordView::CopyTo(ContactRecord& into) const {
     into.position = 0;
 }
 
-PackedRecord* PackedRecord::Make(const RecordView& record) {
+PackedRecord* PackedRecord::Make(RecordArena& arena, const RecordView& record) {
     std::size_t total = 0;
     for (const std::string_view text : record.texts)
         total += text.size();
     if (total > UINT32_MAX) throw std::bad_alloc();
-    auto* packed = new (::operator new(sizeof(PackedRecord) + total)) PackedRecord();
+    std::uint32_t chunk = 0;
+    auto* packed = new (arena.Allocate(sizeof(PackedRecord) + total, chunk)) PackedRecord();
+    packed->chunk_ = chunk;
     char* out = packed->Bytes();
     std::size_t end = 0;
     for (std::size_t f = 0; f < record.texts.size(); ++f) {
@@ -53,17 +55,20 @@ PackedRecord* PackedRecord::Make(const RecordView& record) {
     return packed;
 }
 
-PackedRecord* PackedRecord::Copy(const PackedRecord& other) {
+PackedRecord* PackedRecord::Copy(RecordArena& arena, const PackedRecord& other) {
     const std::size_t size = sizeof(PackedRecord) + other.TextBytes();
-    auto* packed = new (::operator new(size)) PackedRecord(other);
+    std::uint32_t chunk = 0;
+    auto* packed = new (arena.Allocate(size, chunk)) PackedRecord(other);
+    packed->chunk_ = chunk;
     std::memcpy(packed->Bytes(), other.Bytes(), other.TextBytes());
     return packed;
 }
 
-void PackedRecord::Free(PackedRecord* record) noexcept {
+void PackedRecord::Free(RecordArena& arena, PackedRecord* record) noexcept {
     if (record == nullptr) return;
+    const std::uint32_t chunk = record->chunk_;
     record->~PackedRecord();
-    ::operator delete(record);
+    arena.Release(chunk);
 }
 
 std::string_view PackedRecord::Text(Field field) const {

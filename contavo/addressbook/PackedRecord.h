@@ -1,5 +1,5 @@
 #pragma once
-// How a record list keeps its records: each in one allocation, the fixed
+// How a record list keeps its records: each in one piece of its arena, the fixed
 // fields and the ends of the fourteen texts first, then the texts' bytes.
 // A record of a typical book takes about as much as its file entry, where a
 // ContactRecord with its fourteen strings takes three times that.
@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "contavo/addressbook/ContactRecord.h"
+#include "contavo/addressbook/RecordArena.h"
 
 namespace brindle {
 
@@ -31,9 +32,10 @@ struct RecordView {
 class PackedRecord {
 public:
     // Both throw std::bad_alloc when memory runs out.
-    static PackedRecord* Make(const RecordView& record);
-    static PackedRecord* Copy(const PackedRecord& other);
-    static void Free(PackedRecord* record) noexcept;
+    static PackedRecord* Make(RecordArena& arena, const RecordView& record);
+    static PackedRecord* Copy(RecordArena& arena, const PackedRecord& other);
+    // `arena` is the one the record was made in.
+    static void Free(RecordArena& arena, PackedRecord* record) noexcept;
 
     std::string_view Text(Field field) const;
     NameTexts Names() const { return {Text(LastName), Text(FirstName), Text(CompanyName)}; }
@@ -58,6 +60,7 @@ private:
     std::uint16_t day_ = 0;
     std::uint8_t checkBox1_ = 0;
     std::uint8_t checkBox2_ = 0;
+    std::uint32_t chunk_ = 0; // of the arena
 };
 
 } // namespace brindle

@@ -39,9 +39,9 @@ RecordList& RecordList::operator=(const RecordList& other) {
 }
 
 RecordList::RecordList(RecordList&& other) noexcept
-    : blocks_(std::move(other.blocks_)), treeCounts_(std::move(other.treeCounts_)),
-      treeMaxes_(std::move(other.treeMaxes_)), leaves_(other.leaves_), total_(other.total_),
-      splitSize_(other.splitSize_) {
+    : arena_(std::move(other.arena_)), blocks_(std::move(other.blocks_)),
+      treeCounts_(std::move(other.treeCounts_)), treeMaxes_(std::move(other.treeMaxes_)),
+      leaves_(other.leaves_), total_(other.total_), splitSize_(other.splitSize_) {
     other.blocks_.clear();
     other.treeCounts_.clear();
     other.treeMaxes_.clear();
@@ -52,6 +52,7 @@ RecordList::RecordList(RecordList&& other) noexcept
 RecordList& RecordList::operator=(RecordList&& other) noexcept {
     if (this != &other) {
         Clear();
+        arena_ = std::move(other.arena_);
         blocks_ = std::move(other.blocks_);
         treeCounts_ = std::move(other.treeCounts_);
         treeMaxes_ = std::move(other.treeMaxes_);
@@ -68,10 +69,9 @@ RecordList& RecordList::operator=(RecordList&& other) noexcept {
 }
 
 void RecordList::Clear() {
-    for (Block& block : blocks_)
-        for (Slot& slot : block.members)
-            PackedRecord::Free(slot.record);
+    // The records live in the arena and need no destruction of their own.
     blocks_.clear();
+    arena_.Clear();
     treeCounts_.clear();
     treeMaxes_.clear();
     leaves_ = 0;
@@ -88,7 +88,7 @@ void RecordList::CopyFrom(const RecordList& other) {
             block.members.reserve(source.members.size());
             for (const Slot& slot : source.members) {
                 Slot copy = slot;
-                copy.record = PackedRecord::Copy(*slot.record);
+                copy.record = PackedRecord::Copy(arena_, *slot.record);
                 block.members.push_back(copy);
                 if (slot.record == source.max.record) block.max = copy;
             }
@@ -136,10 +136,22 @@ void RecordList::Recount(Block& block) {
     }
 }
 
+std::size_t RecordList::LeavesFor(std::size_t blockCount) {
+    std::size_t leaves = 1;
+    while (leaves < blockCount)
+        leaves *= 2;
+    return leaves;
+}
+
+void RecordList::ReserveTree(std::size_t blockCount) {
+    const std::size_t nodes = 2 * LeavesFor(blockCount);
+    treeCounts_.reserve(nodes);
+    treeMaxes_.reserve(nodes);
+}
+
+// Allocates nothing when ReserveTree made room for the blocks.
 void RecordList::Rebuild() {
-    leaves_ = 1;
-    while (leaves_ < blocks_.size())
-        leaves_ *= 2;
+    leaves_ = LeavesFor(blocks_.size());
     treeCounts_.assign(2 * leaves_, 0);
     treeMaxes_.assign(2 * leaves_, Slot{});
     for (std::size_t b = 0; b < blocks_.size(); ++b) {
@@ -152,8 +164,8 @@ void RecordList::Rebuild() {
     }
 }
 
-void RecordList::RebuildFrom(std::size_t first) {
-    std::size_t low = leaves_ + first, high = leaves_ + blocks_.size() - 1;
+void RecordList::RebuildRange(std::size_t first, std::size_t last) {
+    std::size_t low = leaves_ + first, high = leaves_ + last;
     for (std::size_t node = low; node <= high; ++node) {
         treeCounts_[node] = static_cast<std::int32_t>(blocks_[node - leaves_].members.size());
         treeMaxes_[node] = blocks_[node - leaves_].max;
@@ -175,6 +187,23 @@ void RecordList::UpdateLeaf(std::size_t block) {
     for (node /= 2; node >= 1; node /= 2) {
         treeCounts_[node] = treeCounts_[2 * node] + treeCounts_[2 * node + 1];
         treeMaxes_[node] = MaxOf(treeMaxes_[2 * node], treeMaxes_[2 * node + 1]);
+    }
+}
+
+void RecordList::GrowLeaf(std::size_t block, const Slot& slot) {
+    // One more record can only raise the largest names on its path: once a
+    // node's largest is not below the new one, neither is any above it.
+    bool raising = true;
+    for (std::size_t node = leaves_ + block; node >= 1; node /= 2) {
+        ++treeCounts_[node];
+        if (raising) {
+            Slot& max = treeMaxes_[node];
+            if (max.record == nullptr || Less(max, slot)) {
+                max = slot;
+            } else {
+                raising = false;
+            }
+        }
     }
 }
 
@@ -220,40 +249,75 @@ void RecordList::PlaceInBlock(std::size_t block, std::size_t index, const Slot& 
     target.members.insert(target.members.begin() + static_cast<std::ptrdiff_t>(index), slot);
     target.max = MaxOf(target.max, slot);
     ++total_;
-    UpdateLeaf(block);
+    GrowLeaf(block, slot);
     if (target.members.size() < splitSize_) return;
     try {
-        blocks_.reserve(blocks_.size() + 1);
-        Block& full = blocks_[block];
-        Block upper;
-        upper.members.assign(full.members.begin() + static_cast<std::ptrdiff_t>(splitSize_ / 2),
-                             full.members.end());
-        full.members.resize(splitSize_ / 2);
-        Recount(full);
-        Recount(upper);
-        blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(block) + 1, std::move(upper));
-        if (blocks_.size() <= leaves_) {
-            RebuildFrom(block); // only the leaves from here on moved
-        } else {
-            Rebuild();
-        }
+        Split(block);
     } catch (const std::bad_alloc&) {
         // Without memory for the split the block simply stays larger.
     }
+}
+
+// The upper half of a full block moves into an empty block just after it.
+// Shifting every later block (and its part of the tree) to make room would
+// cost a million-record list thousands of block moves per split, so the
+// blocks are kept with empty ones among them: the nearest empty block a
+// little way on takes the shift, and when there is none every block gets an
+// empty one after it again.
+void RecordList::Split(std::size_t block) {
+    constexpr std::size_t Reach = 32;
+    Block upper;
+    upper.members.reserve(splitSize_);
+    const auto half = static_cast<std::ptrdiff_t>(splitSize_ / 2);
+    upper.members.assign(blocks_[block].members.begin() + half, blocks_[block].members.end());
+    std::size_t empty = block + 1;
+    while (empty < blocks_.size() && empty <= block + Reach && !blocks_[empty].members.empty())
+        ++empty;
+    if (empty > block + Reach) {
+        Respread(); // may throw: nothing has changed yet
+        block = 2 * block;
+        empty = block + 1;
+    } else if (empty == blocks_.size()) {
+        if (blocks_.size() == blocks_.capacity()) blocks_.reserve(2 * blocks_.size());
+        ReserveTree(blocks_.size() + 1);
+        blocks_.emplace_back();
+    }
+    // From here on nothing allocates.
+    std::move_backward(blocks_.begin() + static_cast<std::ptrdiff_t>(block) + 1,
+                       blocks_.begin() + static_cast<std::ptrdiff_t>(empty),
+                       blocks_.begin() + static_cast<std::ptrdiff_t>(empty) + 1);
+    blocks_[block].members.resize(splitSize_ / 2);
+    blocks_[block + 1] = std::move(upper);
+    Recount(blocks_[block]);
+    Recount(blocks_[block + 1]);
+    if (blocks_.size() <= leaves_) {
+        RebuildRange(block, empty);
+    } else {
+        Rebuild();
+    }
+}
+
+void RecordList::Respread() {
+    std::vector<Block> spread(2 * blocks_.size());
+    ReserveTree(spread.size());
+    for (std::size_t b = 0; b < blocks_.size(); ++b)
+        spread[2 * b] = std::move(blocks_[b]);
+    blocks_ = std::move(spread);
+    Rebuild();
 }
 
 std::int32_t RecordList::InsertSorted(const ContactRecord& record) {
     PackedRecord* packed = nullptr;
     Slot slot;
     try {
-        packed = PackedRecord::Make(RecordView::Of(record));
+        packed = PackedRecord::Make(arena_, RecordView::Of(record));
         slot = MakeSlot(packed);
         if (blocks_.empty()) {
             blocks_.emplace_back();
             Rebuild();
         }
     } catch (const std::bad_alloc&) {
-        PackedRecord::Free(packed);
+        PackedRecord::Free(arena_, packed);
         return -1;
     }
     std::size_t block = blocks_.size() - 1;
@@ -267,13 +331,15 @@ std::int32_t RecordList::InsertSorted(const ContactRecord& record) {
                                : std::find_if(members.begin(), members.end(), notLess);
         index = static_cast<std::size_t>(place - members.begin());
     }
+    // Counted before placing: a split may renumber the blocks.
+    const std::int32_t position = CountBefore(block) + static_cast<std::int32_t>(index);
     try {
         PlaceInBlock(block, index, slot);
     } catch (const std::bad_alloc&) {
-        PackedRecord::Free(packed);
+        PackedRecord::Free(arena_, packed);
         return -1;
     }
-    return CountBefore(block) + static_cast<std::int32_t>(index);
+    return position;
 }
 
 void RecordList::PlaceAtEnd(PackedRecord* record) {
@@ -286,9 +352,10 @@ void RecordList::PlaceAtEnd(PackedRecord* record) {
         if (blocks_.back().members.size() + 1 >= splitSize_) {
             // Records read in file order fill their blocks rather than
             // splitting them into halves that would stay half empty.
+            ReserveTree(blocks_.size() + 1);
             blocks_.emplace_back();
             if (blocks_.size() <= leaves_) {
-                RebuildFrom(blocks_.size() - 1);
+                RebuildRange(blocks_.size() - 1, blocks_.size() - 1);
             } else {
                 Rebuild();
             }
@@ -297,17 +364,17 @@ void RecordList::PlaceAtEnd(PackedRecord* record) {
         if (!last.members.empty() && Less(slot, last.members.back())) ++last.descents;
         PlaceInBlock(blocks_.size() - 1, last.members.size(), slot);
     } catch (...) {
-        PackedRecord::Free(record);
+        PackedRecord::Free(arena_, record);
         throw;
     }
 }
 
 void RecordList::Append(const ContactRecord& record) {
-    PlaceAtEnd(PackedRecord::Make(RecordView::Of(record)));
+    PlaceAtEnd(PackedRecord::Make(arena_, RecordView::Of(record)));
 }
 
 void RecordList::Append(const RecordView& record) {
-    PlaceAtEnd(PackedRecord::Make(record));
+    PlaceAtEnd(PackedRecord::Make(arena_, record));
 }
 
 bool RecordList::InsertAllSorted(std::vector<ContactRecord> records) {
@@ -323,7 +390,7 @@ bool RecordList::InsertAllSorted(std::vector<ContactRecord> records) {
     try {
         slots.reserve(records.size());
         for (auto r = records.rbegin(); r != records.rend(); ++r) {
-            slots.push_back(MakeSlot(PackedRecord::Make(RecordView::Of(*r))));
+            slots.push_back(MakeSlot(PackedRecord::Make(arena_, RecordView::Of(*r))));
             r->texts = {}; // the packed copy is all that is needed from here on
         }
         std::stable_sort(slots.begin(), slots.end(), Less);
@@ -345,7 +412,7 @@ bool RecordList::InsertAllSorted(std::vector<ContactRecord> records) {
         return true;
     } catch (const std::bad_alloc&) {
         for (const Slot& slot : slots)
-            PackedRecord::Free(slot.record);
+            PackedRecord::Free(arena_, slot.record);
         blocks_.clear();
         total_ = 0;
         Rebuild();
@@ -389,9 +456,9 @@ bool RecordList::ReplaceAt(std::int32_t position, const ContactRecord& record) {
     std::size_t b = 0, i = 0;
     Locate(position, b, i);
     Block& block = blocks_[b];
-    const Slot changed = MakeSlot(PackedRecord::Make(RecordView::Of(record)));
+    const Slot changed = MakeSlot(PackedRecord::Make(arena_, RecordView::Of(record)));
     block.descents -= (i > 0 ? Descent(block, i - 1) : 0) + Descent(block, i);
-    PackedRecord::Free(block.members[i].record);
+    PackedRecord::Free(arena_, block.members[i].record);
     block.members[i] = changed;
     block.descents += (i > 0 ? Descent(block, i - 1) : 0) + Descent(block, i);
     block.max = Slot{};
@@ -410,7 +477,7 @@ bool RecordList::DeleteAt(std::int32_t position) {
     PackedRecord* removed = block.members[i].record;
     const bool wasMax = block.max.record == removed;
     block.members.erase(block.members.begin() + static_cast<std::ptrdiff_t>(i));
-    PackedRecord::Free(removed);
+    PackedRecord::Free(arena_, removed);
     --total_;
     if (i > 0) block.descents += Descent(block, i - 1);
     if (wasMax) {
@@ -423,9 +490,10 @@ bool RecordList::DeleteAt(std::int32_t position) {
 }
 
 void RecordList::AfterRemoval(std::size_t b) {
+    // An emptied block stays, empty, as room for a later split (see Split).
     if (blocks_[b].members.empty()) {
-        blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(b));
-        Rebuild();
+        std::vector<Slot>().swap(blocks_[b].members);
+        UpdateLeaf(b);
         return;
     }
     if (blocks_[b].members.size() < splitSize_ / 4 && blocks_.size() > 1) {
@@ -435,8 +503,9 @@ void RecordList::AfterRemoval(std::size_t b) {
         if (first.members.size() + second.members.size() <= splitSize_ / 2) {
             first.members.insert(first.members.end(), second.members.begin(), second.members.end());
             Recount(first);
-            blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(left) + 1);
-            Rebuild();
+            std::vector<Slot>().swap(second.members);
+            Recount(second);
+            RebuildRange(left, left + 1);
             return;
         }
     }

@@ -124,11 +124,17 @@ private:
 
     // The tree over blocks: per node the number of records and the largest slot.
     void Rebuild();
-    void RebuildFrom(std::size_t block); // the leaves from `block` on changed
+    void RebuildRange(std::size_t first, std::size_t last); // those leaves changed
+    static std::size_t LeavesFor(std::size_t blockCount);
+    void ReserveTree(std::size_t blockCount);
+    void Split(std::size_t block);
+    void Respread(); // an empty block after every block
     void UpdateLeaf(std::size_t block);
+    void GrowLeaf(std::size_t block, const Slot& slot); // the block gained `slot`
     std::int32_t CountBefore(std::size_t block) const;
     std::optional<std::size_t> FirstBlockNotLess(const Slot& slot) const;
 
+    RecordArena arena_; // first: the blocks point into it
     std::vector<Block> blocks_;
     std::vector<std::int32_t> treeCounts_;
     std::vector<Slot> treeMaxes_;

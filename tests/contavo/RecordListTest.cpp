@@ -304,5 +304,43 @@ TEST(RecordList, RecordsComeBackBitForBit) {
     EXPECT_FALSE(list.At(2));
 }
 
+TEST(RecordList, RecordsOfEverySizeOutliveTheRecordsAroundThem) {
+    // Small records share the list's storage with others, large ones get
+    // their own; freeing either kind in any order must leave the rest whole,
+    // and a list emptied and filled again must hold exactly the new records.
+    const std::size_t sizes[] = {0, 1, 300, 5000, 20000, 65535, 40, 70000, 2, 9000};
+    std::mt19937 random(77);
+    RecordList list(8);
+    std::vector<ContactRecord> reference;
+    for (int round = 0; round < 2; ++round) {
+        for (int n = 0; n < 200; ++n) {
+            ContactRecord record = Person("N" + std::to_string(n), std::to_string(round));
+            record[Notes] = std::string(sizes[n % 10], static_cast<char>('a' + n % 26));
+            list.Append(record);
+            reference.push_back(record);
+        }
+        while (reference.size() > (round == 0 ? 0u : 50u)) {
+            const auto at = static_cast<std::int32_t>(random() % reference.size());
+            if (random() % 3 == 0) { // the record it replaces is freed too
+                ContactRecord changed = reference[static_cast<std::size_t>(at)];
+                changed[Notes] = std::string(sizes[random() % 10], 'r');
+                ASSERT_TRUE(list.ReplaceAt(at, changed));
+                reference[static_cast<std::size_t>(at)] = changed;
+            } else {
+                ASSERT_TRUE(list.DeleteAt(at));
+                reference.erase(reference.begin() + at);
+            }
+        }
+        ASSERT_EQ(list.Size(), static_cast<std::int32_t>(reference.size()));
+        for (std::size_t k = 0; k < reference.size(); ++k)
+            ASSERT_TRUE(RecordsEqual(*list.At(static_cast<std::int32_t>(k)), reference[k])) << k;
+    }
+    const RecordList copy = list;
+    list = RecordList();
+    ASSERT_EQ(copy.Size(), 50);
+    for (std::size_t k = 0; k < reference.size(); ++k)
+        EXPECT_TRUE(RecordsEqual(*copy.At(static_cast<std::int32_t>(k)), reference[k])) << k;
+}
+
 } // namespace
 } // namespace brindle
