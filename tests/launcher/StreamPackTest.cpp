@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <random>
 #include <sys/stat.h>
@@ -227,6 +228,16 @@ TEST_F(PackFromDisk, ASetThatCannotBeMadeLeavesTheOldOne) {
         EXPECT_EQ(Folder(), before) << "the old set whole, and nothing else";
         fs::remove_all(VolumePath(Path("a.arc"), 2));
     }
+}
+
+TEST_F(PackFromDisk, AFileTooLargeForTheHeaderIsRefusedUpFront) {
+    // Sparse: the size is there without the disk space or the time to read it.
+    ASSERT_EQ(WriteFileAtomically(Path("huge.dat"), ""), "");
+    fs::resize_file(Path("huge.dat"), std::uintmax_t{1} << 32);
+    EXPECT_EQ(PackFile(Path("huge.dat"), Path("a.arc"), {}),
+              "\"" + Path("huge.dat") + "\" is too large for an archive");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_.Dir()), fs::directory_iterator()), 1)
+        << "nothing written";
 }
 
 } // namespace
