@@ -1,8 +1,9 @@
 // brindle archive pack on 5 MB and 50 MB of generated text, compressed and
 // stored: the time and the peak memory of the program, each beside its peer
 // in the same run:
-// - the peak memory beside the input's size (a packer that holds the input
-//   grows with it; one that streams it stays near its fixed buffers);
+// - the peak memory beside the input's size and beside the peak of packing
+//   an empty file, the program's own floor (a packer that holds the input
+//   grows with it; one that streams it stays near the floor);
 // - the time beside compressing the same data in memory alone, with no file
 //   read or written.
 // BRINDLE_TOOL names another brindle program to measure instead.
@@ -38,19 +39,26 @@ const std::string& InputOf(std::size_t size) {
     if (!path.empty()) return path;
     path = TempPath(std::to_string(size) + ".txt");
     std::ofstream(path, std::ios::binary) << bench::BenchText(size);
-    std::atexit([] {
-        for (const auto& [n, input] : cache) {
-            std::filesystem::remove(input);
-            std::filesystem::remove(input + ".arc");
-        }
-    });
+    if (cache.size() == 1)
+        std::atexit([] {
+            for (const auto& [n, input] : cache) {
+                std::filesystem::remove(input);
+                std::filesystem::remove(input + ".arc");
+            }
+        });
     return path;
 }
 
-void Pack(benchmark::State& state, bool stored) {
-    const std::string& input = InputOf(Bytes(state));
+std::vector<std::string> PackArgs(const std::string& input, bool stored) {
     std::vector<std::string> args = {"archive", "pack", input, input + ".arc"};
     if (stored) args.emplace_back("--stored");
+    return args;
+}
+
+void Pack(benchmark::State& state, bool stored) {
+    const std::vector<std::string> args = PackArgs(InputOf(Bytes(state)), stored);
+    const bench::ToolRun floor = bench::RunTool(PackArgs(InputOf(0), stored));
+    if (!floor.ok) state.SkipWithError("packing an empty file failed");
     double peak = 0;
     for (auto _ : state) {
         const bench::ToolRun run = bench::RunTool(args);
@@ -61,6 +69,7 @@ void Pack(benchmark::State& state, bool stored) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(Bytes(state)));
     state.counters["input_MB"] = static_cast<double>(Bytes(state)) / 1e6;
     state.counters["peak_MB"] = peak / 1e6;
+    state.counters["floor_MB"] = floor.peakRss / 1e6;
 }
 
 void BM_PackCompressed(benchmark::State& state) {
