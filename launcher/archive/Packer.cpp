@@ -111,9 +111,14 @@ std::string PackFile(const std::string& inputPath, const std::string& archivePat
         expanded += piece.size();
         if (expanded > MaxMemberSize) return TooLarge(inputPath);
         crc = Crc(crc, piece);
-        if (compressor) compressor->Feed(piece);
-        if (std::string error = chunks.Add(compressor ? compressor->Take() : piece); !error.empty())
-            return error;
+        std::string error;
+        if (compressor) {
+            compressor->Feed(piece);
+            error = chunks.Add(compressor->Take());
+        } else {
+            error = chunks.Add(piece);
+        }
+        if (!error.empty()) return error;
     }
     if (!input.Ok()) return input.Error();
     if (compressor) {
