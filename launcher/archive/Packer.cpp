@@ -4,27 +4,49 @@
 #include <memory>
 #include <sys/stat.h>
 
-#include "kit/format/FileIo.h"
-#include "kit/format/FileReplacement.h"
+#include "kit/format/FileChunks.h"
+#include "launcher/archive/ChunkWriter.h"
 #include "launcher/archive/Compressor.h"
 #include "launcher/archive/Crc32.h"
+#include "launcher/archive/VolumeSet.h"
 
 namespace brindle {
 
-std::vector<std::string> PackArchive(std::string_view data, const PackOptions& options) {
-    const std::string payload = options.compress ? Compress(data) : std::string(data);
+namespace {
 
+// The header's sizes are 32 bits wide.
+constexpr std::uint64_t MaxMemberSize = 0xFFFFFFFFu;
+// The input is read, checked and packed this much at a time.
+constexpr std::size_t ReadSize = std::size_t{1} << 16;
+
+ArchiveHeader HeaderFor(const PackOptions& options) {
     ArchiveHeader header;
     header.signature = "ARCV";
     header.version = ArchiveVersion;
     header.flags = options.compress ? CompressedFlag : 0;
     header.name = options.memberName.substr(0, 255);
-    header.expandedSize = static_cast<std::uint32_t>(data.size());
-    header.packedSize = static_cast<std::uint32_t>(payload.size());
     header.attributes = options.attributes;
     header.dateTime = options.dateTime;
-    header.checksum =
-        Crc32Update(Crc32Start, reinterpret_cast<const std::uint8_t*>(data.data()), data.size());
+    return header;
+}
+
+std::uint32_t Crc(std::uint32_t crc, std::string_view data) {
+    return Crc32Update(crc, reinterpret_cast<const std::uint8_t*>(data.data()), data.size());
+}
+
+std::string TooLarge(const std::string& inputPath) {
+    return "\"" + inputPath + "\" is too large for an archive";
+}
+
+} // namespace
+
+std::vector<std::string> PackArchive(std::string_view data, const PackOptions& options) {
+    const std::string payload = options.compress ? Compress(data) : std::string(data);
+
+    ArchiveHeader header = HeaderFor(options);
+    header.expandedSize = static_cast<std::uint32_t>(data.size());
+    header.packedSize = static_cast<std::uint32_t>(payload.size());
+    header.checksum = Crc(Crc32Start, data);
 
     const std::size_t volumeSize = options.volumeSize > 0 ? options.volumeSize : payload.size();
     std::vector<std::string> files;
@@ -57,9 +79,9 @@ std::string VolumePath(const std::string& archivePath, std::size_t index) {
 
 std::string PackFile(const std::string& inputPath, const std::string& archivePath,
                      PackOptions options) {
-    const FileContent input = ReadWholeFile(inputPath);
-    if (!input.ok) return input.error;
-    if (input.data.size() > 0xFFFFFFFFu) return "\"" + inputPath + "\" is too large for an archive";
+    FileChunks input(inputPath);
+    if (!input.Ok()) return input.Error();
+    if (input.SizeHint() > MaxMemberSize) return TooLarge(inputPath);
     struct stat info {};
     if (::stat(inputPath.c_str(), &info) == 0) {
         options.dateTime = FatDateTime(info.st_mtime);
@@ -69,18 +91,50 @@ std::string PackFile(const std::string& inputPath, const std::string& archivePat
         const std::size_t slash = inputPath.find_last_of('/');
         options.memberName = slash == std::string::npos ? inputPath : inputPath.substr(slash + 1);
     }
-    const std::vector<std::string> files = PackArchive(input.data, options);
-    // Every volume is written whole beside the old set before any is put in
-    // place, so that a set that cannot be made leaves the old one usable.
-    std::vector<std::unique_ptr<FileReplacement>> volumes;
-    for (std::size_t k = 0; k < files.size(); ++k) {
-        volumes.push_back(std::make_unique<FileReplacement>(VolumePath(archivePath, k)));
-        if (std::string error = volumes.back()->Write(files[k]); !error.empty()) return error;
-        if (std::string error = volumes.back()->Close(); !error.empty()) return error;
+
+    // The sizes and the checksum are known only at the end: the header is
+    // written over then. Its length does not depend on them.
+    ArchiveHeader header = HeaderFor(options);
+    VolumeSet volumes(archivePath);
+    if (std::string error = volumes.Begin(); !error.empty()) return error;
+    if (std::string error = volumes.Append(SerializeHeader(header)); !error.empty()) return error;
+    ChunkWriter chunks(volumes, options.chunkSize, options.volumeSize);
+    std::unique_ptr<StreamCompressor> compressor;
+    if (options.compress) compressor = std::make_unique<StreamCompressor>();
+
+    std::uint64_t expanded = 0;
+    std::uint32_t crc = Crc32Start;
+    std::string piece;
+    for (;;) {
+        piece.clear();
+        if (input.ReadMore(piece, ReadSize) == 0) break;
+        expanded += piece.size();
+        if (expanded > MaxMemberSize) return TooLarge(inputPath);
+        crc = Crc(crc, piece);
+        std::string error;
+        if (compressor) {
+            compressor->Feed(piece);
+            error = chunks.Add(compressor->Take());
+        } else {
+            error = chunks.Add(piece);
+        }
+        if (!error.empty()) return error;
     }
-    for (const auto& volume : volumes)
-        if (std::string error = volume->Commit(); !error.empty()) return error;
-    return {};
+    if (!input.Ok()) return input.Error();
+    if (compressor) {
+        compressor->Finish();
+        if (std::string error = chunks.Add(compressor->Take()); !error.empty()) return error;
+    }
+    if (std::string error = chunks.End(); !error.empty()) return error;
+
+    header.expandedSize = static_cast<std::uint32_t>(expanded);
+    header.packedSize = static_cast<std::uint32_t>(chunks.Total());
+    header.checksum = crc;
+    if (std::string error = volumes.Overwrite(0, 0, SerializeHeader(header)); !error.empty())
+        return error;
+    // Every volume was written whole beside the old set; only now is any put
+    // in place, so that a set that cannot be made leaves the old one usable.
+    return volumes.Commit();
 }
 
 } // namespace brindle

@@ -84,6 +84,9 @@ int main(int argc, char** argv) {
     Put(root / "expander", "empty", Compress(""));
     Put(root / "expander", "letter", Compress(Letter()));
     Put(root / "expander", "repeats", Compress(std::string(300, 'a') + Letter() + Letter()));
+    Put(root / "compressor", "letter", Letter());
+    Put(root / "compressor", "repeats",
+        std::string(70, ' ') + std::string(300, 'a') + Letter() + Letter());
     Put(root / "letter", "crlf.txt", Letter());
     Put(root / "letter", "mixed.txt",
         "Dear <<First Name>>,\nline\rline\r\n" + std::string(300, 'x') + "\x1A" + "after");
