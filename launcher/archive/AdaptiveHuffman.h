@@ -35,44 +35,97 @@ public:
     }
 
     // Counts one more occurrence of the symbol.
-    void Update(int symbol);
+    void Update(int symbol) {
+        NoWatcher none;
+        Update(symbol, none);
+    }
+    // The same, telling a watcher about every change of the tree's shape:
+    // watcher.Swapped(c, l) after the subtrees of nodes c and l traded
+    // places, watcher.Rebuilt() after the tree was built anew.
+    template <typename Watcher> void Update(int symbol, Watcher& watcher);
+    // The same for the symbol whose leaf a decoder just reached along `path`
+    // (path[0] the root, path[depth] the node holding the leaf): the nodes
+    // to count are known up to the first swap, so the climb does not wait
+    // for each parent in turn.
+    template <typename Watcher>
+    void UpdateAlong(const std::int16_t* path, std::size_t depth, Watcher& watcher);
 
 private:
+    struct NoWatcher {
+        void Swapped(std::size_t, std::size_t) {}
+        void Rebuilt() {}
+    };
+
     void Rebuild();
+    // Counts one more for node c and, when that breaks the order, swaps it
+    // with the last node of a smaller frequency; returns where c's subtree is.
+    template <typename Watcher> std::size_t Increment(std::size_t c, Watcher& watcher);
+    // Counts one more for node c and every ancestor.
+    template <typename Watcher> void Climb(std::size_t c, Watcher& watcher);
 
     std::array<std::uint16_t, Nodes + 1> freq_{};
     std::array<std::int32_t, Nodes> son_{};
     std::array<std::int32_t, Nodes + Leaves> parent_{};
 };
 
-// Inline: the expander calls it once per symbol, on its hot path.
-inline void AdaptiveHuffman::Update(int symbol) {
-    if (freq_[Root] == RebuildAt) Rebuild();
-    auto c = static_cast<std::size_t>(parent_[static_cast<std::size_t>(symbol + Nodes)]);
+// Inline: the expander calls these once per symbol, on its hot path.
+template <typename Watcher>
+inline std::size_t AdaptiveHuffman::Increment(std::size_t c, Watcher& watcher) {
+    const auto k = static_cast<std::uint16_t>(++freq_[c]);
+    std::size_t l = c + 1;
+    if (k <= freq_[l]) return c;
+    while (k > freq_[++l]) {
+    }
+    --l;
+    freq_[c] = freq_[l];
+    freq_[l] = k;
+
+    const auto i = static_cast<std::size_t>(son_[c]);
+    parent_[i] = static_cast<std::int32_t>(l);
+    if (i < Nodes) parent_[i + 1] = static_cast<std::int32_t>(l);
+
+    const auto j = static_cast<std::size_t>(son_[l]);
+    son_[l] = static_cast<std::int32_t>(i);
+    parent_[j] = static_cast<std::int32_t>(c);
+    if (j < Nodes) parent_[j + 1] = static_cast<std::int32_t>(c);
+    son_[c] = static_cast<std::int32_t>(j);
+    watcher.Swapped(c, l);
+    return l;
+}
+
+template <typename Watcher> inline void AdaptiveHuffman::Climb(std::size_t c, Watcher& watcher) {
     do {
-        const auto k = static_cast<std::uint16_t>(++freq_[c]);
-        std::size_t l = c + 1;
-        if (k > freq_[l]) {
-            // Swap node c with the last node of a smaller frequency.
-            while (k > freq_[++l]) {
-            }
-            --l;
-            freq_[c] = freq_[l];
-            freq_[l] = k;
-
-            const auto i = static_cast<std::size_t>(son_[c]);
-            parent_[i] = static_cast<std::int32_t>(l);
-            if (i < Nodes) parent_[i + 1] = static_cast<std::int32_t>(l);
-
-            const auto j = static_cast<std::size_t>(son_[l]);
-            son_[l] = static_cast<std::int32_t>(i);
-            parent_[j] = static_cast<std::int32_t>(c);
-            if (j < Nodes) parent_[j + 1] = static_cast<std::int32_t>(c);
-            son_[c] = static_cast<std::int32_t>(j);
-            c = l;
-        }
-        c = static_cast<std::size_t>(parent_[c]);
+        c = static_cast<std::size_t>(parent_[Increment(c, watcher)]);
     } while (c != 0);
+}
+
+template <typename Watcher> inline void AdaptiveHuffman::Update(int symbol, Watcher& watcher) {
+    if (freq_[Root] == RebuildAt) {
+        Rebuild();
+        watcher.Rebuilt();
+    }
+    Climb(static_cast<std::size_t>(parent_[static_cast<std::size_t>(symbol + Nodes)]), watcher);
+}
+
+template <typename Watcher>
+inline void AdaptiveHuffman::UpdateAlong(const std::int16_t* path, std::size_t depth,
+                                         Watcher& watcher) {
+    if (freq_[Root] == RebuildAt) {
+        // The path is of the old tree.
+        Update(son_[static_cast<std::size_t>(path[depth])] - Nodes, watcher);
+        return;
+    }
+    for (;;) {
+        const auto c = static_cast<std::size_t>(path[depth]);
+        const std::size_t at = Increment(c, watcher);
+        if (at != c) {
+            // From here on the ancestors are those of another place.
+            if (depth > 0) Climb(static_cast<std::size_t>(parent_[at]), watcher);
+            return;
+        }
+        if (depth == 0) return;
+        --depth;
+    }
 }
 
 } // namespace brindle
