@@ -63,31 +63,40 @@ private:
     // Counts one more for node c and every ancestor.
     template <typename Watcher> void Climb(std::size_t c, Watcher& watcher);
 
-    std::array<std::uint16_t, Nodes + 1> freq_{};
+    // Places past the root hold sentinels above every real frequency.
+    static constexpr std::size_t Sentinels = 4;
+    static constexpr std::size_t Spare = Nodes + Leaves;
+
+    std::array<std::uint16_t, Nodes + Sentinels> freq_{};
     std::array<std::int32_t, Nodes> son_{};
-    std::array<std::int32_t, Nodes + Leaves> parent_{};
+    std::array<std::int32_t, Nodes + Leaves + 1> parent_{};
 };
 
 // Inline: the expander calls these once per symbol, on its hot path.
 template <typename Watcher>
 inline std::size_t AdaptiveHuffman::Increment(std::size_t c, Watcher& watcher) {
     const auto k = static_cast<std::uint16_t>(++freq_[c]);
-    std::size_t l = c + 1;
-    if (k <= freq_[l]) return c;
-    while (k > freq_[++l]) {
+    if (k <= freq_[c + 1]) return c;
+    // From c + 1 on the frequencies are in order, so the nodes below k come
+    // first: counting them finds the last without a loop in most cases.
+    std::size_t l = c + 1 + (k > freq_[c + 2] ? 1u : 0u) + (k > freq_[c + 3] ? 1u : 0u);
+    if (k > freq_[c + 4]) {
+        l = c + 4;
+        while (k > freq_[l + 1])
+            ++l;
     }
-    --l;
     freq_[c] = freq_[l];
     freq_[l] = k;
 
+    // A leaf has no second child: its sibling's parent goes to a spare place.
     const auto i = static_cast<std::size_t>(son_[c]);
     parent_[i] = static_cast<std::int32_t>(l);
-    if (i < Nodes) parent_[i + 1] = static_cast<std::int32_t>(l);
+    parent_[i < Nodes ? i + 1 : Spare] = static_cast<std::int32_t>(l);
 
     const auto j = static_cast<std::size_t>(son_[l]);
     son_[l] = static_cast<std::int32_t>(i);
     parent_[j] = static_cast<std::int32_t>(c);
-    if (j < Nodes) parent_[j + 1] = static_cast<std::int32_t>(c);
+    parent_[j < Nodes ? j + 1 : Spare] = static_cast<std::int32_t>(c);
     son_[c] = static_cast<std::int32_t>(j);
     watcher.Swapped(c, l);
     return l;
