@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 namespace brindle {
 
@@ -43,12 +44,15 @@ public:
     // watcher.Swapped(c, l) after the subtrees of nodes c and l traded
     // places, watcher.Rebuilt() after the tree was built anew.
     template <typename Watcher> void Update(int symbol, Watcher& watcher);
-    // The same for the symbol whose leaf a decoder just reached along `path`
-    // (path[0] the root, path[depth] the node holding the leaf): the nodes
-    // to count are known up to the first swap, so the climb does not wait
-    // for each parent in turn.
+    // The same for the symbol whose leaf a decoder just reached: the nodes
+    // below the root, from the top, are upper[0..upperLength) and then
+    // lower[0..lowerLength), the last holding the leaf. The nodes to count
+    // are known up to the first swap, so the climb does not wait for each
+    // parent in turn. Neither part is read again after a swap, so a watcher
+    // may rewrite them from then on.
     template <typename Watcher>
-    void UpdateAlong(const std::int16_t* path, std::size_t depth, Watcher& watcher);
+    void UpdateAlong(const std::int16_t* upper, std::size_t upperLength, const std::int16_t* lower,
+                     std::size_t lowerLength, Watcher& watcher);
 
 private:
     struct NoWatcher {
@@ -117,24 +121,27 @@ template <typename Watcher> inline void AdaptiveHuffman::Update(int symbol, Watc
 }
 
 template <typename Watcher>
-inline void AdaptiveHuffman::UpdateAlong(const std::int16_t* path, std::size_t depth,
+inline void AdaptiveHuffman::UpdateAlong(const std::int16_t* upper, std::size_t upperLength,
+                                         const std::int16_t* lower, std::size_t lowerLength,
                                          Watcher& watcher) {
     if (freq_[Root] == RebuildAt) {
         // The path is of the old tree.
-        Update(son_[static_cast<std::size_t>(path[depth])] - Nodes, watcher);
+        const std::int16_t leaf = lowerLength > 0 ? lower[lowerLength - 1] : upper[upperLength - 1];
+        Update(son_[static_cast<std::size_t>(leaf)] - Nodes, watcher);
         return;
     }
-    for (;;) {
-        const auto c = static_cast<std::size_t>(path[depth]);
-        const std::size_t at = Increment(c, watcher);
-        if (at != c) {
-            // From here on the ancestors are those of another place.
-            if (depth > 0) Climb(static_cast<std::size_t>(parent_[at]), watcher);
-            return;
+    for (const auto& [part, length] : {std::pair{lower, lowerLength}, {upper, upperLength}}) {
+        for (std::size_t k = length; k > 0; --k) {
+            const auto c = static_cast<std::size_t>(part[k - 1]);
+            const std::size_t at = Increment(c, watcher);
+            if (at != c) {
+                // From here on the ancestors are those of another place.
+                Climb(static_cast<std::size_t>(parent_[at]), watcher);
+                return;
+            }
         }
-        if (depth == 0) return;
-        --depth;
     }
+    ++freq_[Root]; // the sentinel past it is above any count: it never moves
 }
 
 } // namespace brindle

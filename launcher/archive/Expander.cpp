@@ -154,10 +154,9 @@ bool Expander::Fast(const std::uint8_t* input, std::size_t inputSize, std::size_
     std::size_t out = outAt;
     std::uint64_t bits = bitsNow;
     unsigned count = countNow;
-    // The nodes from the root to the symbol's leaf; a walk takes at most one
-    // bit of the word per level.
-    std::array<std::int16_t, 66> path;
-    path[0] = AdaptiveHuffman::Root;
+    // The nodes a symbol's walk passes below the table's levels; a walk
+    // takes at most one bit of the word per level.
+    std::array<std::int16_t, 64> deeper;
     // The window learns the bytes made here only at the end: until then
     // matches copy from the output, or from the window as it was on entry.
     while (inputSize - in >= 8 && outputSize - out >= OutputRoom) {
@@ -170,17 +169,16 @@ bool Expander::Fast(const std::uint8_t* input, std::size_t inputSize, std::size_
         }
         if (!prefix_.Valid()) prefix_.Build();
         const PrefixTable::Entry& entry = prefix_.Look(bits);
-        std::memcpy(path.data() + 1, entry.path.data(), sizeof entry.path);
-        std::size_t depth = entry.length;
-        bits <<= depth;
-        count -= static_cast<unsigned>(depth);
-        std::int32_t node = entry.path[depth - 1];
+        bits <<= entry.length;
+        count -= entry.length;
+        std::int32_t node = entry.path[entry.length - 1u];
         std::int32_t son = tree_.Son(node);
+        std::size_t below = 0;
         while (son < AdaptiveHuffman::Nodes && count > 0) {
             node = son + static_cast<std::int32_t>(bits >> 63);
             bits <<= 1;
             --count;
-            path[++depth] = static_cast<std::int16_t>(node);
+            deeper[below++] = static_cast<std::int16_t>(node);
             son = tree_.Son(node);
         }
         if (son < AdaptiveHuffman::Nodes) {
@@ -189,7 +187,8 @@ bool Expander::Fast(const std::uint8_t* input, std::size_t inputSize, std::size_
         }
 
         const int symbol = son - AdaptiveHuffman::Nodes;
-        tree_.UpdateAlong(path.data(), depth, prefix_);
+        // Straight from the table: a copy would be slower to read back.
+        tree_.UpdateAlong(entry.path.data(), entry.length, deeper.data(), below, prefix_);
         if (symbol < AdaptiveHuffman::EndOfData) {
             output[out++] = static_cast<std::uint8_t>(symbol);
             continue;

@@ -84,7 +84,11 @@ TEST(AdaptiveTree, UpdateAlongThePathMatchesUpdateThroughParents) {
             const std::vector<std::int16_t> path = PathTo(byPath, symbol);
             byParents.Update(symbol);
             if (!table.Valid()) table.Build();
-            byPath.UpdateAlong(path.data(), path.size() - 1, table);
+            // The decoder's parts: the table's levels, then those walked.
+            const std::size_t depth = path.size() - 1;
+            const std::size_t upper = 1 + k % depth;
+            byPath.UpdateAlong(path.data() + 1, upper, path.data() + 1 + upper, depth - upper,
+                               table);
             ASSERT_EQ(byPath.LeafNode(symbol), byParents.LeafNode(symbol)) << k;
             if (k % 61 == 0) {
                 ASSERT_TRUE(SameTree(byPath, byParents)) << k;
