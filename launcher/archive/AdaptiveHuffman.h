@@ -23,6 +23,7 @@ public:
     static constexpr int MinMatch = 3;
     static constexpr int MaxMatch = 60;
     static constexpr std::uint16_t RebuildAt = 0x8000;
+    static constexpr std::size_t Sentinels = 4;
 
     AdaptiveHuffman() { Reset(); }
     void Reset();
@@ -44,15 +45,24 @@ public:
     // watcher.Swapped(c, l) after the subtrees of nodes c and l traded
     // places, watcher.Rebuilt() after the tree was built anew.
     template <typename Watcher> void Update(int symbol, Watcher& watcher);
+    // Places outside the tree that pad a path to a fixed length (see
+    // UpdateAlong): counting one more there changes nothing. Each level has
+    // its own, so that their counts do not wait for one another.
+    static constexpr std::size_t MaxPadding = 16;
+    static constexpr std::int16_t Padding(std::size_t level) {
+        return static_cast<std::int16_t>(Nodes + Sentinels + 2 * level);
+    }
+
     // The same for the symbol whose leaf a decoder just reached: the nodes
     // below the root, from the top, are upper[0..upperLength) and then
-    // lower[0..lowerLength), the last holding the leaf. The nodes to count
-    // are known up to the first swap, so the climb does not wait for each
-    // parent in turn. Neither part is read again after a swap, so a watcher
-    // may rewrite them from then on.
-    template <typename Watcher>
-    void UpdateAlong(const std::int16_t* upper, std::size_t upperLength, const std::int16_t* lower,
-                     std::size_t lowerLength, Watcher& watcher);
+    // lower[0..lowerLength), the last holding the leaf; upper is padded
+    // from upperLength on (upper[k] == Padding(k)) so that its levels take a
+    // fixed number of steps. The nodes to count are known up to the first
+    // swap, so the climb does not wait for each parent in turn. Neither part
+    // is read again after a swap, so a watcher may rewrite them from then on.
+    template <std::size_t N, typename Watcher>
+    void UpdateAlong(const std::array<std::int16_t, N>& upper, std::size_t upperLength,
+                     const std::int16_t* lower, std::size_t lowerLength, Watcher& watcher);
 
 private:
     struct NoWatcher {
@@ -67,11 +77,11 @@ private:
     // Counts one more for node c and every ancestor.
     template <typename Watcher> void Climb(std::size_t c, Watcher& watcher);
 
-    // Places past the root hold sentinels above every real frequency.
-    static constexpr std::size_t Sentinels = 4;
     static constexpr std::size_t Spare = Nodes + Leaves;
 
-    std::array<std::uint16_t, Nodes + Sentinels> freq_{};
+    // Past the root: sentinels above every real frequency, then the padding
+    // places, each followed by a sentinel.
+    std::array<std::uint16_t, Nodes + Sentinels + 2 * MaxPadding> freq_{};
     std::array<std::int32_t, Nodes> son_{};
     std::array<std::int32_t, Nodes + Leaves + 1> parent_{};
 };
@@ -120,25 +130,33 @@ template <typename Watcher> inline void AdaptiveHuffman::Update(int symbol, Watc
     Climb(static_cast<std::size_t>(parent_[static_cast<std::size_t>(symbol + Nodes)]), watcher);
 }
 
-template <typename Watcher>
-inline void AdaptiveHuffman::UpdateAlong(const std::int16_t* upper, std::size_t upperLength,
-                                         const std::int16_t* lower, std::size_t lowerLength,
-                                         Watcher& watcher) {
+template <std::size_t N, typename Watcher>
+inline void AdaptiveHuffman::UpdateAlong(const std::array<std::int16_t, N>& upper,
+                                         std::size_t upperLength, const std::int16_t* lower,
+                                         std::size_t lowerLength, Watcher& watcher) {
+    static_assert(N <= MaxPadding);
     if (freq_[Root] == RebuildAt) {
         // The path is of the old tree.
         const std::int16_t leaf = lowerLength > 0 ? lower[lowerLength - 1] : upper[upperLength - 1];
         Update(son_[static_cast<std::size_t>(leaf)] - Nodes, watcher);
         return;
     }
-    for (const auto& [part, length] : {std::pair{lower, lowerLength}, {upper, upperLength}}) {
-        for (std::size_t k = length; k > 0; --k) {
-            const auto c = static_cast<std::size_t>(part[k - 1]);
-            const std::size_t at = Increment(c, watcher);
-            if (at != c) {
-                // From here on the ancestors are those of another place.
-                Climb(static_cast<std::size_t>(parent_[at]), watcher);
-                return;
-            }
+    for (std::size_t k = lowerLength; k > 0; --k) {
+        const auto c = static_cast<std::size_t>(lower[k - 1]);
+        const std::size_t at = Increment(c, watcher);
+        if (at != c) {
+            // From here on the ancestors are those of another place.
+            Climb(static_cast<std::size_t>(parent_[at]), watcher);
+            return;
+        }
+    }
+    // A fixed count of steps: the loop's end is never mispredicted.
+    for (std::size_t k = N; k > 0; --k) {
+        const auto c = static_cast<std::size_t>(upper[k - 1]);
+        const std::size_t at = Increment(c, watcher);
+        if (at != c) {
+            Climb(static_cast<std::size_t>(parent_[at]), watcher);
+            return;
         }
     }
     ++freq_[Root]; // the sentinel past it is above any count: it never moves

@@ -188,7 +188,7 @@ bool Expander::Fast(const std::uint8_t* input, std::size_t inputSize, std::size_
 
         const int symbol = son - AdaptiveHuffman::Nodes;
         // Straight from the table: a copy would be slower to read back.
-        tree_.UpdateAlong(entry.path.data(), entry.length, deeper.data(), below, prefix_);
+        tree_.UpdateAlong(entry.path, entry.length, deeper.data(), below, prefix_);
         if (symbol < AdaptiveHuffman::EndOfData) {
             output[out++] = static_cast<std::uint8_t>(symbol);
             continue;

@@ -54,9 +54,12 @@ void PrefixTable::Fill(Entry& at, unsigned code) {
     const std::int32_t son = tree_.Son(node);
     if (son >= AdaptiveHuffman::Nodes || at.length == Bits) {
         // Every continuation of these bits passes the same nodes.
+        Entry entry = at;
+        for (std::size_t level = at.length; level < Bits; ++level)
+            entry.path[level] = AdaptiveHuffman::Padding(level);
         const unsigned span = 1u << (Bits - at.length);
         for (unsigned k = code * span; k < (code + 1) * span; ++k)
-            entries_[k] = at;
+            entries_[k] = entry;
         return;
     }
     ++at.length;

@@ -20,7 +20,7 @@ public:
 
     struct Entry {
         // The nodes passed, from the first level down; path[length - 1] is
-        // where the bits lead.
+        // where the bits lead. The rest is padding for the tree's update.
         std::array<std::int16_t, Bits> path;
         std::uint8_t length; // how many of the bits it takes
     };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <random>
 #include <vector>
 
@@ -72,6 +73,7 @@ bool SameTree(const AdaptiveHuffman& a, const AdaptiveHuffman& b) {
 }
 
 TEST(AdaptiveTree, UpdateAlongThePathMatchesUpdateThroughParents) {
+    constexpr std::size_t Levels = PrefixTable::Bits;
     for (const unsigned seed : {1u, 2u}) {
         SCOPED_TRACE(seed);
         AdaptiveHuffman byParents;
@@ -84,11 +86,13 @@ TEST(AdaptiveTree, UpdateAlongThePathMatchesUpdateThroughParents) {
             const std::vector<std::int16_t> path = PathTo(byPath, symbol);
             byParents.Update(symbol);
             if (!table.Valid()) table.Build();
-            // The decoder's parts: the table's levels, then those walked.
+            // The decoder's parts: the table's levels, padded, then those walked.
             const std::size_t depth = path.size() - 1;
-            const std::size_t upper = 1 + k % depth;
-            byPath.UpdateAlong(path.data() + 1, upper, path.data() + 1 + upper, depth - upper,
-                               table);
+            const std::size_t upper = 1 + k % std::min(depth, Levels);
+            std::array<std::int16_t, Levels> top{};
+            for (std::size_t level = 0; level < Levels; ++level)
+                top[level] = level < upper ? path[1 + level] : AdaptiveHuffman::Padding(level);
+            byPath.UpdateAlong(top, upper, path.data() + 1 + upper, depth - upper, table);
             ASSERT_EQ(byPath.LeafNode(symbol), byParents.LeafNode(symbol)) << k;
             if (k % 61 == 0) {
                 ASSERT_TRUE(SameTree(byPath, byParents)) << k;
