@@ -214,10 +214,14 @@ bool Expander::Fast(const std::uint8_t* input, std::size_t inputSize, std::size_
         std::uint8_t* to = output + out;
         if (distance <= out) {
             const std::uint8_t* from = to - distance;
-            if (distance >= 8) {
-                // Each eight bytes read are complete before they are read;
-                // the last step may write up to seven bytes too many, which
+            if (distance >= 16) {
+                // Each sixteen bytes read are complete before they are read;
+                // the last step may write up to fifteen bytes too many, which
                 // the room allows and later bytes overwrite.
+                std::memcpy(to, from, 16);
+                for (std::size_t k = 16; k < length; k += 16)
+                    std::memcpy(to + k, from + k, 16);
+            } else if (distance >= 8) {
                 for (std::size_t k = 0; k < length; k += 8)
                     std::memcpy(to + k, from + k, 8);
             } else {
