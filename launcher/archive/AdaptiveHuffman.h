@@ -8,8 +8,8 @@
 // rebuilt from the leaves with halved frequencies.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <utility>
 
 namespace brindle {
 
@@ -23,6 +23,9 @@ public:
     static constexpr int MinMatch = 3;
     static constexpr int MaxMatch = 60;
     static constexpr std::uint16_t RebuildAt = 0x8000;
+    // Places past the root whose frequency no count reaches: every search
+    // for the end of a run of equal frequencies, which looks up to four
+    // places ahead, stops there.
     static constexpr std::size_t Sentinels = 4;
 
     AdaptiveHuffman() { Reset(); }
@@ -45,14 +48,6 @@ public:
     // watcher.Swapped(c, l) after the subtrees of nodes c and l traded
     // places, watcher.Rebuilt() after the tree was built anew.
     template <typename Watcher> void Update(int symbol, Watcher& watcher);
-    // Places outside the tree that pad a path to a fixed length (see
-    // UpdateAlong): counting one more there changes nothing. Each level has
-    // its own, so that their counts do not wait for one another.
-    static constexpr std::size_t MaxPadding = 16;
-    static constexpr std::int16_t Padding(std::size_t level) {
-        return static_cast<std::int16_t>(Nodes + Sentinels + 2 * level);
-    }
-
     // The same for the symbol whose leaf a decoder just reached: the nodes
     // below the root, from the top, are upper[0..upperLength) and then
     // lower[0..lowerLength), the last holding the leaf; upper is padded
@@ -63,6 +58,14 @@ public:
     template <std::size_t N, typename Watcher>
     void UpdateAlong(const std::array<std::int16_t, N>& upper, std::size_t upperLength,
                      const std::int16_t* lower, std::size_t lowerLength, Watcher& watcher);
+
+    // Places outside the tree that pad a path to a fixed length: counting
+    // one more there changes nothing. Each level has its own, so that their
+    // counts do not wait for one another.
+    static constexpr std::size_t MaxPadding = 16;
+    static constexpr std::int16_t Padding(std::size_t level) {
+        return static_cast<std::int16_t>(Nodes + Sentinels + 2 * level);
+    }
 
 private:
     struct NoWatcher {
@@ -77,6 +80,8 @@ private:
     // Counts one more for node c and every ancestor.
     template <typename Watcher> void Climb(std::size_t c, Watcher& watcher);
 
+    // A parent slot that belongs to no node: a swap writes there the parent
+    // of a leaf's second child, which a leaf does not have.
     static constexpr std::size_t Spare = Nodes + Leaves;
 
     // Past the root: sentinels above every real frequency, then the padding

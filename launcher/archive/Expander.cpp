@@ -135,15 +135,11 @@ Expander::Result Expander::Run(const std::uint8_t* input, std::size_t inputSize,
     }
 }
 
-} // namespace brindle
-
-namespace brindle {
-
 bool Expander::Fast(const std::uint8_t* input, std::size_t inputSize, std::size_t& inAt,
                     std::uint8_t* output, std::size_t outputSize, std::size_t& outAt,
                     std::uint64_t& bitsNow, unsigned& countNow, std::size_t& writeAt) {
     // Eight input bytes cover the longest symbol and position with room to
-    // spare, and the output room the longest match copied eight bytes at a
+    // spare, and the output room the longest match copied sixteen bytes at a
     // time, so nothing here needs to stop halfway; the careful path above
     // takes over near the ends of the buffers.
     constexpr std::size_t PositionBits = 14;

@@ -49,7 +49,7 @@ private:
               unsigned& count, std::size_t& write);
 
     AdaptiveHuffman tree_;
-    PrefixTable prefix_{tree_};
+    PrefixTable prefix_{tree_}; // refers to tree_, so an expander is not copied
     std::array<std::uint8_t, WindowSize> window_{};
     std::size_t writeIndex_ = FirstWriteIndex;
 

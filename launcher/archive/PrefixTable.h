@@ -39,7 +39,7 @@ public:
         return entries_[static_cast<std::size_t>(bits >> (64 - Bits))];
     }
 
-    // Watcher calls from AdaptiveHuffman::Update.
+    // Watcher calls from the tree's updates.
     void Swapped(std::size_t c, std::size_t l) {
         // Entries name places, so only a place above the table's last level
         // has entries that change: those of the nodes below it.

@@ -68,6 +68,10 @@ bool SameTree(const AdaptiveHuffman& a, const AdaptiveHuffman& b) {
         }
         if (entry.length != depth)
             return ::testing::AssertionFailure() << "code " << code << " length " << entry.length;
+        // The rest pads the path for the tree's update.
+        for (std::size_t level = depth; level < Bits; ++level)
+            if (entry.path[level] != AdaptiveHuffman::Padding(level))
+                return ::testing::AssertionFailure() << "code " << code << " padding " << level;
     }
     return ::testing::AssertionSuccess();
 }
