@@ -35,7 +35,7 @@ public:
     void Reset();
 
     // Expands from `input` into `output`; `last` says that no input follows
-    // this block.
+    // this block. Bytes of `output` past those produced may be overwritten.
     Result Run(const std::uint8_t* input, std::size_t inputSize, bool last, std::uint8_t* output,
                std::size_t outputSize);
 
