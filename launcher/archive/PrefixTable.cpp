@@ -21,9 +21,10 @@ void PrefixTable::Refill(std::size_t c, std::size_t l) {
     if (tree_.Son(static_cast<std::int32_t>(c)) >= AdaptiveHuffman::Nodes &&
         tree_.Son(static_cast<std::int32_t>(l)) >= AdaptiveHuffman::Nodes)
         return;
-    // Forget first: one place's former subtree may be found below the other.
+    // Forget first: one place's former subtree may be found below the other,
+    // which need not lie within the table itself.
     for (const std::size_t node : {c, l})
-        if (depth_[node] != Outside) Forget(node);
+        Forget(node);
     for (const std::size_t node : {c, l}) {
         if (depth_[node] == Outside) continue;
         const unsigned depth = depth_[node];
