@@ -1,14 +1,16 @@
-// Expander speed in output MB/s on 20 MB of text and of binary data. With
-// "--write-data DIR" it writes the same data as text.dat and binary.dat for
-// the comparison script.
+// Expander speed in output MB/s on 20 MB of text and of binary data taken
+// from the machine's own files. With "--write-data DIR" it writes the same
+// data as text.dat and binary.dat for the comparison script.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <utility>
 #include <vector>
 
-#include "bench/BenchData.h"
+#include "bench/SystemCorpus.h"
 #include "launcher/archive/Compressor.h"
 #include "launcher/archive/Expander.h"
 
@@ -18,8 +20,41 @@ using namespace brindle;
 
 constexpr std::size_t DataSize = 20u << 20;
 
-void Expand(benchmark::State& state, const std::string& data) {
-    const std::string stream = Compress(data);
+void Describe(const char* name, const bench::Corpus& corpus) {
+    std::fprintf(stderr, "%s: %zu bytes from %zu files%s\n", name, corpus.gathered, corpus.files,
+                 corpus.gathered < corpus.data.size() ? ", repeated up to 20 MiB" : "");
+}
+
+// Each corpus is made and compressed once: the benchmark runner calls each
+// benchmark several times.
+struct Case {
+    bench::Corpus corpus;
+    std::string stream;
+};
+
+Case Prepare(const char* name, bench::Corpus corpus) {
+    Describe(name, corpus);
+    Case c{std::move(corpus), {}};
+    if (!c.corpus.data.empty()) c.stream = Compress(c.corpus.data);
+    return c;
+}
+
+const bench::Corpus& TextCorpus() {
+    static const bench::Corpus corpus = bench::SystemText(DataSize);
+    return corpus;
+}
+const bench::Corpus& BinaryCorpus() {
+    static const bench::Corpus corpus = bench::SystemBinary(DataSize);
+    return corpus;
+}
+
+void Expand(benchmark::State& state, const Case& c) {
+    const std::string& data = c.corpus.data;
+    const std::string& stream = c.stream;
+    if (data.empty()) {
+        state.SkipWithError("no files found for the corpus");
+        return;
+    }
     std::vector<std::uint8_t> out(16384);
     for (auto _ : state) {
         Expander expander;
@@ -37,15 +72,18 @@ void Expand(benchmark::State& state, const std::string& data) {
         }
         if (produced != data.size()) state.SkipWithError("wrong size");
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(data.size()));
+    const double bytes = static_cast<double>(data.size()) * static_cast<double>(state.iterations());
+    state.counters["MB/s"] = benchmark::Counter(bytes / 1e6, benchmark::Counter::kIsRate);
     state.counters["ratio"] = static_cast<double>(stream.size()) / static_cast<double>(data.size());
 }
 
 void BM_ExpandText(benchmark::State& state) {
-    Expand(state, bench::BenchText(DataSize));
+    static const Case text = Prepare("text", TextCorpus());
+    Expand(state, text);
 }
 void BM_ExpandBinary(benchmark::State& state) {
-    Expand(state, bench::BenchBinary(DataSize));
+    static const Case binary = Prepare("binary", BinaryCorpus());
+    Expand(state, binary);
 }
 
 BENCHMARK(BM_ExpandText)->Unit(benchmark::kMillisecond);
@@ -55,10 +93,16 @@ BENCHMARK(BM_ExpandBinary)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--write-data") == 0) {
-        std::ofstream(std::string(argv[2]) + "/text.dat", std::ios::binary)
-            << bench::BenchText(DataSize);
-        std::ofstream(std::string(argv[2]) + "/binary.dat", std::ios::binary)
-            << bench::BenchBinary(DataSize);
+        for (const auto& [name, corpus] :
+             {std::pair{"text", &TextCorpus()}, {"binary", &BinaryCorpus()}}) {
+            Describe(name, *corpus);
+            if (corpus->data.empty()) {
+                std::fprintf(stderr, "no files found for the %s corpus\n", name);
+                return 1;
+            }
+            std::ofstream(std::string(argv[2]) + "/" + name + ".dat", std::ios::binary)
+                << corpus->data;
+        }
         return 0;
     }
     benchmark::Initialize(&argc, argv);

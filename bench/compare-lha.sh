@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times "brindle archive extract" against lhasa on lh5 archives of the same
-# data (20 MB of text and 20 MB of binary data from expander_bench), and
-# reports the compressed sizes next to jlha's lh5 and gzip -9.
+# data (20 MiB of text and 20 MiB of binary data that expander_bench gathers
+# from this machine's documentation and programs), and reports the
+# compressed sizes next to jlha's lh5 and gzip -9.
 # Installs Debian's lhasa, jlha-utils and hyperfine when missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -17,7 +17,7 @@ void AdaptiveHuffman::Reset() {
         son_[uj] = i;
         parent_[static_cast<std::size_t>(i)] = parent_[static_cast<std::size_t>(i + 1)] = j;
     }
-    freq_[Nodes] = 0xFFFF; // a sentinel above every real frequency
+    std::fill(freq_.begin() + Nodes, freq_.end(), std::uint16_t{0xFFFF});
     parent_[Root] = 0;
 }
 

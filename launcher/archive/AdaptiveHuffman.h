@@ -8,6 +8,7 @@
 // rebuilt from the leaves with halved frequencies.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace brindle {
@@ -22,6 +23,10 @@ public:
     static constexpr int MinMatch = 3;
     static constexpr int MaxMatch = 60;
     static constexpr std::uint16_t RebuildAt = 0x8000;
+    // Places past the root whose frequency no count reaches: every search
+    // for the end of a run of equal frequencies, which looks up to four
+    // places ahead, stops there.
+    static constexpr std::size_t Sentinels = 4;
 
     AdaptiveHuffman() { Reset(); }
     void Reset();
@@ -35,44 +40,131 @@ public:
     }
 
     // Counts one more occurrence of the symbol.
-    void Update(int symbol);
+    void Update(int symbol) {
+        NoWatcher none;
+        Update(symbol, none);
+    }
+    // The same, telling a watcher about every change of the tree's shape:
+    // watcher.Swapped(c, l) after the subtrees of nodes c and l traded
+    // places, watcher.Rebuilt() after the tree was built anew.
+    template <typename Watcher> void Update(int symbol, Watcher& watcher);
+    // The same for the symbol whose leaf a decoder just reached: the nodes
+    // below the root, from the top, are upper[0..upperLength) and then
+    // lower[0..lowerLength), the last holding the leaf; upper is padded
+    // from upperLength on (upper[k] == Padding(k)) so that its levels take a
+    // fixed number of steps. The nodes to count are known up to the first
+    // swap, so the climb does not wait for each parent in turn. Neither part
+    // is read again after a swap, so a watcher may rewrite them from then on.
+    template <std::size_t N, typename Watcher>
+    void UpdateAlong(const std::array<std::int16_t, N>& upper, std::size_t upperLength,
+                     const std::int16_t* lower, std::size_t lowerLength, Watcher& watcher);
+
+    // Places outside the tree that pad a path to a fixed length: counting
+    // one more there changes nothing. Each level has its own, so that their
+    // counts do not wait for one another.
+    static constexpr std::size_t MaxPadding = 16;
+    static constexpr std::int16_t Padding(std::size_t level) {
+        return static_cast<std::int16_t>(Nodes + Sentinels + 2 * level);
+    }
 
 private:
-    void Rebuild();
+    struct NoWatcher {
+        void Swapped(std::size_t, std::size_t) {}
+        void Rebuilt() {}
+    };
 
-    std::array<std::uint16_t, Nodes + 1> freq_{};
+    void Rebuild();
+    // Counts one more for node c and, when that breaks the order, swaps it
+    // with the last node of a smaller frequency; returns where c's subtree is.
+    template <typename Watcher> std::size_t Increment(std::size_t c, Watcher& watcher);
+    // Counts one more for node c and every ancestor.
+    template <typename Watcher> void Climb(std::size_t c, Watcher& watcher);
+
+    // A parent slot that belongs to no node: a swap writes there the parent
+    // of a leaf's second child, which a leaf does not have.
+    static constexpr std::size_t Spare = Nodes + Leaves;
+
+    // Past the root: sentinels above every real frequency, then the padding
+    // places, each followed by a sentinel.
+    std::array<std::uint16_t, Nodes + Sentinels + 2 * MaxPadding> freq_{};
     std::array<std::int32_t, Nodes> son_{};
-    std::array<std::int32_t, Nodes + Leaves> parent_{};
+    std::array<std::int32_t, Nodes + Leaves + 1> parent_{};
 };
 
-// Inline: the expander calls it once per symbol, on its hot path.
-inline void AdaptiveHuffman::Update(int symbol) {
-    if (freq_[Root] == RebuildAt) Rebuild();
-    auto c = static_cast<std::size_t>(parent_[static_cast<std::size_t>(symbol + Nodes)]);
+// Inline: the expander calls these once per symbol, on its hot path.
+template <typename Watcher>
+inline std::size_t AdaptiveHuffman::Increment(std::size_t c, Watcher& watcher) {
+    const auto k = static_cast<std::uint16_t>(++freq_[c]);
+    if (k <= freq_[c + 1]) return c;
+    // From c + 1 on the frequencies are in order, so the nodes below k come
+    // first: counting them finds the last without a loop in most cases.
+    std::size_t l = c + 1 + (k > freq_[c + 2] ? 1u : 0u) + (k > freq_[c + 3] ? 1u : 0u);
+    if (k > freq_[c + 4]) {
+        l = c + 4;
+        while (k > freq_[l + 1])
+            ++l;
+    }
+    freq_[c] = freq_[l];
+    freq_[l] = k;
+
+    // A leaf has no second child: its sibling's parent goes to a spare place.
+    const auto i = static_cast<std::size_t>(son_[c]);
+    parent_[i] = static_cast<std::int32_t>(l);
+    parent_[i < Nodes ? i + 1 : Spare] = static_cast<std::int32_t>(l);
+
+    const auto j = static_cast<std::size_t>(son_[l]);
+    son_[l] = static_cast<std::int32_t>(i);
+    parent_[j] = static_cast<std::int32_t>(c);
+    parent_[j < Nodes ? j + 1 : Spare] = static_cast<std::int32_t>(c);
+    son_[c] = static_cast<std::int32_t>(j);
+    watcher.Swapped(c, l);
+    return l;
+}
+
+template <typename Watcher> inline void AdaptiveHuffman::Climb(std::size_t c, Watcher& watcher) {
     do {
-        const auto k = static_cast<std::uint16_t>(++freq_[c]);
-        std::size_t l = c + 1;
-        if (k > freq_[l]) {
-            // Swap node c with the last node of a smaller frequency.
-            while (k > freq_[++l]) {
-            }
-            --l;
-            freq_[c] = freq_[l];
-            freq_[l] = k;
-
-            const auto i = static_cast<std::size_t>(son_[c]);
-            parent_[i] = static_cast<std::int32_t>(l);
-            if (i < Nodes) parent_[i + 1] = static_cast<std::int32_t>(l);
-
-            const auto j = static_cast<std::size_t>(son_[l]);
-            son_[l] = static_cast<std::int32_t>(i);
-            parent_[j] = static_cast<std::int32_t>(c);
-            if (j < Nodes) parent_[j + 1] = static_cast<std::int32_t>(c);
-            son_[c] = static_cast<std::int32_t>(j);
-            c = l;
-        }
-        c = static_cast<std::size_t>(parent_[c]);
+        c = static_cast<std::size_t>(parent_[Increment(c, watcher)]);
     } while (c != 0);
+}
+
+template <typename Watcher> inline void AdaptiveHuffman::Update(int symbol, Watcher& watcher) {
+    if (freq_[Root] == RebuildAt) {
+        Rebuild();
+        watcher.Rebuilt();
+    }
+    Climb(static_cast<std::size_t>(parent_[static_cast<std::size_t>(symbol + Nodes)]), watcher);
+}
+
+template <std::size_t N, typename Watcher>
+inline void AdaptiveHuffman::UpdateAlong(const std::array<std::int16_t, N>& upper,
+                                         std::size_t upperLength, const std::int16_t* lower,
+                                         std::size_t lowerLength, Watcher& watcher) {
+    static_assert(N <= MaxPadding);
+    if (freq_[Root] == RebuildAt) {
+        // The path is of the old tree.
+        const std::int16_t leaf = lowerLength > 0 ? lower[lowerLength - 1] : upper[upperLength - 1];
+        Update(son_[static_cast<std::size_t>(leaf)] - Nodes, watcher);
+        return;
+    }
+    for (std::size_t k = lowerLength; k > 0; --k) {
+        const auto c = static_cast<std::size_t>(lower[k - 1]);
+        const std::size_t at = Increment(c, watcher);
+        if (at != c) {
+            // From here on the ancestors are those of another place.
+            Climb(static_cast<std::size_t>(parent_[at]), watcher);
+            return;
+        }
+    }
+    // A fixed count of steps: the loop's end is never mispredicted.
+    for (std::size_t k = N; k > 0; --k) {
+        const auto c = static_cast<std::size_t>(upper[k - 1]);
+        const std::size_t at = Increment(c, watcher);
+        if (at != c) {
+            Climb(static_cast<std::size_t>(parent_[at]), watcher);
+            return;
+        }
+    }
+    ++freq_[Root]; // the sentinel past it is above any count: it never moves
 }
 
 } // namespace brindle

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "launcher/archive/AdaptiveHuffman.h"
+#include "launcher/archive/PrefixTable.h"
 
 namespace brindle {
 
@@ -34,14 +35,21 @@ public:
     void Reset();
 
     // Expands from `input` into `output`; `last` says that no input follows
-    // this block.
+    // this block. Bytes of `output` past those produced may be overwritten.
     Result Run(const std::uint8_t* input, std::size_t inputSize, bool last, std::uint8_t* output,
                std::size_t outputSize);
 
 private:
     enum class Step : std::uint8_t { Symbol, Position, Copy, Done };
 
+    // Expands whole symbols while the buffers have plenty left, with the
+    // cursors of Run; true when it made progress or changed the step.
+    bool Fast(const std::uint8_t* input, std::size_t inputSize, std::size_t& in,
+              std::uint8_t* output, std::size_t outputSize, std::size_t& out, std::uint64_t& bits,
+              unsigned& count, std::size_t& write);
+
     AdaptiveHuffman tree_;
+    PrefixTable prefix_{tree_}; // refers to tree_, so an expander is not copied
     std::array<std::uint8_t, WindowSize> window_{};
     std::size_t writeIndex_ = FirstWriteIndex;
 
