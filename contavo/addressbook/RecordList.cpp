@@ -274,8 +274,7 @@ void RecordList::Split(std::size_t block) {
     while (empty < blocks_.size() && empty <= block + Reach && !blocks_[empty].members.empty())
         ++empty;
     if (empty > block + Reach) {
-        Respread(); // may throw: nothing has changed yet
-        block = 2 * block;
+        block = Respread(block); // may throw: nothing has changed yet
         empty = block + 1;
     } else if (empty == blocks_.size()) {
         if (blocks_.size() == blocks_.capacity()) blocks_.reserve(2 * blocks_.size());
@@ -297,13 +296,24 @@ void RecordList::Split(std::size_t block) {
     }
 }
 
-void RecordList::Respread() {
-    std::vector<Block> spread(2 * blocks_.size());
+std::size_t RecordList::Respread(std::size_t block) {
+    // Empty blocks are dropped first: spreading them too would double the
+    // list's room each time one crowded place runs out of it.
+    std::size_t used = 0;
+    for (const Block& b : blocks_)
+        used += b.members.empty() ? 0u : 1u;
+    std::vector<Block> spread(2 * std::max<std::size_t>(used, 1));
     ReserveTree(spread.size());
-    for (std::size_t b = 0; b < blocks_.size(); ++b)
-        spread[2 * b] = std::move(blocks_[b]);
+    std::size_t at = 0, moved = 0;
+    for (std::size_t b = 0; b < blocks_.size(); ++b) {
+        if (b == block) moved = at;
+        if (blocks_[b].members.empty()) continue;
+        spread[at] = std::move(blocks_[b]);
+        at += 2;
+    }
     blocks_ = std::move(spread);
     Rebuild();
+    return moved;
 }
 
 std::int32_t RecordList::InsertSorted(const ContactRecord& record) {

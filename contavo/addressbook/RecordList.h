@@ -128,7 +128,9 @@ private:
     static std::size_t LeavesFor(std::size_t blockCount);
     void ReserveTree(std::size_t blockCount);
     void Split(std::size_t block);
-    void Respread(); // an empty block after every block
+    // An empty block after every block that holds records; returns where
+    // `block` (which holds records) went.
+    std::size_t Respread(std::size_t block);
     void UpdateLeaf(std::size_t block);
     void GrowLeaf(std::size_t block, const Slot& slot); // the block gained `slot`
     std::int32_t CountBefore(std::size_t block) const;

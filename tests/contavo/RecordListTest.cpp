@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <random>
 #include <tuple>
 #include <vector>
@@ -340,6 +341,30 @@ TEST(RecordList, RecordsOfEverySizeOutliveTheRecordsAroundThem) {
     ASSERT_EQ(copy.Size(), 50);
     for (std::size_t k = 0; k < reference.size(); ++k)
         EXPECT_TRUE(RecordsEqual(*copy.At(static_cast<std::int32_t>(k)), reference[k])) << k;
+}
+
+TEST(RecordList, ManyNamesFiledAtOnePlaceKeepTheirOrder) {
+    // Ascending names between two others all land in the same small region:
+    // its blocks split again and again while the rest of the list stays as
+    // it is, and the room made for the splits must not grow with each time.
+    RecordList list(4);
+    list.InsertSorted(Person("Aa", ""));
+    constexpr int After = 1000;
+    for (int n = 0; n < After; ++n) {
+        char name[8];
+        std::snprintf(name, sizeof name, "Z%05d", n);
+        list.InsertSorted(Person(name, ""));
+    }
+    constexpr int Count = 20000;
+    for (int n = 0; n < Count; ++n) {
+        char name[8];
+        std::snprintf(name, sizeof name, "M%05d", n);
+        ASSERT_EQ(list.InsertSorted(Person(name, "")), n + 1) << n;
+    }
+    ASSERT_EQ(list.Size(), 1 + After + Count);
+    EXPECT_EQ(list.DisplayNameAt(Count), "M19999, ");
+    EXPECT_EQ(list.DisplayNameAt(Count + 1), "Z00000, ");
+    EXPECT_EQ(list.DisplayNameAt(Count + After), "Z00999, ");
 }
 
 } // namespace

@@ -37,8 +37,8 @@ std::string Expand(const std::string& stream) {
     const auto* input = reinterpret_cast<const std::uint8_t*>(stream.data());
     std::size_t at = 0;
     for (;;) {
-        const auto r = expander.Run(input + at, stream.size() - at, true, buffer.data(),
-                                    buffer.size());
+        const auto r =
+            expander.Run(input + at, stream.size() - at, true, buffer.data(), buffer.size());
         at += r.consumed;
         out.append(reinterpret_cast<const char*>(buffer.data()), r.produced);
         if (r.status == Expander::Status::Finished) return out;
