@@ -39,8 +39,12 @@ for name in text binary; do
     "$brindle" archive extract "$name.arc" "$name.out" >/dev/null
     cmp "$name.out" "$name.dat"
 done
+# "lhasa pq" only prints the data; "lhasa xqf" writes it to a file, as brindle
+# does (brindle also syncs the file before it puts it in place).
+mkdir out
 for name in text binary; do
     hyperfine --warmup 2 --runs 10 \
         -n "lhasa pq ($name, lh5)" "lhasa pq $name.lzh >/dev/null" \
+        -n "lhasa xqf ($name, lh5, to a file)" "lhasa xqfw=out $name.lzh" \
         -n "brindle archive extract ($name)" "$brindle archive extract $name.arc $name.out"
 done
