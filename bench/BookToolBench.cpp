@@ -8,19 +8,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <spawn.h>
 #include <sstream>
 #include <streambuf>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "bench/BookData.h"
+#include "bench/ToolRun.h"
 #include "contavo/addressbook/BookFile.h"
 #include "kit/format/FileIo.h"
 #include "tools/brindle/BookCommands.h"
@@ -140,44 +136,11 @@ void BM_ReadJsonPeer(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// The largest resident size, in bytes, of `brindle ARGS` run to its end with
-// its output thrown away. Read from the running program's VmHWM: the
-// resident size a finished child reports would count this benchmark's own
-// memory, which the child starts out from.
-double PeakOfTool(const std::vector<std::string>& args) {
-    const char* tool = std::getenv("BRINDLE_TOOL");
-    std::vector<std::string> words = {tool != nullptr ? tool : BRINDLE_TOOL_PATH};
-    words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int failed = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (failed != 0) return -1;
-    const std::string statusPath = "/proc/" + std::to_string(child) + "/status";
-    double peak = 0;
-    int status = 0;
-    while (::waitpid(child, &status, WNOHANG) == 0) {
-        std::ifstream file(statusPath);
-        std::string line;
-        while (std::getline(file, line))
-            if (line.rfind("VmHWM:", 0) == 0)
-                peak = std::max(peak, std::stod(line.substr(6)) * 1024);
-        ::usleep(2000);
-    }
-    return peak;
-}
-
 void BM_ShowPeakMemory(benchmark::State& state) {
     const Fixture& f = FixtureOf(Count(state));
     double peak = 0;
     for (auto _ : state)
-        peak = PeakOfTool({"book", "show", f.book, "--json"});
+        peak = bench::RunTool({"book", "show", f.book, "--json"}).peakRss;
     const auto size = static_cast<double>(std::filesystem::file_size(f.book));
     state.counters["book_MB"] = size / 1e6;
     state.counters["show_peak_MB"] = peak / 1e6;

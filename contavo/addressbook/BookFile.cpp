@@ -5,15 +5,10 @@
 namespace brindle {
 
 ContactRecord ReadRecordEntry(ByteReader& in) {
+    RecordView view;
+    ReadRecordView(in, view);
     ContactRecord record = BlankRecord();
-    for (std::string& text : record.texts)
-        text = in.CountedText();
-    record.num = ReadReal48(in);
-    record.year = in.U16();
-    record.month = in.U16();
-    record.day = in.U16();
-    record.checkBox1 = in.U8();
-    record.checkBox2 = in.U8();
+    view.CopyTo(record);
     return record;
 }
 

@@ -277,9 +277,7 @@ void RecordList::Split(std::size_t block) {
         block = Respread(block); // may throw: nothing has changed yet
         empty = block + 1;
     } else if (empty == blocks_.size()) {
-        if (blocks_.size() == blocks_.capacity()) blocks_.reserve(2 * blocks_.size());
-        ReserveTree(blocks_.size() + 1);
-        blocks_.emplace_back();
+        AddBlockAtEnd();
     }
     // From here on nothing allocates.
     std::move_backward(blocks_.begin() + static_cast<std::ptrdiff_t>(block) + 1,
@@ -294,6 +292,12 @@ void RecordList::Split(std::size_t block) {
     } else {
         Rebuild();
     }
+}
+
+void RecordList::AddBlockAtEnd() {
+    // The tree's room first, so that the rebuild after it cannot fail.
+    ReserveTree(blocks_.size() + 1);
+    blocks_.emplace_back();
 }
 
 std::size_t RecordList::Respread(std::size_t block) {
@@ -362,8 +366,7 @@ void RecordList::PlaceAtEnd(PackedRecord* record) {
         if (blocks_.back().members.size() + 1 >= splitSize_) {
             // Records read in file order fill their blocks rather than
             // splitting them into halves that would stay half empty.
-            ReserveTree(blocks_.size() + 1);
-            blocks_.emplace_back();
+            AddBlockAtEnd();
             if (blocks_.size() <= leaves_) {
                 RebuildRange(blocks_.size() - 1, blocks_.size() - 1);
             } else {
@@ -421,11 +424,7 @@ bool RecordList::InsertAllSorted(std::vector<ContactRecord> records) {
         Rebuild();
         return true;
     } catch (const std::bad_alloc&) {
-        for (const Slot& slot : slots)
-            PackedRecord::Free(arena_, slot.record);
-        blocks_.clear();
-        total_ = 0;
-        Rebuild();
+        Clear(); // the list was empty: what was filed is all in the arena
         return false;
     }
 }

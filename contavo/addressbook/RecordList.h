@@ -128,6 +128,7 @@ private:
     static std::size_t LeavesFor(std::size_t blockCount);
     void ReserveTree(std::size_t blockCount);
     void Split(std::size_t block);
+    void AddBlockAtEnd(); // an empty one; throws before anything changes
     // An empty block after every block that holds records; returns where
     // `block` (which holds records) went.
     std::size_t Respread(std::size_t block);

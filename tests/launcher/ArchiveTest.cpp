@@ -11,6 +11,7 @@
 #include "launcher/archive/Expander.h"
 #include "launcher/archive/ExtractArchive.h"
 #include "launcher/archive/Packer.h"
+#include "tests/support/ArchiveData.h"
 #include "tests/support/TestFolder.h"
 
 namespace brindle {
@@ -18,24 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string RandomBytes(std::size_t size, unsigned seed) {
-    std::mt19937 random(seed);
-    std::string data(size, '\0');
-    for (char& c : data)
-        c = static_cast<char>(random() & 0xFF);
-    return data;
-}
+using testing::RandomBytes;
 
 std::string Text(std::size_t size) {
-    static const char* words[] = {"the ",  "installer ",    "copies ", "files ",
-                                  "to ",   "your ",         "disk, ",  "and ",
-                                  "then ", "restarts.\r\n", "Quarl ",  "3D "};
-    std::mt19937 random(3);
-    std::string text;
-    while (text.size() < size)
-        text += words[random() % 12];
-    text.resize(size);
-    return text;
+    return testing::InstallerText(size, 3);
 }
 
 bool AcceptAll(char*, std::uint16_t, const ArchiveHeader&, std::uint16_t, std::uint32_t) {

@@ -11,7 +11,6 @@
 #include <functional>
 #include <iterator>
 #include <map>
-#include <random>
 #include <sys/stat.h>
 
 #include "kit/format/FileIo.h"
@@ -19,6 +18,7 @@
 #include "launcher/archive/Compressor.h"
 #include "launcher/archive/Packer.h"
 #include "launcher/archive/VolumeSet.h"
+#include "tests/support/ArchiveData.h"
 #include "tests/support/TestFolder.h"
 
 namespace brindle {
@@ -26,24 +26,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string RandomBytes(std::size_t size, unsigned seed) {
-    std::mt19937 random(seed);
-    std::string data(size, '\0');
-    for (char& c : data)
-        c = static_cast<char>(random() & 0xFF);
-    return data;
-}
+using testing::RandomBytes;
 
 std::string Text(std::size_t size) {
-    static const char* words[] = {"the ",  "installer ",    "copies ", "files ",
-                                  "to ",   "your ",         "disk, ",  "and ",
-                                  "then ", "restarts.\r\n", "Quarl ",  "3D "};
-    std::mt19937 random(7);
-    std::string text;
-    while (text.size() < size)
-        text += words[random() % 12];
-    text.resize(size);
-    return text;
+    return testing::InstallerText(size, 7);
 }
 
 std::string CompressInPieces(const std::string& data, std::size_t piece) {
