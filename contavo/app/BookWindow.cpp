@@ -46,15 +46,6 @@ constexpr std::array<Place, 15> kFieldPlaces = {{
     {345, 226, 120, 20},
 }};
 
-// The default font of every control: "Helv", height 10, weight 400.
-LOGFONT DefaultLogFont() {
-    LOGFONT font;
-    font.lfHeight = 10;
-    font.lfWeight = 400;
-    font.SetFaceName("Helv");
-    return font;
-}
-
 } // namespace
 
 BookWindow::BookWindow(ContavoFrame& frame, AddressBook book, int nameListCapacity)
@@ -94,7 +85,7 @@ void BookWindow::BuildControls() {
     setWidget(scroller);
     resize(BookWindowWidth, BookWindowHeight);
     move(5, 5);
-    const QFont font = ui::FontFromLogFont(DefaultLogFont());
+    const QFont font = ui::FontFromLogFont(HelvLogFont(10));
     form_->setFont(font);
 
     for (std::size_t k = 0; k < fields_.size(); ++k) {

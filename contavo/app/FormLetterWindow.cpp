@@ -21,15 +21,6 @@ constexpr int kLetterCommands[] = {CmSaveLetter,  CmSaveLetterAs, CmEditCut,
                                    CmEditCopy,    CmEditPaste,    CmEditFind,
                                    CmEditReplace, CmEditFindNext, CmPrintLetter};
 
-// The editor's font: "Helv", 12 high, weight 400.
-LOGFONT EditorLogFont() {
-    LOGFONT font;
-    font.lfHeight = 12;
-    font.lfWeight = 400;
-    font.SetFaceName("Helv");
-    return font;
-}
-
 } // namespace
 
 QString LetterCaption(const QString& title, const QString& name) {
@@ -46,7 +37,7 @@ FormLetterWindow::FormLetterWindow(ContavoFrame& frame, std::string title, std::
     editor_ = new ui::MultiLineField(this, std::numeric_limits<int>::max());
     editor_->setTabChangesFocus(false);
     editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    editor_->setFont(ui::FontFromLogFont(EditorLogFont()));
+    editor_->setFont(ui::FontFromLogFont(HelvLogFont(12)));
     editor_->SetText(text_.EditorText());
     editor_->document()->setModified(false);
     setWidget(editor_);

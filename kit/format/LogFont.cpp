@@ -15,6 +15,14 @@ void LOGFONT::SetFaceName(const std::string& name) {
                 lfFaceName.begin());
 }
 
+LOGFONT HelvLogFont(std::int16_t height) {
+    LOGFONT font;
+    font.lfHeight = height;
+    font.lfWeight = 400;
+    font.SetFaceName("Helv");
+    return font;
+}
+
 LOGFONT ReadLogFont(ByteReader& in) {
     LOGFONT f;
     f.lfHeight = in.I16();

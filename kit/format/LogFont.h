@@ -40,6 +40,10 @@ struct LOGFONT {
     friend bool operator==(const LOGFONT&, const LOGFONT&) = default;
 };
 
+// The face the programs draw their own windows in: "Helv", weight 400, of
+// the given height.
+LOGFONT HelvLogFont(std::int16_t height);
+
 LOGFONT ReadLogFont(ByteReader& in);
 void WriteLogFont(ByteWriter& out, const LOGFONT& font);
 

@@ -14,19 +14,6 @@
 
 namespace brindle::notavo {
 
-namespace {
-
-// The default font of every control: "Helv", height 10, weight 400.
-LOGFONT DefaultLogFont() {
-    LOGFONT font;
-    font.lfHeight = 10;
-    font.lfWeight = 400;
-    font.SetFaceName("Helv");
-    return font;
-}
-
-} // namespace
-
 InfoWindow::InfoWindow(NotavoFrame& frame, NotavoDocument document)
     : frame_(frame), document_(std::move(document)), browser_(document_.database) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -45,7 +32,7 @@ void InfoWindow::BuildControls() {
     auto* form = new QWidget;
     form->setMinimumSize(470, 315);
     setWidget(form);
-    form->setFont(ui::FontFromLogFont(DefaultLogFont()));
+    form->setFont(ui::FontFromLogFont(HelvLogFont(10)));
 
     const auto label = [&](const char* text, int x, int y, int w) {
         auto* l = new QLabel(text, form);
