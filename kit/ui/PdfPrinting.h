@@ -4,11 +4,9 @@
 
 #include <string>
 
-#include "kit/uimodel/Printout.h"
+#include "kit/uimodel/PdfPrinter.h"
 
 namespace brindle::ui {
-
-enum class Paper { Letter, A4 };
 
 // Returns an empty text on success, otherwise the reason. Makes its own
 // offscreen application object when the program has none.

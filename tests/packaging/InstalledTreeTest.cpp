@@ -91,8 +91,11 @@ TEST_F(InstalledTree, ProgramsOnThePathAndTheLauncherBesideIt) {
     EXPECT_TRUE(Executable(Installed("bin/notavo")));
     EXPECT_TRUE(Executable(Installed("bin/brindle")));
     EXPECT_TRUE(Executable(Installed("lib/brindle/vantrel")));
-    // vantrel runs from install media, never from the search path.
+    EXPECT_TRUE(Executable(Installed("lib/brindle/brindle-pdf")));
+    // vantrel runs from install media, never from the search path; brindle
+    // runs brindle-pdf itself.
     EXPECT_FALSE(fs::exists(Installed("bin/vantrel")));
+    EXPECT_FALSE(fs::exists(Installed("bin/brindle-pdf")));
 
     for (const std::string program : {"contavo", "notavo"}) {
         const Output version = Shell(Quoted(Installed("bin/" + program)) + " --version");
@@ -102,6 +105,31 @@ TEST_F(InstalledTree, ProgramsOnThePathAndTheLauncherBesideIt) {
     const Output help = Shell(Quoted(Installed("bin/brindle")) + " --help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.text.find("brindle book show FILE.wab"), std::string::npos) << help.text;
+}
+
+TEST_F(InstalledTree, TheInstalledToolPrintsPdfFilesThroughItsPrintingProgram) {
+    const fs::path book = work_ / "labels.wab", pdf = work_ / "labels.pdf";
+    const std::string brindle = Quoted(Installed("bin/brindle"));
+    const Output made = Shell("printf '%s\\n' '{\"Last Name\":\"Lee\"}' | " + brindle +
+                              " book make " + Quoted(book));
+    ASSERT_EQ(made.status, 0) << made.text;
+    const std::string labels = " book labels " + Quoted(book) + " " + Quoted(pdf) +
+                               " --rows 10 --columns 3 --width 2.63 --height 1";
+    const Output printed = Shell(brindle + labels);
+    EXPECT_EQ(printed.status, 0) << printed.text;
+    EXPECT_TRUE(Text(pdf).starts_with("%PDF-"));
+
+    // A copy of brindle without its printing program says so, and its other
+    // commands still work.
+    const fs::path alone = work_ / "alone";
+    fs::create_directories(alone);
+    fs::copy_file(Installed("bin/brindle"), alone / "brindle");
+    const Output lost = Shell(Quoted(alone / "brindle") + labels);
+    EXPECT_EQ(lost.status, 1);
+    EXPECT_NE(lost.text.find("brindle: cannot start brindle-pdf"), std::string::npos) << lost.text;
+    const Output shown = Shell(Quoted(alone / "brindle") + " book show " + Quoted(book));
+    EXPECT_EQ(shown.status, 0) << shown.text;
+    EXPECT_NE(shown.text.find("Lee"), std::string::npos) << shown.text;
 }
 
 TEST_F(InstalledTree, InstalledContavoKeepsItsSettingsInTheConfigurationFolder) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/ui/PdfPrinting.h"
 #include "tests/support/TestFolder.h"
 #include "tools/brindle/CommandLine.h"
 
@@ -22,7 +23,7 @@ struct Outcome {
 inline Outcome RunTool(const std::vector<std::string>& args, const std::string& input = "") {
     std::istringstream in(input);
     std::ostringstream out, err;
-    const int status = Run(args, {in, out, err});
+    const int status = Run(args, {in, out, err, ui::PrintToPdf});
     return {status, out.str(), err.str()};
 }
 

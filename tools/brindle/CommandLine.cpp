@@ -51,8 +51,19 @@ int Usage(Io io, const std::string& problem) {
 
 } // namespace
 
+bool PrintsPdf(const std::vector<std::string>& args) {
+    if (args.size() < 2 || args[0] != "book") return false;
+    if (args[1] == "labels") return args.size() >= 4;
+    // "book merge BOOK LETTER --text" writes text; any other merge a PDF.
+    return args[1] == "merge" && !(args.size() == 5 && args[4] == "--text");
+}
+
 int Run(const std::vector<std::string>& args, Io io) {
     if (args.empty()) return Usage(io, "");
+    if (PrintsPdf(args) && io.printPdf == nullptr) {
+        io.err << "brindle: this program cannot write PDF files; brindle-pdf can\n";
+        return 1;
+    }
     if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         io.out << kUsage;
         return 0;

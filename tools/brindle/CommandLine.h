@@ -5,15 +5,25 @@
 #include <string>
 #include <vector>
 
+#include "kit/uimodel/PdfPrinter.h"
+
 namespace brindle::cli {
 
 struct Io {
     std::istream& in;
     std::ostream& out;
     std::ostream& err;
+    // Only the commands that write PDF files use it; see PrintsPdf.
+    ui::PdfPrinter printPdf = nullptr;
 };
 
 // Exit status: 0 success, 1 failure (told on err), 2 wrong usage.
 int Run(const std::vector<std::string>& args, Io io);
+
+// Whether the command line asks for a PDF file to be written (or may, being
+// such a command with wrong arguments): only those commands need a printer
+// in Io, and with it the windowing library. `brindle` hands them to
+// `brindle-pdf`, so that every other command starts without loading it.
+bool PrintsPdf(const std::vector<std::string>& args);
 
 } // namespace brindle::cli

@@ -10,7 +10,6 @@
 #include "kit/format/FileIo.h"
 #include "kit/text/Cp1252.h"
 #include "kit/text/NumberText.h"
-#include "kit/ui/PdfPrinting.h"
 #include "tools/brindle/FontOption.h"
 #include "tools/brindle/SameFile.h"
 
@@ -91,7 +90,7 @@ int BookMerge(const std::vector<std::string>& args, Io io) {
     }
     MergePrintout printout(std::filesystem::path(letterPath).filename().string(), lines,
                            book.records, options.font);
-    const std::string error = ui::PrintToPdf(printout, options.output, options.paper);
+    const std::string error = io.printPdf(printout, options.output, options.paper);
     return error.empty() ? 0 : Fail(io, error);
 }
 

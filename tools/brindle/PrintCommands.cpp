@@ -10,7 +10,6 @@
 #include "contavo/labels/LabelPrintout.h"
 #include "kit/text/Cp1252.h"
 #include "kit/text/NumberText.h"
-#include "kit/ui/PdfPrinting.h"
 #include "tools/brindle/FontOption.h"
 #include "tools/brindle/SameFile.h"
 
@@ -114,7 +113,7 @@ int BookLabels(const std::string& bookPath, const std::string& pdfPath,
     if (SameFile(bookPath, pdfPath, io)) return 1;
     LabelPrintout printout(std::filesystem::path(bookPath).filename().string(), book.records,
                            job.form, job.font);
-    const std::string error = ui::PrintToPdf(printout, pdfPath, job.paper);
+    const std::string error = io.printPdf(printout, pdfPath, job.paper);
     if (!error.empty()) {
         io.err << "brindle: " << error << "\n";
         return 1;
