@@ -257,8 +257,11 @@ void Sizes(benchmark::internal::Benchmark* b) {
     b->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK(BM_InsertSorted)->Apply(Sizes);
-BENCHMARK(BM_KeysStableSortAppend)->Apply(Sizes);
+// Warmed up like the smaller sizes, whose many iterations reuse their memory:
+// a single cold run of the largest size would count the system handing out
+// fresh pages, not the filing, and its growth would not compare.
+BENCHMARK(BM_InsertSorted)->Apply(Sizes)->MinWarmUpTime(1.0);
+BENCHMARK(BM_KeysStableSortAppend)->Apply(Sizes)->MinWarmUpTime(1.0);
 BENCHMARK(BM_ReadBook)->Apply(Sizes);
 BENCHMARK(BM_ReadViewsPeer)->Apply(Sizes);
 BENCHMARK(BM_MemoryPerRecord)->Arg(100000)->Arg(1000000)->Iterations(1);

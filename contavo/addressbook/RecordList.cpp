@@ -10,13 +10,15 @@ namespace brindle {
 
 namespace {
 
-constexpr std::uint32_t kInlineKey = 24;
+constexpr std::size_t kInlineKey = 23;
 
-// The first key bytes as big-endian words, zero past the key's end.
-std::array<std::uint64_t, 3> KeyWords(const unsigned char* bytes) {
+// The first key bytes as big-endian words, zero past the key's end, and the
+// key's length, up to 255, in the last byte.
+std::array<std::uint64_t, 3> KeyWords(const unsigned char* bytes, std::size_t length) {
     std::array<std::uint64_t, 3> words{};
     for (std::size_t k = 0; k < kInlineKey; ++k)
         words[k / 8] = words[k / 8] << 8 | bytes[k];
+    words[2] = words[2] << 8 | std::min<std::size_t>(length, 255);
     return words;
 }
 
@@ -41,10 +43,12 @@ RecordList& RecordList::operator=(const RecordList& other) {
 RecordList::RecordList(RecordList&& other) noexcept
     : arena_(std::move(other.arena_)), blocks_(std::move(other.blocks_)),
       treeCounts_(std::move(other.treeCounts_)), treeMaxes_(std::move(other.treeMaxes_)),
-      leaves_(other.leaves_), total_(other.total_), splitSize_(other.splitSize_) {
+      treeFirstWords_(std::move(other.treeFirstWords_)), leaves_(other.leaves_),
+      total_(other.total_), splitSize_(other.splitSize_) {
     other.blocks_.clear();
     other.treeCounts_.clear();
     other.treeMaxes_.clear();
+    other.treeFirstWords_.clear();
     other.leaves_ = 0;
     other.total_ = 0;
 }
@@ -56,12 +60,14 @@ RecordList& RecordList::operator=(RecordList&& other) noexcept {
         blocks_ = std::move(other.blocks_);
         treeCounts_ = std::move(other.treeCounts_);
         treeMaxes_ = std::move(other.treeMaxes_);
+        treeFirstWords_ = std::move(other.treeFirstWords_);
         leaves_ = other.leaves_;
         total_ = other.total_;
         splitSize_ = other.splitSize_;
         other.blocks_.clear();
         other.treeCounts_.clear();
         other.treeMaxes_.clear();
+        other.treeFirstWords_.clear();
         other.leaves_ = 0;
         other.total_ = 0;
     }
@@ -74,6 +80,7 @@ void RecordList::Clear() {
     arena_.Clear();
     treeCounts_.clear();
     treeMaxes_.clear();
+    treeFirstWords_.clear();
     leaves_ = 0;
     total_ = 0;
 }
@@ -104,16 +111,18 @@ void RecordList::CopyFrom(const RecordList& other) {
 RecordList::Slot RecordList::MakeSlot(PackedRecord* record) {
     std::array<unsigned char, kInlineKey> bytes{};
     const std::size_t length = NameKeyPrefix(record->Names(), bytes.data(), bytes.size());
-    return {KeyWords(bytes.data()), static_cast<std::uint32_t>(length), record};
+    return {KeyWords(bytes.data(), length), record};
 }
 
 bool RecordList::Less(const Slot& a, const Slot& b) {
-    for (std::size_t k = 0; k < a.words.size(); ++k)
-        if (a.words[k] != b.words[k]) return a.words[k] < b.words[k];
-    // Equal first 24 bytes: a key that ends within them is a prefix of
-    // the other (its padding matched the other's bytes), so the shorter is
-    // the smaller; only two longer keys need the records themselves.
-    if (a.length <= kInlineKey || b.length <= kInlineKey) return a.length < b.length;
+    if (a.words[0] != b.words[0]) return a.words[0] < b.words[0];
+    if (a.words[1] != b.words[1]) return a.words[1] < b.words[1];
+    if ((a.words[2] ^ b.words[2]) >> 8 != 0) return a.words[2] < b.words[2];
+    // Equal first 23 bytes: a key that ends within them is a prefix of the
+    // other (its padding matched the other's bytes), so the shorter is the
+    // smaller; only two longer keys need the records themselves.
+    const std::uint64_t lengthA = a.words[2] & 0xFF, lengthB = b.words[2] & 0xFF;
+    if (lengthA <= kInlineKey || lengthB <= kInlineKey) return lengthA < lengthB;
     return CompareNames(a.record->Names(), b.record->Names()) < 0;
 }
 
@@ -147,6 +156,7 @@ void RecordList::ReserveTree(std::size_t blockCount) {
     const std::size_t nodes = 2 * LeavesFor(blockCount);
     treeCounts_.reserve(nodes);
     treeMaxes_.reserve(nodes);
+    treeFirstWords_.reserve(nodes);
 }
 
 // Allocates nothing when ReserveTree made room for the blocks.
@@ -154,13 +164,14 @@ void RecordList::Rebuild() {
     leaves_ = LeavesFor(blocks_.size());
     treeCounts_.assign(2 * leaves_, 0);
     treeMaxes_.assign(2 * leaves_, Slot{});
+    treeFirstWords_.assign(2 * leaves_, 0);
     for (std::size_t b = 0; b < blocks_.size(); ++b) {
         treeCounts_[leaves_ + b] = static_cast<std::int32_t>(blocks_[b].members.size());
-        treeMaxes_[leaves_ + b] = blocks_[b].max;
+        SetTreeMax(leaves_ + b, blocks_[b].max);
     }
     for (std::size_t node = leaves_ - 1; node >= 1; --node) {
         treeCounts_[node] = treeCounts_[2 * node] + treeCounts_[2 * node + 1];
-        treeMaxes_[node] = MaxOf(treeMaxes_[2 * node], treeMaxes_[2 * node + 1]);
+        SetTreeMax(node, MaxOf(treeMaxes_[2 * node], treeMaxes_[2 * node + 1]));
     }
 }
 
@@ -168,14 +179,14 @@ void RecordList::RebuildRange(std::size_t first, std::size_t last) {
     std::size_t low = leaves_ + first, high = leaves_ + last;
     for (std::size_t node = low; node <= high; ++node) {
         treeCounts_[node] = static_cast<std::int32_t>(blocks_[node - leaves_].members.size());
-        treeMaxes_[node] = blocks_[node - leaves_].max;
+        SetTreeMax(node, blocks_[node - leaves_].max);
     }
     while (low > 1) {
         low /= 2;
         high /= 2;
         for (std::size_t node = low; node <= high; ++node) {
             treeCounts_[node] = treeCounts_[2 * node] + treeCounts_[2 * node + 1];
-            treeMaxes_[node] = MaxOf(treeMaxes_[2 * node], treeMaxes_[2 * node + 1]);
+            SetTreeMax(node, MaxOf(treeMaxes_[2 * node], treeMaxes_[2 * node + 1]));
         }
     }
 }
@@ -183,10 +194,10 @@ void RecordList::RebuildRange(std::size_t first, std::size_t last) {
 void RecordList::UpdateLeaf(std::size_t block) {
     std::size_t node = leaves_ + block;
     treeCounts_[node] = static_cast<std::int32_t>(blocks_[block].members.size());
-    treeMaxes_[node] = blocks_[block].max;
+    SetTreeMax(node, blocks_[block].max);
     for (node /= 2; node >= 1; node /= 2) {
         treeCounts_[node] = treeCounts_[2 * node] + treeCounts_[2 * node + 1];
-        treeMaxes_[node] = MaxOf(treeMaxes_[2 * node], treeMaxes_[2 * node + 1]);
+        SetTreeMax(node, MaxOf(treeMaxes_[2 * node], treeMaxes_[2 * node + 1]));
     }
 }
 
@@ -197,9 +208,13 @@ void RecordList::GrowLeaf(std::size_t block, const Slot& slot) {
     for (std::size_t node = leaves_ + block; node >= 1; node /= 2) {
         ++treeCounts_[node];
         if (raising) {
-            Slot& max = treeMaxes_[node];
-            if (max.record == nullptr || Less(max, slot)) {
-                max = slot;
+            // The first words, just read on the way down, mostly decide.
+            const std::uint64_t first = treeFirstWords_[node];
+            const Slot& max = treeMaxes_[node];
+            if (first > slot.words[0]) {
+                raising = false;
+            } else if (first < slot.words[0] || max.record == nullptr || Less(max, slot)) {
+                SetTreeMax(node, slot);
             } else {
                 raising = false;
             }
@@ -218,10 +233,38 @@ std::optional<std::size_t> RecordList::FirstBlockNotLess(const Slot& slot) const
     if (treeMaxes_[1].record == nullptr || Less(treeMaxes_[1], slot)) return std::nullopt;
     std::size_t node = 1;
     while (node < leaves_) {
-        const Slot& left = treeMaxes_[2 * node];
-        node = (left.record != nullptr && !Less(left, slot)) ? 2 * node : 2 * node + 1;
+        // The first key words, eight to a cache line, decide most steps: the
+        // lower levels of a big list's tree do not stay in the cache, so the
+        // eight nodes three levels down are fetched while this step is made.
+        if (8 * node < treeFirstWords_.size()) __builtin_prefetch(&treeFirstWords_[8 * node]);
+        const std::size_t left = 2 * node;
+        const std::uint64_t first = treeFirstWords_[left];
+        // An empty node's words are all zero: it is passed over below.
+        const bool notLess = first != slot.words[0] ? first > slot.words[0]
+                                                    : treeMaxes_[left].record != nullptr &&
+                                                          !Less(treeMaxes_[left], slot);
+        node = notLess ? left : left + 1;
     }
     return node - leaves_;
+}
+
+std::size_t RecordList::LowerBound(const std::vector<Slot>& members, const Slot& slot) {
+    // Halving without early exits, both possible next places fetched ahead:
+    // in a big list the block is rarely in the cache.
+    if (members.empty()) return 0;
+    const Slot* base = members.data();
+    std::size_t count = members.size();
+    while (count > 1) {
+        const std::size_t half = count / 2;
+        const std::size_t quarter = half / 2, eighth = half / 4;
+        __builtin_prefetch(base + quarter - eighth);
+        __builtin_prefetch(base + quarter + eighth);
+        __builtin_prefetch(base + half + quarter - eighth);
+        __builtin_prefetch(base + half + quarter + eighth);
+        if (Less(base[half], slot)) base += half;
+        count -= half;
+    }
+    return static_cast<std::size_t>(base - members.data()) + (Less(*base, slot) ? 1u : 0u);
 }
 
 void RecordList::Locate(std::int32_t position, std::size_t& block, std::size_t& index) const {
@@ -340,10 +383,10 @@ std::int32_t RecordList::InsertSorted(const ContactRecord& record) {
         block = *found;
         const std::vector<Slot>& members = blocks_[block].members;
         const auto notLess = [&](const Slot& s) { return !Less(s, slot); };
-        const auto place = blocks_[block].descents == 0
-                               ? std::lower_bound(members.begin(), members.end(), slot, Less)
-                               : std::find_if(members.begin(), members.end(), notLess);
-        index = static_cast<std::size_t>(place - members.begin());
+        index = blocks_[block].descents == 0
+                    ? LowerBound(members, slot)
+                    : static_cast<std::size_t>(
+                          std::find_if(members.begin(), members.end(), notLess) - members.begin());
     }
     // Counted before placing: a split may renumber the blocks.
     const std::int32_t position = CountBefore(block) + static_cast<std::int32_t>(index);

@@ -92,14 +92,14 @@ public:
     }
 
 private:
-    // The first 24 key bytes, big-endian and zero-padded, and the key's
-    // length decide every comparison in which either key is at most 24 bytes
-    // long without touching the records: the books that grow big are full of
-    // common names, equal ones among them, and a comparison that had to look
-    // at two records would miss the cache twice.
+    // The first 23 key bytes, big-endian and zero-padded, and the key's
+    // length (up to 255) in the last byte decide every comparison in which
+    // either key is at most 23 bytes long without touching the records: the
+    // books that grow big are full of common names, equal ones among them,
+    // and a comparison that had to look at two records would miss the cache
+    // twice. Two slots fill a cache line.
     struct Slot {
         std::array<std::uint64_t, 3> words{};
-        std::uint32_t length = 0;
         PackedRecord* record = nullptr;
     };
     struct Block {
@@ -111,6 +111,8 @@ private:
     static Slot MakeSlot(PackedRecord* record);
     void PlaceAtEnd(PackedRecord* record); // takes it over, or frees it and throws
     static bool Less(const Slot& a, const Slot& b);
+    // The first member not less than `slot` in members that are in order.
+    static std::size_t LowerBound(const std::vector<Slot>& members, const Slot& slot);
     static Slot MaxOf(const Slot& a, const Slot& b);
     static int Descent(const Block& block, std::size_t i); // pair (i, i+1)
     static void Recount(Block& block);
@@ -132,6 +134,10 @@ private:
     // An empty block after every block that holds records; returns where
     // `block` (which holds records) went.
     std::size_t Respread(std::size_t block);
+    void SetTreeMax(std::size_t node, const Slot& slot) {
+        treeMaxes_[node] = slot;
+        treeFirstWords_[node] = slot.words[0];
+    }
     void UpdateLeaf(std::size_t block);
     void GrowLeaf(std::size_t block, const Slot& slot); // the block gained `slot`
     std::int32_t CountBefore(std::size_t block) const;
@@ -141,11 +147,12 @@ private:
     std::vector<Block> blocks_;
     std::vector<std::int32_t> treeCounts_;
     std::vector<Slot> treeMaxes_;
+    std::vector<std::uint64_t> treeFirstWords_; // of treeMaxes_, for the descent
     std::size_t leaves_ = 0;
     std::int32_t total_ = 0;
     // A full block splits in two; a block that shrinks below a quarter of
     // this is merged with a neighbour when the two fit in half of it.
-    std::size_t splitSize_ = 256;
+    std::size_t splitSize_ = 64;
 };
 
 // A missing list counts as empty.

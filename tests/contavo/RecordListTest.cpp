@@ -198,15 +198,20 @@ TEST(RecordList, BehavesLikeThePlainSequenceUnderRandomOperations) {
     }
 }
 
-TEST(RecordList, NamesThatShareTheirFirst24BytesStillSortByTheRest) {
-    // Keys of 23 to 29 bytes around the 24 that the list compares without
+TEST(RecordList, NamesThatShareTheirFirst23BytesStillSortByTheRest) {
+    // Keys of 22 to 30 bytes around the 23 that the list compares without
     // looking at the records; each row must land between its neighbours
     // whatever order they are inserted in.
-    const std::string p = "Rodriguez-Sanchez, Eliz"; // 23 bytes: a prefix of the others
-    const std::vector<std::string> ordered = {p,           p + "a",
-                                              p + "a\x01", p + "aAeth",
-                                              p + "abeth", "rodriguez-sanchez, elizabetha",
-                                              p + "abet~", p + "ab~"};
+    const std::string p = "Rodriguez-Sanchez, Eli"; // 22 bytes: a prefix of the others
+    const std::vector<std::string> ordered = {p,
+                                              p + "z",
+                                              p + "za",
+                                              p + "za\x01",
+                                              p + "zaAeth",
+                                              p + "zabeth",
+                                              "rodriguez-sanchez, elizabetha",
+                                              p + "zabet~",
+                                              p + "zab~"};
     std::vector<std::size_t> order(ordered.size());
     for (std::size_t k = 0; k < order.size(); ++k)
         order[k] = k;
