@@ -25,6 +25,7 @@ public:
     int Open(const std::string& path, int flags) {
         Close();
         fd_ = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+        written_ = started_ = 0;
         return fd_ < 0 ? errno : 0;
     }
     // Closes; the platform code of a failed close, or 0.
@@ -49,10 +50,29 @@ public:
         }
         return 0;
     }
-    int Write(const void* buffer, std::size_t size) { return WriteAll(fd_, buffer, size); }
+    int Write(const void* buffer, std::size_t size) {
+        const int error = WriteAll(fd_, buffer, size);
+        if (error == 0) StartWriteBack(size);
+        return error;
+    }
 
 private:
+    // Hands each full megabyte to the disk while expansion goes on, so that
+    // a caller who syncs the file before putting it in place waits for the
+    // last one only. A hint: a failure shows when the file is synced.
+    void StartWriteBack(std::size_t size) {
+        written_ += static_cast<off_t>(size);
+        if (written_ - started_ < WriteBackStep) return;
+#ifdef SYNC_FILE_RANGE_WRITE
+        ::sync_file_range(fd_, started_, written_ - started_, SYNC_FILE_RANGE_WRITE);
+#endif
+        started_ = written_;
+    }
+
+    static constexpr off_t WriteBackStep = off_t{1} << 20;
     int fd_ = -1;
+    off_t written_ = 0; // since the file was opened
+    off_t started_ = 0; // what write-back was started for
 };
 
 std::int16_t Code(int platformError) {
