@@ -1,6 +1,8 @@
 #include "RecordList.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -12,14 +14,19 @@ namespace {
 
 constexpr std::size_t kInlineKey = 23;
 
+std::uint64_t BigEndianWord(const unsigned char* bytes) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
+    return word;
+}
+
 // The first key bytes as big-endian words, zero past the key's end, and the
-// key's length, up to 255, in the last byte.
-std::array<std::uint64_t, 3> KeyWords(const unsigned char* bytes, std::size_t length) {
-    std::array<std::uint64_t, 3> words{};
-    for (std::size_t k = 0; k < kInlineKey; ++k)
-        words[k / 8] = words[k / 8] << 8 | bytes[k];
-    words[2] = words[2] << 8 | std::min<std::size_t>(length, 255);
-    return words;
+// key's length, up to 255, in the last byte (whose key byte is always zero).
+std::array<std::uint64_t, 3> KeyWords(const std::array<unsigned char, 24>& bytes,
+                                      std::size_t length) {
+    return {BigEndianWord(bytes.data()), BigEndianWord(bytes.data() + 8),
+            BigEndianWord(bytes.data() + 16) | std::min<std::size_t>(length, 255)};
 }
 
 } // namespace
@@ -109,9 +116,9 @@ void RecordList::CopyFrom(const RecordList& other) {
 }
 
 RecordList::Slot RecordList::MakeSlot(PackedRecord* record) {
-    std::array<unsigned char, kInlineKey> bytes{};
-    const std::size_t length = NameKeyPrefix(record->Names(), bytes.data(), bytes.size());
-    return {KeyWords(bytes.data(), length), record};
+    std::array<unsigned char, 24> bytes{};
+    const std::size_t length = NameKeyPrefix(record->Names(), bytes.data(), kInlineKey);
+    return {KeyWords(bytes, length), record};
 }
 
 bool RecordList::Less(const Slot& a, const Slot& b) {
