@@ -79,6 +79,10 @@ private:
     template <typename Watcher> std::size_t Increment(std::size_t c, Watcher& watcher);
     // Counts one more for node c and every ancestor.
     template <typename Watcher> void Climb(std::size_t c, Watcher& watcher);
+    // Counts one more for every ancestor of the place a swap moved a count
+    // to, expecting it `levels` below the root as the node it left was.
+    template <typename Watcher>
+    void ClimbFrom(std::size_t at, std::size_t levels, Watcher& watcher);
 
     // A parent slot that belongs to no node: a swap writes there the parent
     // of a leaf's second child, which a leaf does not have.
@@ -87,8 +91,8 @@ private:
     // Past the root: sentinels above every real frequency, then the padding
     // places, each followed by a sentinel.
     std::array<std::uint16_t, Nodes + Sentinels + 2 * MaxPadding> freq_{};
-    std::array<std::int32_t, Nodes> son_{};
-    std::array<std::int32_t, Nodes + Leaves + 1> parent_{};
+    std::array<std::int16_t, Nodes> son_{};
+    std::array<std::int16_t, Nodes + Leaves + 1> parent_{};
 };
 
 // Inline: the expander calls these once per symbol, on its hot path.
@@ -109,14 +113,14 @@ inline std::size_t AdaptiveHuffman::Increment(std::size_t c, Watcher& watcher) {
 
     // A leaf has no second child: its sibling's parent goes to a spare place.
     const auto i = static_cast<std::size_t>(son_[c]);
-    parent_[i] = static_cast<std::int32_t>(l);
-    parent_[i < Nodes ? i + 1 : Spare] = static_cast<std::int32_t>(l);
+    parent_[i] = static_cast<std::int16_t>(l);
+    parent_[i < Nodes ? i + 1 : Spare] = static_cast<std::int16_t>(l);
 
     const auto j = static_cast<std::size_t>(son_[l]);
-    son_[l] = static_cast<std::int32_t>(i);
-    parent_[j] = static_cast<std::int32_t>(c);
-    parent_[j < Nodes ? j + 1 : Spare] = static_cast<std::int32_t>(c);
-    son_[c] = static_cast<std::int32_t>(j);
+    son_[l] = static_cast<std::int16_t>(i);
+    parent_[j] = static_cast<std::int16_t>(c);
+    parent_[j < Nodes ? j + 1 : Spare] = static_cast<std::int16_t>(c);
+    son_[c] = static_cast<std::int16_t>(j);
     watcher.Swapped(c, l);
     return l;
 }
@@ -125,6 +129,23 @@ template <typename Watcher> inline void AdaptiveHuffman::Climb(std::size_t c, Wa
     do {
         c = static_cast<std::size_t>(parent_[Increment(c, watcher)]);
     } while (c != 0);
+}
+
+template <typename Watcher>
+inline void AdaptiveHuffman::ClimbFrom(std::size_t at, std::size_t levels, Watcher& watcher) {
+    // Equal counts mostly sit at equal depths, so the climb's length is known
+    // up front: its end costs no wait for the last parent. The checks of
+    // where it got to hold almost always.
+    auto up = static_cast<std::size_t>(parent_[at]);
+    for (std::size_t k = levels; k > 0; --k) {
+        if (up == Root) break; // less deep than the node it left
+        up = static_cast<std::size_t>(parent_[Increment(up, watcher)]);
+    }
+    if (up == Root) {
+        ++freq_[Root]; // the sentinel past it is above any count: it never moves
+    } else {
+        Climb(up, watcher); // deeper than the node it left
+    }
 }
 
 template <typename Watcher> inline void AdaptiveHuffman::Update(int symbol, Watcher& watcher) {
@@ -151,7 +172,7 @@ inline void AdaptiveHuffman::UpdateAlong(const std::array<std::int16_t, N>& uppe
         const std::size_t at = Increment(c, watcher);
         if (at != c) {
             // From here on the ancestors are those of another place.
-            Climb(static_cast<std::size_t>(parent_[at]), watcher);
+            ClimbFrom(at, upperLength + k - 1, watcher);
             return;
         }
     }
@@ -160,7 +181,7 @@ inline void AdaptiveHuffman::UpdateAlong(const std::array<std::int16_t, N>& uppe
         const auto c = static_cast<std::size_t>(upper[k - 1]);
         const std::size_t at = Increment(c, watcher);
         if (at != c) {
-            Climb(static_cast<std::size_t>(parent_[at]), watcher);
+            ClimbFrom(at, k - 1, watcher);
             return;
         }
     }
