@@ -8,8 +8,12 @@
 // rebuilt from the leaves with halved frequencies.
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace brindle {
 
@@ -77,6 +81,9 @@ private:
     // Counts one more for node c and, when that breaks the order, swaps it
     // with the last node of a smaller frequency; returns where c's subtree is.
     template <typename Watcher> std::size_t Increment(std::size_t c, Watcher& watcher);
+    // The last place from c + 1 on whose frequency is below k, which that of
+    // c + 1 is.
+    std::size_t LastBelow(std::size_t c, std::uint16_t k) const;
     // Counts one more for node c and every ancestor.
     template <typename Watcher> void Climb(std::size_t c, Watcher& watcher);
     // Counts one more for every ancestor of the place a swap moved a count
@@ -100,14 +107,7 @@ template <typename Watcher>
 inline std::size_t AdaptiveHuffman::Increment(std::size_t c, Watcher& watcher) {
     const auto k = static_cast<std::uint16_t>(++freq_[c]);
     if (k <= freq_[c + 1]) return c;
-    // From c + 1 on the frequencies are in order, so the nodes below k come
-    // first: counting them finds the last without a loop in most cases.
-    std::size_t l = c + 1 + (k > freq_[c + 2] ? 1u : 0u) + (k > freq_[c + 3] ? 1u : 0u);
-    if (k > freq_[c + 4]) {
-        l = c + 4;
-        while (k > freq_[l + 1])
-            ++l;
-    }
+    const std::size_t l = LastBelow(c, k);
     freq_[c] = freq_[l];
     freq_[l] = k;
 
@@ -123,6 +123,37 @@ inline std::size_t AdaptiveHuffman::Increment(std::size_t c, Watcher& watcher) {
     son_[c] = static_cast<std::int16_t>(j);
     watcher.Swapped(c, l);
     return l;
+}
+
+inline std::size_t AdaptiveHuffman::LastBelow(std::size_t c, std::uint16_t k) const {
+    // From c + 1 on the frequencies are in order, so the nodes below k come
+    // first: counting them finds the last without a loop in most cases. Runs
+    // of equal counts are long in varied data, so eight are counted at once
+    // where the machine allows.
+#if defined(__SSE2__)
+    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&freq_[c + 1]));
+    // k - f saturates to zero exactly where f is not below k.
+    const __m128i notBelow = _mm_cmpeq_epi16(
+        _mm_subs_epu16(_mm_set1_epi16(static_cast<short>(k)), next), _mm_setzero_si128());
+    // Only the leading run counts: the places past the sentinels hold the
+    // padding's counts, which are in no order.
+    const auto below = static_cast<unsigned>(
+        std::countr_zero(static_cast<unsigned>(_mm_movemask_epi8(notBelow)) | 0x10000u) / 2);
+    std::size_t l = c + below;
+    if (below == 8) {
+        while (k > freq_[l + 1])
+            ++l;
+    }
+    return l;
+#else
+    std::size_t l = c + 1 + (k > freq_[c + 2] ? 1u : 0u) + (k > freq_[c + 3] ? 1u : 0u);
+    if (k > freq_[c + 4]) {
+        l = c + 4;
+        while (k > freq_[l + 1])
+            ++l;
+    }
+    return l;
+#endif
 }
 
 template <typename Watcher> inline void AdaptiveHuffman::Climb(std::size_t c, Watcher& watcher) {
