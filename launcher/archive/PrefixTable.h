@@ -16,7 +16,7 @@ namespace brindle {
 
 class PrefixTable {
 public:
-    static constexpr unsigned Bits = 7;
+    static constexpr unsigned Bits = 8;
 
     struct Entry {
         // The nodes passed, from the first level down; path[length - 1] is
