@@ -19,15 +19,12 @@ void PrefixTable::Build() {
 }
 
 void PrefixTable::Refill(std::size_t c, std::size_t l) {
-    // Two leaves trading places leave every path as it was.
-    if (tree_.Son(static_cast<std::int32_t>(c)) >= AdaptiveHuffman::Nodes &&
-        tree_.Son(static_cast<std::int32_t>(l)) >= AdaptiveHuffman::Nodes)
-        return;
     if (depth_[c] == depth_[l]) {
         // Subtrees trading places at one depth: the places below each are
         // those that were below the other, at the same levels, so the tails
         // of the two spans of entries trade places, and those places keep
-        // their depth but take the other's bits.
+        // their depth but take the other's bits. Padding takes bits too, in
+        // places kept for it, so that nothing here needs to tell them apart.
         const unsigned depth = depth_[c];
         const unsigned span = 1u << (Bits - depth);
         const unsigned first = code_[c] * span;
@@ -36,16 +33,23 @@ void PrefixTable::Refill(std::size_t c, std::size_t l) {
             Entry& a = entries_[first + k];
             Entry& b = entries_[second + k];
             std::swap(a.length, b.length);
-            for (unsigned level = depth; level < Bits; ++level)
-                std::swap(a.path[level], b.path[level]);
-            for (const auto& [entry, code] :
-                 {std::pair<Entry&, unsigned>{a, first + k}, {b, second + k}})
-                for (unsigned level = depth; level < entry.length; ++level)
-                    code_[static_cast<std::size_t>(entry.path[level])] =
-                        static_cast<std::uint16_t>(code >> (Bits - 1 - level));
+            for (unsigned level = depth; level < Bits; ++level) {
+                const std::int16_t below = a.path[level];
+                a.path[level] = b.path[level];
+                b.path[level] = below;
+                const unsigned shift = Bits - 1 - level;
+                code_[static_cast<std::size_t>(a.path[level])] =
+                    static_cast<std::uint16_t>((first + k) >> shift);
+                code_[static_cast<std::size_t>(below)] =
+                    static_cast<std::uint16_t>((second + k) >> shift);
+            }
         }
         return;
     }
+    // Two leaves trading places leave every path as it was.
+    if (tree_.Son(static_cast<std::int32_t>(c)) >= AdaptiveHuffman::Nodes &&
+        tree_.Son(static_cast<std::int32_t>(l)) >= AdaptiveHuffman::Nodes)
+        return;
     // Forget first: one place's former subtree may be found below the other,
     // which need not lie within the table itself.
     for (const std::size_t node : {c, l})

@@ -49,6 +49,9 @@ public:
 
 private:
     static constexpr std::uint8_t Outside = 0xFF;
+    // The tree's places and those of the padding.
+    static constexpr std::size_t Places =
+        static_cast<std::size_t>(AdaptiveHuffman::Padding(AdaptiveHuffman::MaxPadding - 1)) + 1;
 
     void Refill(std::size_t c, std::size_t l);
     // Forgets the places below `node` that the table covered.
@@ -62,7 +65,7 @@ private:
     // For each place the table covers, its depth and the bits that lead
     // there; Outside for the others.
     std::array<std::uint8_t, AdaptiveHuffman::Nodes> depth_{};
-    std::array<std::uint16_t, AdaptiveHuffman::Nodes> code_{};
+    std::array<std::uint16_t, Places> code_{};
     bool valid_ = false;
 };
 
