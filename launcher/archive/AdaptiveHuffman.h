@@ -8,12 +8,8 @@
 // rebuilt from the leaves with halved frequencies.
 
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace brindle {
 
@@ -28,9 +24,9 @@ public:
     static constexpr int MaxMatch = 60;
     static constexpr std::uint16_t RebuildAt = 0x8000;
     // Places past the root whose frequency no count reaches: every search
-    // for the end of a run of equal frequencies, which looks up to four
+    // for the end of a run of equal frequencies, which looks up to eight
     // places ahead, stops there.
-    static constexpr std::size_t Sentinels = 4;
+    static constexpr std::size_t Sentinels = 8;
 
     AdaptiveHuffman() { Reset(); }
     void Reset();
@@ -128,32 +124,17 @@ inline std::size_t AdaptiveHuffman::Increment(std::size_t c, Watcher& watcher) {
 inline std::size_t AdaptiveHuffman::LastBelow(std::size_t c, std::uint16_t k) const {
     // From c + 1 on the frequencies are in order, so the nodes below k come
     // first: counting them finds the last without a loop in most cases. Runs
-    // of equal counts are long in varied data, so eight are counted at once
-    // where the machine allows.
-#if defined(__SSE2__)
-    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&freq_[c + 1]));
-    // k - f saturates to zero exactly where f is not below k.
-    const __m128i notBelow = _mm_cmpeq_epi16(
-        _mm_subs_epu16(_mm_set1_epi16(static_cast<short>(k)), next), _mm_setzero_si128());
-    // Only the leading run counts: the places past the sentinels hold the
-    // padding's counts, which are in no order.
-    const auto below = static_cast<unsigned>(
-        std::countr_zero(static_cast<unsigned>(_mm_movemask_epi8(notBelow)) | 0x10000u) / 2);
-    std::size_t l = c + below;
-    if (below == 8) {
+    // of equal counts are long in varied data, so eight places are counted;
+    // each is read on its own, as a count just written is passed on to a
+    // read of the same size at once.
+    std::size_t l = c + 1;
+    for (std::size_t d = 2; d <= 8; ++d)
+        l += k > freq_[c + d] ? 1u : 0u;
+    if (l == c + 8) {
         while (k > freq_[l + 1])
             ++l;
     }
     return l;
-#else
-    std::size_t l = c + 1 + (k > freq_[c + 2] ? 1u : 0u) + (k > freq_[c + 3] ? 1u : 0u);
-    if (k > freq_[c + 4]) {
-        l = c + 4;
-        while (k > freq_[l + 1])
-            ++l;
-    }
-    return l;
-#endif
 }
 
 template <typename Watcher> inline void AdaptiveHuffman::Climb(std::size_t c, Watcher& watcher) {
