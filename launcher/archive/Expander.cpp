@@ -167,7 +167,7 @@ bool Expander::Fast(const std::uint8_t* input, std::size_t inputSize, std::size_
         const PrefixTable::Entry& entry = prefix_.Look(bits);
         bits <<= entry.length;
         count -= entry.length;
-        std::int32_t node = entry.path[entry.length - 1u];
+        std::int32_t node = entry.end;
         std::int32_t son = tree_.Son(node);
         std::size_t below = 0;
         while (son < AdaptiveHuffman::Nodes && count > 0) {

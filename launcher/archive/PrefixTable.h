@@ -22,6 +22,9 @@ public:
         // The nodes passed, from the first level down; path[length - 1] is
         // where the bits lead. The rest is padding for the tree's update.
         std::array<std::int16_t, Bits> path;
+        // path[length - 1], kept apart so that a decoder finds it without
+        // first waiting for the length.
+        std::int16_t end;
         std::uint8_t length; // how many of the bits it takes
     };
 
