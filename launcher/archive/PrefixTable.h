@@ -4,8 +4,9 @@
 // leaf comes first) pass from the root, so a symbol's first levels cost one
 // lookup instead of a step per bit. The tree reports each swap of two
 // subtrees; where either lies within the table's levels, the entries below
-// those two places are filled again, which near the bottom of the table
-// touches only a few.
+// those two places change: mostly the two lie at one depth and their entries
+// trade tails, otherwise they are filled again. Near the bottom of the table
+// either touches only a few.
 
 #include <array>
 #include <cstdint>
