@@ -24,9 +24,9 @@ public:
     static constexpr int MaxMatch = 60;
     static constexpr std::uint16_t RebuildAt = 0x8000;
     // Places past the root whose frequency no count reaches: every search
-    // for the end of a run of equal frequencies, which looks up to four
+    // for the end of a run of equal frequencies, which looks up to eight
     // places ahead, stops there.
-    static constexpr std::size_t Sentinels = 4;
+    static constexpr std::size_t Sentinels = 8;
 
     AdaptiveHuffman() { Reset(); }
     void Reset();
@@ -77,8 +77,15 @@ private:
     // Counts one more for node c and, when that breaks the order, swaps it
     // with the last node of a smaller frequency; returns where c's subtree is.
     template <typename Watcher> std::size_t Increment(std::size_t c, Watcher& watcher);
+    // The last place from c + 1 on whose frequency is below k, which that of
+    // c + 1 is.
+    std::size_t LastBelow(std::size_t c, std::uint16_t k) const;
     // Counts one more for node c and every ancestor.
     template <typename Watcher> void Climb(std::size_t c, Watcher& watcher);
+    // Counts one more for every ancestor of the place a swap moved a count
+    // to, expecting it `levels` below the root as the node it left was.
+    template <typename Watcher>
+    void ClimbFrom(std::size_t at, std::size_t levels, Watcher& watcher);
 
     // A parent slot that belongs to no node: a swap writes there the parent
     // of a leaf's second child, which a leaf does not have.
@@ -87,8 +94,8 @@ private:
     // Past the root: sentinels above every real frequency, then the padding
     // places, each followed by a sentinel.
     std::array<std::uint16_t, Nodes + Sentinels + 2 * MaxPadding> freq_{};
-    std::array<std::int32_t, Nodes> son_{};
-    std::array<std::int32_t, Nodes + Leaves + 1> parent_{};
+    std::array<std::int16_t, Nodes> son_{};
+    std::array<std::int16_t, Nodes + Leaves + 1> parent_{};
 };
 
 // Inline: the expander calls these once per symbol, on its hot path.
@@ -96,28 +103,37 @@ template <typename Watcher>
 inline std::size_t AdaptiveHuffman::Increment(std::size_t c, Watcher& watcher) {
     const auto k = static_cast<std::uint16_t>(++freq_[c]);
     if (k <= freq_[c + 1]) return c;
-    // From c + 1 on the frequencies are in order, so the nodes below k come
-    // first: counting them finds the last without a loop in most cases.
-    std::size_t l = c + 1 + (k > freq_[c + 2] ? 1u : 0u) + (k > freq_[c + 3] ? 1u : 0u);
-    if (k > freq_[c + 4]) {
-        l = c + 4;
-        while (k > freq_[l + 1])
-            ++l;
-    }
+    const std::size_t l = LastBelow(c, k);
     freq_[c] = freq_[l];
     freq_[l] = k;
 
     // A leaf has no second child: its sibling's parent goes to a spare place.
     const auto i = static_cast<std::size_t>(son_[c]);
-    parent_[i] = static_cast<std::int32_t>(l);
-    parent_[i < Nodes ? i + 1 : Spare] = static_cast<std::int32_t>(l);
+    parent_[i] = static_cast<std::int16_t>(l);
+    parent_[i < Nodes ? i + 1 : Spare] = static_cast<std::int16_t>(l);
 
     const auto j = static_cast<std::size_t>(son_[l]);
-    son_[l] = static_cast<std::int32_t>(i);
-    parent_[j] = static_cast<std::int32_t>(c);
-    parent_[j < Nodes ? j + 1 : Spare] = static_cast<std::int32_t>(c);
-    son_[c] = static_cast<std::int32_t>(j);
+    son_[l] = static_cast<std::int16_t>(i);
+    parent_[j] = static_cast<std::int16_t>(c);
+    parent_[j < Nodes ? j + 1 : Spare] = static_cast<std::int16_t>(c);
+    son_[c] = static_cast<std::int16_t>(j);
     watcher.Swapped(c, l);
+    return l;
+}
+
+inline std::size_t AdaptiveHuffman::LastBelow(std::size_t c, std::uint16_t k) const {
+    // From c + 1 on the frequencies are in order, so the nodes below k come
+    // first: counting them finds the last without a loop in most cases. Runs
+    // of equal counts are long in varied data, so eight places are counted;
+    // each is read on its own, as a count just written is passed on to a
+    // read of the same size at once.
+    std::size_t l = c + 1;
+    for (std::size_t d = 2; d <= 8; ++d)
+        l += k > freq_[c + d] ? 1u : 0u;
+    if (l == c + 8) {
+        while (k > freq_[l + 1])
+            ++l;
+    }
     return l;
 }
 
@@ -125,6 +141,23 @@ template <typename Watcher> inline void AdaptiveHuffman::Climb(std::size_t c, Wa
     do {
         c = static_cast<std::size_t>(parent_[Increment(c, watcher)]);
     } while (c != 0);
+}
+
+template <typename Watcher>
+inline void AdaptiveHuffman::ClimbFrom(std::size_t at, std::size_t levels, Watcher& watcher) {
+    // Equal counts mostly sit at equal depths, so the climb's length is known
+    // up front: its end costs no wait for the last parent. The checks of
+    // where it got to hold almost always.
+    auto up = static_cast<std::size_t>(parent_[at]);
+    for (std::size_t k = levels; k > 0; --k) {
+        if (up == Root) break; // less deep than the node it left
+        up = static_cast<std::size_t>(parent_[Increment(up, watcher)]);
+    }
+    if (up == Root) {
+        ++freq_[Root]; // the sentinel past it is above any count: it never moves
+    } else {
+        Climb(up, watcher); // deeper than the node it left
+    }
 }
 
 template <typename Watcher> inline void AdaptiveHuffman::Update(int symbol, Watcher& watcher) {
@@ -151,7 +184,7 @@ inline void AdaptiveHuffman::UpdateAlong(const std::array<std::int16_t, N>& uppe
         const std::size_t at = Increment(c, watcher);
         if (at != c) {
             // From here on the ancestors are those of another place.
-            Climb(static_cast<std::size_t>(parent_[at]), watcher);
+            ClimbFrom(at, upperLength + k - 1, watcher);
             return;
         }
     }
@@ -160,7 +193,7 @@ inline void AdaptiveHuffman::UpdateAlong(const std::array<std::int16_t, N>& uppe
         const auto c = static_cast<std::size_t>(upper[k - 1]);
         const std::size_t at = Increment(c, watcher);
         if (at != c) {
-            Climb(static_cast<std::size_t>(parent_[at]), watcher);
+            ClimbFrom(at, k - 1, watcher);
             return;
         }
     }

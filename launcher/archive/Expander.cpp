@@ -43,8 +43,10 @@ Expander::Result Expander::Run(const std::uint8_t* input, std::size_t inputSize,
     std::uint64_t bits = bits_;
     unsigned count = bitCount_;
     std::size_t write = writeIndex_;
+    // Up to 63 bits, so that the fast path can shift new bytes in by the
+    // count at any time.
     const auto refill = [&] {
-        while (count <= 56 && in < inputSize) {
+        while (count <= 55 && in < inputSize) {
             bits |= std::uint64_t{input[in++]} << (56 - count);
             count += 8;
         }
@@ -156,18 +158,19 @@ bool Expander::Fast(const std::uint8_t* input, std::size_t inputSize, std::size_
     // The window learns the bytes made here only at the end: until then
     // matches copy from the output, or from the window as it was on entry.
     while (inputSize - in >= 8 && outputSize - out >= OutputRoom) {
-        if (count <= 56) {
-            // The bits below the count are the next input bits already, so
-            // or-ing them in again changes nothing.
-            bits |= LoadBigEndian64(input + in) >> count;
-            in += (63 - count) >> 3;
-            count |= 56;
-        }
+        // Refilled before every symbol, which costs less than a branch that
+        // guesses wrong every few symbols: the bits below the count (never
+        // above 63) are the next input bits already, so or-ing them in again
+        // changes nothing, and with 57 bits or more neither the count nor the
+        // cursor moves.
+        bits |= LoadBigEndian64(input + in) >> count;
+        in += (63 - count) >> 3;
+        count |= 56;
         if (!prefix_.Valid()) prefix_.Build();
         const PrefixTable::Entry& entry = prefix_.Look(bits);
         bits <<= entry.length;
         count -= entry.length;
-        std::int32_t node = entry.path[entry.length - 1u];
+        std::int32_t node = entry.end;
         std::int32_t son = tree_.Son(node);
         std::size_t below = 0;
         while (son < AdaptiveHuffman::Nodes && count > 0) {

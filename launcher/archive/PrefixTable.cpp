@@ -1,5 +1,7 @@
 #include "PrefixTable.h"
 
+#include <utility>
+
 namespace brindle {
 
 void PrefixTable::Build() {
@@ -17,6 +19,35 @@ void PrefixTable::Build() {
 }
 
 void PrefixTable::Refill(std::size_t c, std::size_t l) {
+    if (depth_[c] == depth_[l]) {
+        // Subtrees trading places at one depth: the places below each are
+        // those that were below the other, at the same levels, so the tails
+        // of the two spans of entries trade places, and those places keep
+        // their depth but take the other's bits. Padding takes bits too, in
+        // places kept for it, so that nothing here needs to tell them apart.
+        const unsigned depth = depth_[c];
+        const unsigned span = 1u << (Bits - depth);
+        const unsigned first = code_[c] * span;
+        const unsigned second = code_[l] * span;
+        for (unsigned k = 0; k < span; ++k) {
+            Entry& a = entries_[first + k];
+            Entry& b = entries_[second + k];
+            std::swap(a.length, b.length);
+            for (unsigned level = depth; level < Bits; ++level) {
+                const std::int16_t below = a.path[level];
+                a.path[level] = b.path[level];
+                b.path[level] = below;
+                const unsigned shift = Bits - 1 - level;
+                code_[static_cast<std::size_t>(a.path[level])] =
+                    static_cast<std::uint16_t>((first + k) >> shift);
+                code_[static_cast<std::size_t>(below)] =
+                    static_cast<std::uint16_t>((second + k) >> shift);
+            }
+            a.end = a.path[a.length - 1u];
+            b.end = b.path[b.length - 1u];
+        }
+        return;
+    }
     // Two leaves trading places leave every path as it was.
     if (tree_.Son(static_cast<std::int32_t>(c)) >= AdaptiveHuffman::Nodes &&
         tree_.Son(static_cast<std::int32_t>(l)) >= AdaptiveHuffman::Nodes)
@@ -56,6 +87,7 @@ void PrefixTable::Fill(Entry& at, unsigned code) {
     if (son >= AdaptiveHuffman::Nodes || at.length == Bits) {
         // Every continuation of these bits passes the same nodes.
         Entry entry = at;
+        entry.end = node;
         for (std::size_t level = at.length; level < Bits; ++level)
             entry.path[level] = AdaptiveHuffman::Padding(level);
         const unsigned span = 1u << (Bits - at.length);

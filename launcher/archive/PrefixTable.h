@@ -4,8 +4,9 @@
 // leaf comes first) pass from the root, so a symbol's first levels cost one
 // lookup instead of a step per bit. The tree reports each swap of two
 // subtrees; where either lies within the table's levels, the entries below
-// those two places are filled again, which near the bottom of the table
-// touches only a few.
+// those two places change: mostly the two lie at one depth and their entries
+// trade tails, otherwise they are filled again. Near the bottom of the table
+// either touches only a few.
 
 #include <array>
 #include <cstdint>
@@ -16,12 +17,15 @@ namespace brindle {
 
 class PrefixTable {
 public:
-    static constexpr unsigned Bits = 7;
+    static constexpr unsigned Bits = 8;
 
     struct Entry {
         // The nodes passed, from the first level down; path[length - 1] is
         // where the bits lead. The rest is padding for the tree's update.
         std::array<std::int16_t, Bits> path;
+        // path[length - 1], kept apart so that a decoder finds it without
+        // first waiting for the length.
+        std::int16_t end;
         std::uint8_t length; // how many of the bits it takes
     };
 
@@ -49,6 +53,9 @@ public:
 
 private:
     static constexpr std::uint8_t Outside = 0xFF;
+    // The tree's places and those of the padding.
+    static constexpr std::size_t Places =
+        static_cast<std::size_t>(AdaptiveHuffman::Padding(AdaptiveHuffman::MaxPadding - 1)) + 1;
 
     void Refill(std::size_t c, std::size_t l);
     // Forgets the places below `node` that the table covered.
@@ -62,7 +69,7 @@ private:
     // For each place the table covers, its depth and the bits that lead
     // there; Outside for the others.
     std::array<std::uint8_t, AdaptiveHuffman::Nodes> depth_{};
-    std::array<std::uint16_t, AdaptiveHuffman::Nodes> code_{};
+    std::array<std::uint16_t, Places> code_{};
     bool valid_ = false;
 };
 

@@ -68,6 +68,7 @@ bool SameTree(const AdaptiveHuffman& a, const AdaptiveHuffman& b) {
         }
         if (entry.length != depth)
             return ::testing::AssertionFailure() << "code " << code << " length " << entry.length;
+        if (entry.end != node) return ::testing::AssertionFailure() << "code " << code << " end";
         // The rest pads the path for the tree's update.
         for (std::size_t level = depth; level < Bits; ++level)
             if (entry.path[level] != AdaptiveHuffman::Padding(level))

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <vector>
 
 #include "kit/format/FileIo.h"
@@ -104,6 +105,30 @@ const KnownStream Streams[] = {
              const std::size_t back = static_cast<std::size_t>(k * 13 % 4000) + 1;
              for (int n = 0; n < 3 + k % 58; ++n)
                  expected += expected[expected.size() - back];
+         }
+     }},
+    {"many rebuilds with symbols of every kind",
+     [](testing::ReferenceStream& s, std::string& expected) {
+         // Phases favouring different bytes and match lengths: counts keep
+         // overtaking one another, and each halving leaves many of them equal,
+         // leaves and joined nodes alike. 200000 symbols rebuild the tree ten
+         // times.
+         std::mt19937 random(11);
+         for (int k = 0; k < 200000; ++k) {
+             const auto phase = static_cast<unsigned>(k / 4000);
+             const unsigned pick = static_cast<unsigned>(random() % 16);
+             if (pick < 4 && expected.size() > 4096) {
+                 const int length = 3 + static_cast<int>((phase * 7 + random() % (pick + 2)) % 58);
+                 const auto position = static_cast<unsigned>(random() % 4096);
+                 s.Match(length, position);
+                 for (int n = 0; n < length; ++n)
+                     expected += expected[expected.size() - position - 1];
+             } else {
+                 const auto byte = static_cast<std::uint8_t>(
+                     pick < 12 ? phase * 37 + random() % (pick + 1) : random() & 0xFF);
+                 s.Literal(byte);
+                 expected += static_cast<char>(byte);
+             }
          }
      }},
 };
