@@ -1,9 +1,38 @@
 #include "PackedRecord.h"
 
+#include <cstdint>
 #include <cstring>
 #include <new>
 
 namespace brindle {
+
+namespace {
+
+// Most texts of a record are a few bytes long: copied inline with two
+// overlapping words rather than by a library call each, never reading or
+// writing past either end.
+void CopyText(char* to, const char* from, std::size_t size) {
+    if (size > 16) {
+        std::memcpy(to, from, size);
+    } else if (size >= 8) {
+        std::uint64_t head, tail;
+        std::memcpy(&head, from, 8);
+        std::memcpy(&tail, from + size - 8, 8);
+        std::memcpy(to, &head, 8);
+        std::memcpy(to + size - 8, &tail, 8);
+    } else if (size >= 4) {
+        std::uint32_t head, tail;
+        std::memcpy(&head, from, 4);
+        std::memcpy(&tail, from + size - 4, 4);
+        std::memcpy(to, &head, 4);
+        std::memcpy(to + size - 4, &tail, 4);
+    } else {
+        for (std::size_t k = 0; k < size; ++k)
+            to[k] = from[k];
+    }
+}
+
+} // namespace
 
 RecordView RecordView::Of(const ContactRecord& record) {
     RecordView view;
@@ -41,8 +70,7 @@ PackedRecord* PackedRecord::Make(RecordArena& arena, const RecordView& record) {
     char* out = packed->Bytes();
     std::size_t end = 0;
     for (std::size_t f = 0; f < record.texts.size(); ++f) {
-        if (!record.texts[f].empty())
-            std::memcpy(out + end, record.texts[f].data(), record.texts[f].size());
+        CopyText(out + end, record.texts[f].data(), record.texts[f].size());
         end += record.texts[f].size();
         packed->ends_[f] = static_cast<std::uint32_t>(end);
     }
