@@ -115,7 +115,9 @@ std::size_t NameKeyPrefix(const NameTexts& names, unsigned char* out, std::size_
                : std::array<std::string_view, 3>{names.company, {}, {}};
     std::size_t length = 0;
     for (const std::string_view part : parts) {
-        for (std::size_t k = 0; k < part.size() && length + k < most; ++k)
+        const std::size_t room = length < most ? most - length : 0;
+        const std::size_t count = part.size() < room ? part.size() : room;
+        for (std::size_t k = 0; k < count; ++k)
             out[length + k] = FoldCase(static_cast<unsigned char>(part[k]));
         length += part.size();
     }
