@@ -8,24 +8,25 @@ namespace brindle {
 
 namespace {
 
-// Most texts of a record are a few bytes long: copied inline with two
-// overlapping words rather than by a library call each, never reading or
-// writing past either end.
+// A text of one to two words' size: its first and its last word, which
+// overlap when it is shorter than two.
+template <typename Word> void CopyEnds(char* to, const char* from, std::size_t size) {
+    Word head, tail;
+    std::memcpy(&head, from, sizeof(Word));
+    std::memcpy(&tail, from + size - sizeof(Word), sizeof(Word));
+    std::memcpy(to, &head, sizeof(Word));
+    std::memcpy(to + size - sizeof(Word), &tail, sizeof(Word));
+}
+
+// Most texts of a record are a few bytes long: copied inline rather than by
+// a library call each, never reading or writing past either end.
 void CopyText(char* to, const char* from, std::size_t size) {
     if (size > 16) {
         std::memcpy(to, from, size);
     } else if (size >= 8) {
-        std::uint64_t head, tail;
-        std::memcpy(&head, from, 8);
-        std::memcpy(&tail, from + size - 8, 8);
-        std::memcpy(to, &head, 8);
-        std::memcpy(to + size - 8, &tail, 8);
+        CopyEnds<std::uint64_t>(to, from, size);
     } else if (size >= 4) {
-        std::uint32_t head, tail;
-        std::memcpy(&head, from, 4);
-        std::memcpy(&tail, from + size - 4, 4);
-        std::memcpy(to, &head, 4);
-        std::memcpy(to + size - 4, &tail, 4);
+        CopyEnds<std::uint32_t>(to, from, size);
     } else {
         for (std::size_t k = 0; k < size; ++k)
             to[k] = from[k];

@@ -1,11 +1,10 @@
 #include "RecordList.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstring>
 #include <memory>
 #include <new>
 
+#include "kit/format/BigEndian.h"
 #include "kit/text/SafeStr.h"
 
 namespace brindle {
@@ -14,19 +13,12 @@ namespace {
 
 constexpr std::size_t kInlineKey = 23;
 
-std::uint64_t BigEndianWord(const unsigned char* bytes) {
-    std::uint64_t word;
-    std::memcpy(&word, bytes, sizeof word);
-    if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
-    return word;
-}
-
 // The first key bytes as big-endian words, zero past the key's end, and the
 // key's length, up to 255, in the last byte (whose key byte is always zero).
 std::array<std::uint64_t, 3> KeyWords(const std::array<unsigned char, 24>& bytes,
                                       std::size_t length) {
-    return {BigEndianWord(bytes.data()), BigEndianWord(bytes.data() + 8),
-            BigEndianWord(bytes.data() + 16) | std::min<std::size_t>(length, 255)};
+    return {LoadBigEndian64(bytes.data()), LoadBigEndian64(bytes.data() + 8),
+            LoadBigEndian64(bytes.data() + 16) | std::min<std::size_t>(length, 255)};
 }
 
 } // namespace
@@ -214,18 +206,8 @@ void RecordList::GrowLeaf(std::size_t block, const Slot& slot) {
     bool raising = true;
     for (std::size_t node = leaves_ + block; node >= 1; node /= 2) {
         ++treeCounts_[node];
-        if (raising) {
-            // The first words, just read on the way down, mostly decide.
-            const std::uint64_t first = treeFirstWords_[node];
-            const Slot& max = treeMaxes_[node];
-            if (first > slot.words[0]) {
-                raising = false;
-            } else if (first < slot.words[0] || max.record == nullptr || Less(max, slot)) {
-                SetTreeMax(node, slot);
-            } else {
-                raising = false;
-            }
-        }
+        raising = raising && TreeMaxBelow(node, slot);
+        if (raising) SetTreeMax(node, slot);
     }
 }
 
@@ -236,28 +218,32 @@ std::int32_t RecordList::CountBefore(std::size_t block) const {
     return count;
 }
 
+bool RecordList::TreeMaxBelow(std::size_t node, const Slot& slot) const {
+    // The first key words, eight to a cache line, decide most comparisons;
+    // an empty node's are all zero, and it counts as below.
+    const std::uint64_t first = treeFirstWords_[node];
+    if (first != slot.words[0]) return first < slot.words[0];
+    const Slot& max = treeMaxes_[node];
+    return max.record == nullptr || Less(max, slot);
+}
+
 std::optional<std::size_t> RecordList::FirstBlockNotLess(const Slot& slot) const {
     if (treeMaxes_[1].record == nullptr || Less(treeMaxes_[1], slot)) return std::nullopt;
     std::size_t node = 1;
     while (node < leaves_) {
-        // The first key words, eight to a cache line, decide most steps: the
-        // lower levels of a big list's tree do not stay in the cache, so the
-        // eight nodes three levels down are fetched while this step is made.
+        // The lower levels of a big list's tree do not stay in the cache: the
+        // first words of the eight nodes three levels down are fetched while
+        // this step is made.
         if (8 * node < treeFirstWords_.size()) __builtin_prefetch(&treeFirstWords_[8 * node]);
         const std::size_t left = 2 * node;
-        const std::uint64_t first = treeFirstWords_[left];
-        // An empty node's words are all zero: it is passed over below.
-        const bool notLess = first != slot.words[0] ? first > slot.words[0]
-                                                    : treeMaxes_[left].record != nullptr &&
-                                                          !Less(treeMaxes_[left], slot);
-        node = notLess ? left : left + 1;
+        node = TreeMaxBelow(left, slot) ? left + 1 : left;
     }
     return node - leaves_;
 }
 
 std::size_t RecordList::LowerBound(const std::vector<Slot>& members, const Slot& slot) {
-    // Halving without early exits, both possible next places fetched ahead:
-    // in a big list the block is rarely in the cache.
+    // Halving without early exits, the four places of the next two steps
+    // fetched ahead: in a big list the block is rarely in the cache.
     if (members.empty()) return 0;
     const Slot* base = members.data();
     std::size_t count = members.size();

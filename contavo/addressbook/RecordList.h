@@ -138,6 +138,8 @@ private:
         treeMaxes_[node] = slot;
         treeFirstWords_[node] = slot.words[0];
     }
+    // Whether the node's largest name is below the slot's (an empty node's is).
+    bool TreeMaxBelow(std::size_t node, const Slot& slot) const;
     void UpdateLeaf(std::size_t block);
     void GrowLeaf(std::size_t block, const Slot& slot); // the block gained `slot`
     std::int32_t CountBefore(std::size_t block) const;

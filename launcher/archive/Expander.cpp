@@ -1,9 +1,9 @@
 #include "Expander.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
+#include "kit/format/BigEndian.h"
 #include "launcher/archive/PositionCode.h"
 
 namespace brindle {
@@ -11,13 +11,6 @@ namespace brindle {
 namespace {
 
 constexpr std::size_t Mask = Expander::WindowSize - 1;
-
-std::uint64_t LoadBigEndian64(const std::uint8_t* p) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, p, sizeof word);
-    if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
-    return word;
-}
 
 } // namespace
 
