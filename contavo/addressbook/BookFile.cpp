@@ -12,7 +12,46 @@ ContactRecord ReadRecordEntry(ByteReader& in) {
     return record;
 }
 
+namespace {
+
+constexpr std::size_t FixedFieldBytes = 14; // Num, the date, the two boxes
+
+// Reads the entry at the start of `data` when it lies wholly inside it and
+// returns its length; 0 otherwise, leaving the careful reading, with its
+// exact place of failure, to the caller. Reading a big book is mostly this.
+std::size_t ReadWholeEntry(std::string_view data, RecordView& record) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(data[at]); };
+    const auto u16 = [&](std::size_t at) {
+        return static_cast<std::uint16_t>(byte(at) | byte(at + 1) << 8);
+    };
+    std::size_t at = 0;
+    for (std::string_view& text : record.texts) {
+        if (data.size() - at < 2) return 0;
+        const std::size_t length = u16(at);
+        if (data.size() - at - 2 < length) return 0;
+        text = data.substr(at + 2, length);
+        at += 2 + length;
+    }
+    if (data.size() - at < FixedFieldBytes) return 0;
+    Real48::Bytes num{};
+    for (std::size_t k = 0; k < num.size(); ++k)
+        num[k] = byte(at + k);
+    record.num = Real48(num);
+    record.year = u16(at + 6);
+    record.month = u16(at + 8);
+    record.day = u16(at + 10);
+    record.checkBox1 = byte(at + 12);
+    record.checkBox2 = byte(at + 13);
+    return at + FixedFieldBytes;
+}
+
+} // namespace
+
 void ReadRecordView(ByteReader& in, RecordView& record) {
+    if (const std::size_t length = ReadWholeEntry(in.Unread(), record); length > 0) {
+        in.BytesView(length);
+        return;
+    }
     for (std::string_view& text : record.texts)
         text = in.CountedTextView();
     record.num = ReadReal48(in);
@@ -59,17 +98,17 @@ BookContent ParseBook(std::string_view data) {
     book.font = ReadFontRecord(in);
     // The texts are filed straight from the file's bytes, not copied into
     // strings first: reading a big book is mostly this loop.
-    RecordView record;
-    while (!in.AtEnd()) {
-        const std::size_t start = in.Offset();
+    std::size_t start = 0;
+    book.records.AppendEach([&](RecordView& record) {
+        if (in.AtEnd()) return false;
+        start = in.Offset();
         ReadRecordView(in, record);
-        if (!in.Ok()) {
-            book.status = BookContent::Status::Damaged;
-            book.offset = start;
-            book.error = EntryDamage(static_cast<std::size_t>(book.records.Size()) + 1, start);
-            break;
-        }
-        book.records.Append(record);
+        return in.Ok();
+    });
+    if (!in.Ok()) {
+        book.status = BookContent::Status::Damaged;
+        book.offset = start;
+        book.error = EntryDamage(static_cast<std::size_t>(book.records.Size()) + 1, start);
     }
     return book;
 }

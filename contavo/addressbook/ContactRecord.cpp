@@ -1,5 +1,7 @@
 #include "ContactRecord.h"
 
+#include <cstring>
+
 #include "kit/text/SafeStr.h"
 
 namespace brindle {
@@ -108,7 +110,36 @@ int CompareNames(const ContactRecord& a, const ContactRecord& b) {
     return CompareNames(NameTextsOf(a), NameTextsOf(b));
 }
 
+namespace {
+
+// FoldCase on every byte of a word at once: a byte below 0x80 whose low
+// seven bits lie in a..z loses 0x20; no sum carries into the next byte.
+std::uint64_t FoldCaseWord(std::uint64_t word) {
+    constexpr std::uint64_t ones = 0x0101010101010101, highs = ones * 0x80;
+    const std::uint64_t low = word & ~highs;
+    const std::uint64_t aboveZ = low + ones * (0x7F - 'z');
+    const std::uint64_t fromA = low + ones * (0x80 - 'a');
+    const std::uint64_t lower = fromA & ~aboveZ & ~word & highs;
+    return word - (lower >> 2);
+}
+
+void FoldCaseBytes(unsigned char* bytes, std::size_t count) {
+    std::size_t k = 0;
+    for (; k + 8 <= count; k += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + k, 8);
+        word = FoldCaseWord(word);
+        std::memcpy(bytes + k, &word, 8);
+    }
+    for (; k < count; ++k)
+        bytes[k] = FoldCase(bytes[k]);
+}
+
+} // namespace
+
 std::size_t NameKeyPrefix(const NameTexts& names, unsigned char* out, std::size_t most) {
+    // The parts are copied as they are and folded afterwards, a word at a
+    // time: building the keys is a good part of reading a big book.
     const bool person = !names.last.empty() || !names.first.empty();
     const std::array<std::string_view, 3> parts =
         person ? std::array<std::string_view, 3>{names.last, ", ", names.first}
@@ -117,10 +148,10 @@ std::size_t NameKeyPrefix(const NameTexts& names, unsigned char* out, std::size_
     for (const std::string_view part : parts) {
         const std::size_t room = length < most ? most - length : 0;
         const std::size_t count = part.size() < room ? part.size() : room;
-        for (std::size_t k = 0; k < count; ++k)
-            out[length + k] = FoldCase(static_cast<unsigned char>(part[k]));
+        if (count > 0) std::memcpy(out + length, part.data(), count);
         length += part.size();
     }
+    FoldCaseBytes(out, length < most ? length : most);
     return length;
 }
 

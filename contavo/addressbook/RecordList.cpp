@@ -432,6 +432,27 @@ void RecordList::PlaceAtEnd(PackedRecord* record) {
     }
 }
 
+void RecordList::AppendInBulk(const RecordView& record) {
+    PackedRecord* packed = PackedRecord::Make(arena_, record);
+    try {
+        const Slot slot = MakeSlot(packed);
+        if (blocks_.empty() || blocks_.back().members.size() + 1 >= splitSize_) {
+            // Full blocks, as PlaceAtEnd leaves them; the tree's room is made
+            // with each block, so that the rebuild at the end cannot fail.
+            AddBlockAtEnd();
+            blocks_.back().members.reserve(splitSize_);
+        }
+        Block& last = blocks_.back();
+        if (!last.members.empty() && Less(slot, last.members.back())) ++last.descents;
+        last.members.push_back(slot);
+        last.max = MaxOf(last.max, slot);
+        ++total_;
+    } catch (...) {
+        PackedRecord::Free(arena_, packed);
+        throw;
+    }
+}
+
 void RecordList::Append(const ContactRecord& record) {
     PlaceAtEnd(PackedRecord::Make(arena_, RecordView::Of(record)));
 }

@@ -44,6 +44,15 @@ public:
     // Stores a copy after the last record, whatever its name (file order).
     void Append(const ContactRecord& record);
     void Append(const RecordView& record);
+    // Appends as Append does each record that next(record) fills in, until
+    // it returns false, and brings the tree up to date once at the end (also
+    // when an exception leaves early): reading a whole book.
+    template <typename Next> void AppendEach(Next&& next) {
+        const BulkAppend bulk(*this);
+        RecordView record;
+        while (next(record))
+            AppendInBulk(record);
+    }
     // Files every record exactly as InsertSorted would, one after the other in
     // the given order (so of equal names the later goes first). On an empty
     // list the records are sorted once instead, in O(n log n). False when
@@ -110,6 +119,17 @@ private:
 
     static Slot MakeSlot(PackedRecord* record);
     void PlaceAtEnd(PackedRecord* record); // takes it over, or frees it and throws
+    // Files a record after the last one without touching the tree.
+    void AppendInBulk(const RecordView& record);
+    struct BulkAppend {
+        explicit BulkAppend(RecordList& owner) : list(owner) {}
+        ~BulkAppend() {
+            if (!list.blocks_.empty()) list.Rebuild();
+        }
+        BulkAppend(const BulkAppend&) = delete;
+        BulkAppend& operator=(const BulkAppend&) = delete;
+        RecordList& list;
+    };
     static bool Less(const Slot& a, const Slot& b);
     // The first member not less than `slot` in members that are in order.
     static std::size_t LowerBound(const std::vector<Slot>& members, const Slot& slot);

@@ -23,6 +23,9 @@ public:
     // Where the failing read started, meaningful once !Ok().
     std::size_t FailOffset() const { return failOffset_; }
 
+    // The bytes not read yet; none once the reader has failed.
+    std::string_view Unread() const { return ok_ ? data_.substr(offset_) : std::string_view(); }
+
     // Makes the reader fail here, as a read past the end would.
     void MarkFailed();
 

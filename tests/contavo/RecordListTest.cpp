@@ -54,6 +54,32 @@ TEST(ContactRecord, DisplayNameKeyCharacterAndBlank) {
     EXPECT_TRUE(RecordsEqual(onAsTwo, other));
 }
 
+TEST(ContactRecord, NameKeyPrefixIsTheStartOfTheNameKeyForEveryByte) {
+    // Every byte value, at every place of a word, in parts whose ends fall
+    // anywhere, cut at lengths around the word sizes.
+    std::string all;
+    for (int c = 1; c < 256; ++c)
+        all.push_back(static_cast<char>(c));
+    for (std::size_t from = 0; from < all.size(); from += 7) {
+        const std::string last = all.substr(from, 1 + from % 13);
+        const std::string first = all.substr((from * 3) % all.size(), from % 11);
+        for (const ContactRecord& record : {Person(last, first), Person("", "", last + first)}) {
+            const std::string key = NameKey(record);
+            for (const std::size_t most : {0u, 1u, 7u, 8u, 9u, 16u, 23u, 40u}) {
+                std::vector<unsigned char> out(most + 1, 0xAA);
+                const std::size_t length = NameKeyPrefix(NameTextsOf(record), out.data(), most);
+                EXPECT_EQ(length, key.size());
+                const std::size_t written = std::min(most, key.size());
+                EXPECT_EQ(
+                    std::string(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(written)),
+                    key.substr(0, written))
+                    << from << " " << most;
+                EXPECT_EQ(out[written], 0xAA) << "wrote past the key's " << written << " bytes";
+            }
+        }
+    }
+}
+
 TEST(RecordList, InsertSortedFollowsTheNameOrder) {
     RecordList list;
     EXPECT_TRUE(list.IsEmpty());
@@ -174,9 +200,21 @@ TEST(RecordList, BehavesLikeThePlainSequenceUnderRandomOperations) {
             record.year = static_cast<std::uint16_t>(step);
             if (op < 5) {
                 ASSERT_EQ(list.InsertSorted(record), reference.InsertSorted(record)) << step;
-            } else if (op < 6) {
+            } else if (op < 6 && pick(2) == 0) {
                 list.Append(record);
                 reference.records.push_back(record);
+            } else if (op < 6) {
+                // A batch, as a book is read: the tree is brought up to date
+                // once after it.
+                std::int32_t left = 1 + pick(20);
+                list.AppendEach([&](RecordView& view) {
+                    if (left-- == 0) return false;
+                    reference.records.push_back(record);
+                    record = Person(randomName(), randomName(), randomName());
+                    record.year = static_cast<std::uint16_t>(step);
+                    view = RecordView::Of(reference.records.back());
+                    return true;
+                });
             } else if (op < 8) {
                 const std::int32_t at = pick(size);
                 ASSERT_EQ(list.DeleteAt(at), size > 0);
