@@ -67,6 +67,14 @@ bool BookStream::Next(ContactRecord& record) {
 
 bool BookStream::Next(RecordView& record) {
     if (status_ != BookContent::Status::Ok) return false;
+    // Most entries lie wholly in what is buffered: read in one pass then.
+    ByteReader whole(std::string_view(buffer_).substr(at_));
+    ReadRecordView(whole, record);
+    if (whole.Ok()) {
+        at_ += whole.Offset();
+        ++count_;
+        return true;
+    }
     if (!Have(1)) return file_.Ok() ? false : Stop();
     // The entry's length, from its fourteen text lengths.
     std::size_t length = 0;

@@ -87,18 +87,25 @@ int BookShow(const std::string& path, bool json, Io io) {
         return 1;
     }
     if (json) {
+        // The lines are written into room made once, not grown (and
+        // cleared) for every record, and passed on 64 KB at a time.
+        constexpr std::size_t passOn = std::size_t{1} << 16;
         RecordJsonWriter writer;
-        std::string lines;
+        std::string room(2 * passOn, '\0');
+        std::size_t used = 0;
         RecordView view;
         while (book.Next(view)) {
-            writer.Append(lines, view);
-            lines += '\n';
-            if (lines.size() >= (std::size_t{1} << 16)) {
-                io.out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
-                lines.clear();
+            const std::size_t need = writer.RoomFor(view) + 1;
+            if (room.size() - used < need) room.resize(used + need);
+            char* end = writer.Write(room.data() + used, view);
+            *end++ = '\n';
+            used = static_cast<std::size_t>(end - room.data());
+            if (used >= passOn) {
+                io.out.write(room.data(), static_cast<std::streamsize>(used));
+                used = 0;
             }
         }
-        io.out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
+        io.out.write(room.data(), static_cast<std::streamsize>(used));
     } else {
         ContactRecord record;
         io.out << std::left << std::setw(7) << "#" << TableCell("Name", 30) << " "

@@ -137,6 +137,11 @@ std::array<Words, TextFieldCount> MakeKeys() {
     return keys;
 }
 
+const std::array<Words, TextFieldCount>& Keys() {
+    static const std::array<Words, TextFieldCount> keys = MakeKeys();
+    return keys;
+}
+
 char* WriteNumber(char* to, unsigned value) {
     return std::to_chars(to, to + 8, value).ptr;
 }
@@ -148,6 +153,15 @@ void RecordJsonWriter::Append(std::string& out, const ContactRecord& record) {
 }
 
 void RecordJsonWriter::Append(std::string& out, const RecordView& record) {
+    // The line is written into room made for the worst case and then cut to
+    // what it took: one growth per record instead of one per piece.
+    const std::size_t start = out.size();
+    out.resize(start + RoomFor(record));
+    char* const end = Write(out.data() + start, record);
+    out.resize(static_cast<std::size_t>(end - out.data()));
+}
+
+std::size_t RecordJsonWriter::RoomFor(const RecordView& record) {
     // Numbers are written by the JSON library, whose shortest round-trip
     // form is what readers of these lines have always seen.
     const Real48::Bytes num = record.num.GetBytes();
@@ -156,23 +170,21 @@ void RecordJsonWriter::Append(std::string& out, const RecordView& record) {
         lastNumText_ = nlohmann::json(record.num.ToDouble()).dump();
         haveNum_ = true;
     }
-    // The line is written into room made for the worst case and then cut to
-    // what it took: one growth per record instead of one per piece.
-    static const std::array<Words, TextFieldCount> keys = MakeKeys();
+    std::size_t most = lastNumText_.size() + 8 * Slack + 3 * 8 + Slack;
+    for (std::size_t f = 0; f < Keys().size(); ++f)
+        most += Keys()[f].length + MostFor(record.texts[f]);
+    return most;
+}
+
+char* RecordJsonWriter::Write(char* to, const RecordView& record) {
     static const Words numKey = MakeWords(",\"Num\":");
     static const Words dateKey = MakeWords(",\"Date\":[");
     static const Words box1Key = MakeWords("],\"Check Box 1\":");
     static const Words box2Key = MakeWords(",\"Check Box 2\":");
     static const Words yes = MakeWords("true");
     static const Words no = MakeWords("false");
-    std::size_t most = lastNumText_.size() + 8 * Slack + 3 * 8 + Slack;
-    for (std::size_t f = 0; f < keys.size(); ++f)
-        most += keys[f].length + MostFor(record.texts[f]);
-    const std::size_t start = out.size();
-    out.resize(start + most);
-    char* to = out.data() + start;
-    for (std::size_t f = 0; f < keys.size(); ++f) {
-        to = WriteWords(to, keys[f]);
+    for (std::size_t f = 0; f < Keys().size(); ++f) {
+        to = WriteWords(to, Keys()[f]);
         to = WriteText(to, record.texts[f]);
     }
     to = WriteWords(to, numKey);
@@ -189,7 +201,7 @@ void RecordJsonWriter::Append(std::string& out, const RecordView& record) {
     to = WriteWords(to, box2Key);
     to = WriteWords(to, record.checkBox2 != 0 ? yes : no);
     *to++ = '}';
-    out.resize(static_cast<std::size_t>(to - out.data()));
+    return to;
 }
 
 } // namespace brindle::cli

@@ -16,6 +16,12 @@ public:
     // Appends the record's object (without a line end) to `out`.
     void Append(std::string& out, const ContactRecord& record);
     void Append(std::string& out, const RecordView& record);
+    // For callers that keep their own room: the bytes Write needs for the
+    // record (it may write, though not keep, a little past its end), then
+    // the writing itself, which returns where the object ends. RoomFor
+    // comes first for each record.
+    std::size_t RoomFor(const RecordView& record);
+    char* Write(char* to, const RecordView& record);
 
 private:
     // Most records of a book share a few Num values; the text of the last
