@@ -159,9 +159,11 @@ bool Expander::Fast(const std::uint8_t* input, std::size_t inputSize, std::size_
         // before, which hold its levels but for a very deep symbol: each
         // symbol then waits only for the one before, not for a load of input.
         if (count < PrefixTable::Bits) {
+            // Then the cursor moves, so the room for the input is checked anew.
             bits |= LoadBigEndian64(input + in) >> count;
             in += (63 - count) >> 3;
             count |= 56;
+            continue;
         }
         if (!prefix_.Valid()) prefix_.Build();
         const std::uint64_t head = bits;
