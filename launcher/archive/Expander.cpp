@@ -155,15 +155,25 @@ bool Expander::Fast(const std::uint8_t* input, std::size_t inputSize, std::size_
         // guesses wrong every few symbols: the bits below the count (never
         // above 63) are the next input bits already, so or-ing them in again
         // changes nothing, and with 57 bits or more neither the count nor the
-        // cursor moves.
+        // cursor moves. The table is looked up in the bits as they were
+        // before, which hold its levels but for a very deep symbol: each
+        // symbol then waits only for the one before, not for a load of input.
+        if (count < PrefixTable::Bits) {
+            // Then the cursor moves, so the room for the input is checked anew.
+            bits |= LoadBigEndian64(input + in) >> count;
+            in += (63 - count) >> 3;
+            count |= 56;
+            continue;
+        }
+        if (!prefix_.Valid()) prefix_.Build();
+        const std::uint64_t head = bits;
+        const PrefixTable::Lead lead = prefix_.LeadOf(head);
         bits |= LoadBigEndian64(input + in) >> count;
         in += (63 - count) >> 3;
         count |= 56;
-        if (!prefix_.Valid()) prefix_.Build();
-        const PrefixTable::Entry& entry = prefix_.Look(bits);
-        bits <<= entry.length;
-        count -= entry.length;
-        std::int32_t node = entry.end;
+        bits <<= lead.length;
+        count -= lead.length;
+        std::int32_t node = lead.end;
         std::int32_t son = tree_.Son(node);
         std::size_t below = 0;
         while (son < AdaptiveHuffman::Nodes && count > 0) {
@@ -180,7 +190,7 @@ bool Expander::Fast(const std::uint8_t* input, std::size_t inputSize, std::size_
 
         const int symbol = son - AdaptiveHuffman::Nodes;
         // Straight from the table: a copy would be slower to read back.
-        tree_.UpdateAlong(entry.path, entry.length, deeper.data(), below, prefix_);
+        tree_.UpdateAlong(prefix_.Look(head).path, lead.length, deeper.data(), below, prefix_);
         if (symbol < AdaptiveHuffman::EndOfData) {
             output[out++] = static_cast<std::uint8_t>(symbol);
             continue;

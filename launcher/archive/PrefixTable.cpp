@@ -43,8 +43,8 @@ void PrefixTable::Refill(std::size_t c, std::size_t l) {
                 code_[static_cast<std::size_t>(below)] =
                     static_cast<std::uint16_t>((second + k) >> shift);
             }
-            a.end = a.path[a.length - 1u];
-            b.end = b.path[b.length - 1u];
+            leads_[first + k] = Lead{a.path[a.length - 1u], a.length};
+            leads_[second + k] = Lead{b.path[b.length - 1u], b.length};
         }
         return;
     }
@@ -87,12 +87,13 @@ void PrefixTable::Fill(Entry& at, unsigned code) {
     if (son >= AdaptiveHuffman::Nodes || at.length == Bits) {
         // Every continuation of these bits passes the same nodes.
         Entry entry = at;
-        entry.end = node;
         for (std::size_t level = at.length; level < Bits; ++level)
             entry.path[level] = AdaptiveHuffman::Padding(level);
         const unsigned span = 1u << (Bits - at.length);
-        for (unsigned k = code * span; k < (code + 1) * span; ++k)
+        for (unsigned k = code * span; k < (code + 1) * span; ++k) {
             entries_[k] = entry;
+            leads_[k] = Lead{node, at.length};
+        }
         return;
     }
     ++at.length;

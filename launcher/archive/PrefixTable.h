@@ -23,10 +23,14 @@ public:
         // The nodes passed, from the first level down; path[length - 1] is
         // where the bits lead. The rest is padding for the tree's update.
         std::array<std::int16_t, Bits> path;
-        // path[length - 1], kept apart so that a decoder finds it without
-        // first waiting for the length.
-        std::int16_t end;
         std::uint8_t length; // how many of the bits it takes
+    };
+    // What a decoder needs first of an entry, in a small array of its own:
+    // finding the next symbol waits for this lookup, and a four-byte entry
+    // is found from the bits without any arithmetic.
+    struct Lead {
+        std::int16_t end; // path[length - 1]
+        std::uint8_t length;
     };
 
     explicit PrefixTable(const AdaptiveHuffman& tree) : tree_(tree) {}
@@ -41,6 +45,9 @@ public:
     // The entry for the next Bits bits, which stand at the top of the word.
     const Entry& Look(std::uint64_t bits) const {
         return entries_[static_cast<std::size_t>(bits >> (64 - Bits))];
+    }
+    Lead LeadOf(std::uint64_t bits) const {
+        return leads_[static_cast<std::size_t>(bits >> (64 - Bits))];
     }
 
     // Watcher calls from the tree's updates.
@@ -66,6 +73,7 @@ private:
 
     const AdaptiveHuffman& tree_;
     std::array<Entry, std::size_t{1} << Bits> entries_{};
+    std::array<Lead, std::size_t{1} << Bits> leads_{};
     // For each place the table covers, its depth and the bits that lead
     // there; Outside for the others.
     std::array<std::uint8_t, AdaptiveHuffman::Nodes> depth_{};

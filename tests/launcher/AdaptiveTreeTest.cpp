@@ -58,6 +58,7 @@ bool SameTree(const AdaptiveHuffman& a, const AdaptiveHuffman& b) {
     constexpr unsigned Bits = PrefixTable::Bits;
     for (std::uint64_t code = 0; code < (1u << Bits); ++code) {
         const PrefixTable::Entry& entry = table.Look(code << (64 - Bits));
+        const PrefixTable::Lead lead = table.LeadOf(code << (64 - Bits));
         std::int32_t node = AdaptiveHuffman::Root;
         unsigned depth = 0;
         while (depth < Bits && tree.Son(node) < AdaptiveHuffman::Nodes) {
@@ -68,7 +69,10 @@ bool SameTree(const AdaptiveHuffman& a, const AdaptiveHuffman& b) {
         }
         if (entry.length != depth)
             return ::testing::AssertionFailure() << "code " << code << " length " << entry.length;
-        if (entry.end != node) return ::testing::AssertionFailure() << "code " << code << " end";
+        if (lead.length != depth)
+            return ::testing::AssertionFailure()
+                   << "code " << code << " lead length " << lead.length;
+        if (lead.end != node) return ::testing::AssertionFailure() << "code " << code << " end";
         // The rest pads the path for the tree's update.
         for (std::size_t level = depth; level < Bits; ++level)
             if (entry.path[level] != AdaptiveHuffman::Padding(level))

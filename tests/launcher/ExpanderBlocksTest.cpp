@@ -29,7 +29,10 @@ Expanded Expand(const std::string& stream, std::size_t block, std::size_t room) 
     for (int calls = 0; calls < 100000000; ++calls) {
         const std::size_t size = std::min(block, stream.size() - at);
         const bool last = at + size == stream.size();
-        const auto r = expander.Run(input + at, size, last, buffer.data(), buffer.size());
+        // Each block in memory of its own size, so that a sanitizer sees any
+        // read past it.
+        const std::vector<std::uint8_t> piece(input + at, input + at + size);
+        const auto r = expander.Run(piece.data(), size, last, buffer.data(), buffer.size());
         at += r.consumed;
         result.output.append(reinterpret_cast<const char*>(buffer.data()), r.produced);
         result.status = r.status;
