@@ -41,11 +41,13 @@ RecordList& RecordList::operator=(const RecordList& other) {
 
 RecordList::RecordList(RecordList&& other) noexcept
     : arena_(std::move(other.arena_)), blocks_(std::move(other.blocks_)),
-      tree_(std::move(other.tree_)), treeMaxes_(std::move(other.treeMaxes_)),
-      leaves_(other.leaves_), total_(other.total_), splitSize_(other.splitSize_) {
+      treeCounts_(std::move(other.treeCounts_)), treeMaxes_(std::move(other.treeMaxes_)),
+      treeFirstWords_(std::move(other.treeFirstWords_)), leaves_(other.leaves_),
+      total_(other.total_), splitSize_(other.splitSize_) {
     other.blocks_.clear();
-    other.tree_.clear();
+    other.treeCounts_.clear();
     other.treeMaxes_.clear();
+    other.treeFirstWords_.clear();
     other.leaves_ = 0;
     other.total_ = 0;
 }
@@ -55,14 +57,16 @@ RecordList& RecordList::operator=(RecordList&& other) noexcept {
         Clear();
         arena_ = std::move(other.arena_);
         blocks_ = std::move(other.blocks_);
-        tree_ = std::move(other.tree_);
+        treeCounts_ = std::move(other.treeCounts_);
         treeMaxes_ = std::move(other.treeMaxes_);
+        treeFirstWords_ = std::move(other.treeFirstWords_);
         leaves_ = other.leaves_;
         total_ = other.total_;
         splitSize_ = other.splitSize_;
         other.blocks_.clear();
-        other.tree_.clear();
+        other.treeCounts_.clear();
         other.treeMaxes_.clear();
+        other.treeFirstWords_.clear();
         other.leaves_ = 0;
         other.total_ = 0;
     }
@@ -73,8 +77,9 @@ void RecordList::Clear() {
     // The records live in the arena and need no destruction of their own.
     blocks_.clear();
     arena_.Clear();
-    tree_.clear();
+    treeCounts_.clear();
     treeMaxes_.clear();
+    treeFirstWords_.clear();
     leaves_ = 0;
     total_ = 0;
 }
@@ -148,21 +153,23 @@ std::size_t RecordList::LeavesFor(std::size_t blockCount) {
 
 void RecordList::ReserveTree(std::size_t blockCount) {
     const std::size_t nodes = 2 * LeavesFor(blockCount);
-    tree_.reserve(nodes);
+    treeCounts_.reserve(nodes);
     treeMaxes_.reserve(nodes);
+    treeFirstWords_.reserve(nodes);
 }
 
 // Allocates nothing when ReserveTree made room for the blocks.
 void RecordList::Rebuild() {
     leaves_ = LeavesFor(blocks_.size());
-    tree_.assign(2 * leaves_, TreeNode{});
+    treeCounts_.assign(2 * leaves_, 0);
     treeMaxes_.assign(2 * leaves_, Slot{});
+    treeFirstWords_.assign(2 * leaves_, 0);
     for (std::size_t b = 0; b < blocks_.size(); ++b) {
-        tree_[leaves_ + b].count = static_cast<std::int32_t>(blocks_[b].members.size());
+        treeCounts_[leaves_ + b] = static_cast<std::int32_t>(blocks_[b].members.size());
         SetTreeMax(leaves_ + b, blocks_[b].max);
     }
     for (std::size_t node = leaves_ - 1; node >= 1; --node) {
-        tree_[node].count = tree_[2 * node].count + tree_[2 * node + 1].count;
+        treeCounts_[node] = treeCounts_[2 * node] + treeCounts_[2 * node + 1];
         SetTreeMax(node, MaxOf(treeMaxes_[2 * node], treeMaxes_[2 * node + 1]));
     }
 }
@@ -170,14 +177,14 @@ void RecordList::Rebuild() {
 void RecordList::RebuildRange(std::size_t first, std::size_t last) {
     std::size_t low = leaves_ + first, high = leaves_ + last;
     for (std::size_t node = low; node <= high; ++node) {
-        tree_[node].count = static_cast<std::int32_t>(blocks_[node - leaves_].members.size());
+        treeCounts_[node] = static_cast<std::int32_t>(blocks_[node - leaves_].members.size());
         SetTreeMax(node, blocks_[node - leaves_].max);
     }
     while (low > 1) {
         low /= 2;
         high /= 2;
         for (std::size_t node = low; node <= high; ++node) {
-            tree_[node].count = tree_[2 * node].count + tree_[2 * node + 1].count;
+            treeCounts_[node] = treeCounts_[2 * node] + treeCounts_[2 * node + 1];
             SetTreeMax(node, MaxOf(treeMaxes_[2 * node], treeMaxes_[2 * node + 1]));
         }
     }
@@ -185,10 +192,10 @@ void RecordList::RebuildRange(std::size_t first, std::size_t last) {
 
 void RecordList::UpdateLeaf(std::size_t block) {
     std::size_t node = leaves_ + block;
-    tree_[node].count = static_cast<std::int32_t>(blocks_[block].members.size());
+    treeCounts_[node] = static_cast<std::int32_t>(blocks_[block].members.size());
     SetTreeMax(node, blocks_[block].max);
     for (node /= 2; node >= 1; node /= 2) {
-        tree_[node].count = tree_[2 * node].count + tree_[2 * node + 1].count;
+        treeCounts_[node] = treeCounts_[2 * node] + treeCounts_[2 * node + 1];
         SetTreeMax(node, MaxOf(treeMaxes_[2 * node], treeMaxes_[2 * node + 1]));
     }
 }
@@ -198,7 +205,7 @@ void RecordList::GrowLeaf(std::size_t block, const Slot& slot) {
     // node's largest is not below the new one, neither is any above it.
     bool raising = true;
     for (std::size_t node = leaves_ + block; node >= 1; node /= 2) {
-        ++tree_[node].count;
+        ++treeCounts_[node];
         raising = raising && TreeMaxBelow(node, slot);
         if (raising) SetTreeMax(node, slot);
     }
@@ -207,24 +214,15 @@ void RecordList::GrowLeaf(std::size_t block, const Slot& slot) {
 std::int32_t RecordList::CountBefore(std::size_t block) const {
     std::int32_t count = 0;
     for (std::size_t node = leaves_ + block; node > 1; node /= 2)
-        if (node & 1) count += tree_[node - 1].count;
+        if (node & 1) count += treeCounts_[node - 1];
     return count;
 }
 
 bool RecordList::TreeMaxBelow(std::size_t node, const Slot& slot) const {
-    // The inline keys, kept apart from the record pointers, decide unless
-    // both names are longer than them and agree on them. An empty node's
-    // key is all zero, as is a record's without any name; the node's slot
-    // then tells the two apart.
-    const std::array<std::uint64_t, 3>& key = tree_[node].key;
-    if (key[0] != slot.words[0]) return key[0] < slot.words[0];
-    if (key[1] != slot.words[1]) return key[1] < slot.words[1];
-    if ((key[2] ^ slot.words[2]) >> 8 != 0) return key[2] < slot.words[2];
-    const std::uint64_t length = key[2] & 0xFF, slotLength = slot.words[2] & 0xFF;
-    if (length <= kInlineKey || slotLength <= kInlineKey) {
-        if (length != slotLength) return length < slotLength;
-        return length == 0 && treeMaxes_[node].record == nullptr;
-    }
+    // The first key words, eight to a cache line, decide most comparisons;
+    // an empty node's are all zero, and it counts as below.
+    const std::uint64_t first = treeFirstWords_[node];
+    if (first != slot.words[0]) return first < slot.words[0];
     const Slot& max = treeMaxes_[node];
     return max.record == nullptr || Less(max, slot);
 }
@@ -234,18 +232,9 @@ std::optional<std::size_t> RecordList::FirstBlockNotLess(const Slot& slot) const
     std::size_t node = 1;
     while (node < leaves_) {
         // The lower levels of a big list's tree do not stay in the cache: the
-        // keys of the eight nodes three levels down are fetched while this
-        // step is made.
-        if (8 * node + 7 < tree_.size()) {
-            for (std::size_t k = 0; k < 8; k += 2)
-                __builtin_prefetch(&tree_[8 * node + k]);
-        }
-        // Three levels above the leaves, the eight blocks that may be the
-        // one are fetched too: its members are found through it.
-        if (8 * node >= leaves_ && 8 * node < 2 * leaves_) {
-            for (std::size_t b = 8 * node - leaves_; b < 8 * node - leaves_ + 8; ++b)
-                if (b < blocks_.size()) __builtin_prefetch(&blocks_[b]);
-        }
+        // first words of the eight nodes three levels down are fetched while
+        // this step is made.
+        if (8 * node < treeFirstWords_.size()) __builtin_prefetch(&treeFirstWords_[8 * node]);
         const std::size_t left = 2 * node;
         node = TreeMaxBelow(left, slot) ? left + 1 : left;
     }
@@ -253,23 +242,20 @@ std::optional<std::size_t> RecordList::FirstBlockNotLess(const Slot& slot) const
 }
 
 std::size_t RecordList::LowerBound(const std::vector<Slot>& members, const Slot& slot) {
-    // Halving without early exits. In a big list the block is rarely in the
-    // cache, so the places of the next three steps (near the range's
-    // eighths) are all fetched at once, every third step: two rounds of
-    // waiting for a block of 64 instead of one for every step.
+    // Halving without early exits, the four places of the next two steps
+    // fetched ahead: in a big list the block is rarely in the cache.
     if (members.empty()) return 0;
     const Slot* base = members.data();
     std::size_t count = members.size();
-    const auto fetchAhead = [&] {
-        for (std::size_t k = 1; k < 8; ++k)
-            __builtin_prefetch(base + count * k / 8);
-    };
-    fetchAhead();
-    for (int step = 1; count > 1; ++step) {
+    while (count > 1) {
         const std::size_t half = count / 2;
+        const std::size_t quarter = half / 2, eighth = half / 4;
+        __builtin_prefetch(base + quarter - eighth);
+        __builtin_prefetch(base + quarter + eighth);
+        __builtin_prefetch(base + half + quarter - eighth);
+        __builtin_prefetch(base + half + quarter + eighth);
         if (Less(base[half], slot)) base += half;
         count -= half;
-        if (step % 3 == 0) fetchAhead();
     }
     return static_cast<std::size_t>(base - members.data()) + (Less(*base, slot) ? 1u : 0u);
 }
@@ -277,10 +263,10 @@ std::size_t RecordList::LowerBound(const std::vector<Slot>& members, const Slot&
 void RecordList::Locate(std::int32_t position, std::size_t& block, std::size_t& index) const {
     std::size_t node = 1;
     while (node < leaves_) {
-        if (position < tree_[2 * node].count) {
+        if (position < treeCounts_[2 * node]) {
             node = 2 * node;
         } else {
-            position -= tree_[2 * node].count;
+            position -= treeCounts_[2 * node];
             node = 2 * node + 1;
         }
     }

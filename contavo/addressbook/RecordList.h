@@ -156,7 +156,7 @@ private:
     std::size_t Respread(std::size_t block);
     void SetTreeMax(std::size_t node, const Slot& slot) {
         treeMaxes_[node] = slot;
-        tree_[node].key = slot.words;
+        treeFirstWords_[node] = slot.words[0];
     }
     // Whether the node's largest name is below the slot's (an empty node's is).
     bool TreeMaxBelow(std::size_t node, const Slot& slot) const;
@@ -167,16 +167,9 @@ private:
 
     RecordArena arena_; // first: the blocks point into it
     std::vector<Block> blocks_;
-    // Per node the number of records below it and its largest slot's key,
-    // together so that a step down the tree, which reads the key and then
-    // counts or adds the count, waits for one cache line; the largest slots
-    // themselves are needed only between long names that agree on their key.
-    struct alignas(32) TreeNode {
-        std::array<std::uint64_t, 3> key{};
-        std::int32_t count = 0;
-    };
-    std::vector<TreeNode> tree_;
+    std::vector<std::int32_t> treeCounts_;
     std::vector<Slot> treeMaxes_;
+    std::vector<std::uint64_t> treeFirstWords_; // of treeMaxes_, for the descent
     std::size_t leaves_ = 0;
     std::int32_t total_ = 0;
     // A full block splits in two; a block that shrinks below a quarter of
