@@ -54,14 +54,18 @@ TEST(RecordJson, EveryByteAndOddTextIsWrittenAsTheLibraryWritesIt) {
             EXPECT_EQ(Written(record), LibraryLine(record)) << f << " " << text;
         }
     }
-    // Plain text is copied eight bytes at a time: one byte that needs more
-    // than itself, at each place of a word, must still be caught.
+    // Plain text is copied eight bytes at a time, the last few bytes too:
+    // one byte that needs more than itself, at each place of a text of any
+    // length around the word sizes, must still be caught.
     for (const char special : {'"', '\\', '\x1F', '\x00', '\x80', '\xFF', '\x7F', ' '}) {
-        for (std::size_t at = 0; at < 24; ++at) {
-            ContactRecord record = BlankRecord();
-            record[Notes] = std::string(24, 'x');
-            record[Notes][at] = special;
-            EXPECT_EQ(Written(record), LibraryLine(record)) << int(special) << " at " << at;
+        for (std::size_t length = 1; length <= 24; ++length) {
+            for (std::size_t at = 0; at < length; ++at) {
+                ContactRecord record = BlankRecord();
+                record[Notes] = std::string(length, 'x');
+                record[Notes][at] = special;
+                EXPECT_EQ(Written(record), LibraryLine(record))
+                    << int(special) << " at " << at << " of " << length;
+            }
         }
     }
     // Each byte on its own, so that a wrong escape cannot hide in a long text.

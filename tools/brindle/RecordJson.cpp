@@ -101,6 +101,27 @@ char* WriteText(char* to, std::string_view text) {
             to += piece.length;
         }
     }
+    // The last bytes, fewer than eight, are mostly plain too: tested and
+    // written as one word. When the text has eight bytes or more, that word
+    // is its last eight, whose first ones, plain, are already written as
+    // themselves; a shorter text is padded with a plain byte. Either way the
+    // word is stored whole, within the room's slack.
+    const auto left = static_cast<std::size_t>(end - p);
+    if (left > 0) {
+        std::uint64_t word = 0x4141414141414141u; // "AAAAAAAA"
+        const std::size_t back = text.size() >= 8 ? 8 - left : 0;
+        if (back > 0) {
+            std::memcpy(&word, end - 8, 8);
+        } else {
+            for (std::size_t k = 0; k < left; ++k)
+                reinterpret_cast<unsigned char*>(&word)[k] = static_cast<unsigned char>(p[k]);
+        }
+        if (AllPlain(word)) {
+            std::memcpy(to - back, &word, 8);
+            to += left;
+            p = end;
+        }
+    }
     for (; p != end; ++p) {
         const Piece& piece = pieces[static_cast<unsigned char>(*p)];
         std::memcpy(to, piece.text.data(), 8);
