@@ -28,11 +28,15 @@ public:
         written_ = started_ = 0;
         return fd_ < 0 ? errno : 0;
     }
-    // Closes; the platform code of a failed close, or 0.
+    // Writes what is held, then closes; the platform code of the failed
+    // write or close, or 0.
     int Close() {
         if (fd_ < 0) return 0;
+        const int flushed = Flush();
         const int result = CloseFile(fd_);
         fd_ = -1;
+        held_.clear();
+        if (flushed != 0) return flushed;
         return result != 0 ? errno : 0;
     }
     // Reads up to `size` bytes, fewer only at the end of the file.
@@ -50,13 +54,25 @@ public:
         }
         return 0;
     }
+    // Writes through a buffer of its own: the data comes in blocks of 16 KB
+    // at most, and a call to the system for each would cost more than the
+    // copy into the buffer. A failure shows at the write that fills the
+    // buffer, or at Close.
     int Write(const void* buffer, std::size_t size) {
-        const int error = WriteAll(fd_, buffer, size);
-        if (error == 0) StartWriteBack(size);
-        return error;
+        const auto* bytes = static_cast<const std::uint8_t*>(buffer);
+        held_.insert(held_.end(), bytes, bytes + size);
+        return held_.size() >= HeldMost ? Flush() : 0;
     }
 
 private:
+    int Flush() {
+        if (held_.empty()) return 0;
+        const int error = WriteAll(fd_, held_.data(), held_.size());
+        if (error == 0) StartWriteBack(held_.size());
+        held_.clear();
+        return error;
+    }
+
     // Hands each full megabyte to the disk while expansion goes on, so that
     // a caller who syncs the file before putting it in place waits for the
     // last one only. A hint: a failure shows when the file is synced.
@@ -70,9 +86,11 @@ private:
     }
 
     static constexpr off_t WriteBackStep = off_t{1} << 20;
+    static constexpr std::size_t HeldMost = std::size_t{1} << 18;
     int fd_ = -1;
-    off_t written_ = 0; // since the file was opened
-    off_t started_ = 0; // what write-back was started for
+    std::vector<std::uint8_t> held_; // written, not yet handed to the system
+    off_t written_ = 0;              // since the file was opened
+    off_t started_ = 0;              // what write-back was started for
 };
 
 std::int16_t Code(int platformError) {

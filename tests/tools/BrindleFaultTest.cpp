@@ -54,12 +54,24 @@ TEST_F(BrindleFaults, AMissingVolumeIsNamed) {
 }
 
 TEST_F(BrindleFaults, AFullDiskIsNoDamagedArchive) {
-    ASSERT_EQ(WriteFileAtomically(Path("a.arc"), PackArchive(std::string(5000, 'x'), {}).front()),
-              "");
-    const ScopedWriteFault full({WriteFault::At::Write, 1000, ENOSPC});
-    const Outcome outcome = RunTool({"archive", "extract", Path("a.arc"), Path("out.txt")});
-    EXPECT_EQ(outcome.status, 1);
-    EXPECT_EQ(outcome.err, std::to_string(ENOSPC) + " No space left on device\n");
+    // The disk fills within the last piece written, when the output closes,
+    // and part way, in a member too large to be held before it is written.
+    const struct {
+        std::size_t size;
+        std::size_t fullAfter;
+    } cases[] = {{5000, 1000}, {1 << 20, 600 << 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        ASSERT_EQ(
+            WriteFileAtomically(Path("a.arc"), PackArchive(std::string(c.size, 'x'), {}).front()),
+            "");
+        ASSERT_EQ(WriteFileAtomically(Path("out.txt"), "old"), "");
+        const ScopedWriteFault full({WriteFault::At::Write, c.fullAfter, ENOSPC});
+        const Outcome outcome = RunTool({"archive", "extract", Path("a.arc"), Path("out.txt")});
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.err, std::to_string(ENOSPC) + " No space left on device\n");
+        EXPECT_EQ(ReadWholeFile(Path("out.txt")).data, "old");
+    }
 }
 
 TEST_F(BrindleFaults, ExtractedFilesTakeTheUsualPermissions) {
