@@ -392,26 +392,30 @@ std::int32_t RecordList::InsertSorted(const ContactRecord& record) {
     return position;
 }
 
+bool RecordList::PrepareLastBlock(const Slot& slot) {
+    bool added = false;
+    if (blocks_.empty() || blocks_.back().members.size() + 1 >= splitSize_) {
+        // Records read in file order fill their blocks rather than
+        // splitting them into halves that would stay half empty.
+        AddBlockAtEnd();
+        added = true;
+    }
+    Block& last = blocks_.back();
+    if (!last.members.empty() && Less(slot, last.members.back())) ++last.descents;
+    return added;
+}
+
 void RecordList::PlaceAtEnd(PackedRecord* record) {
     try {
         const Slot slot = MakeSlot(record);
-        if (blocks_.empty()) {
-            blocks_.emplace_back();
-            Rebuild();
-        }
-        if (blocks_.back().members.size() + 1 >= splitSize_) {
-            // Records read in file order fill their blocks rather than
-            // splitting them into halves that would stay half empty.
-            AddBlockAtEnd();
+        if (PrepareLastBlock(slot)) {
             if (blocks_.size() <= leaves_) {
                 RebuildRange(blocks_.size() - 1, blocks_.size() - 1);
             } else {
                 Rebuild();
             }
         }
-        Block& last = blocks_.back();
-        if (!last.members.empty() && Less(slot, last.members.back())) ++last.descents;
-        PlaceInBlock(blocks_.size() - 1, last.members.size(), slot);
+        PlaceInBlock(blocks_.size() - 1, blocks_.back().members.size(), slot);
     } catch (...) {
         PackedRecord::Free(arena_, record);
         throw;
@@ -422,14 +426,10 @@ void RecordList::AppendInBulk(const RecordView& record) {
     PackedRecord* packed = PackedRecord::Make(arena_, record);
     try {
         const Slot slot = MakeSlot(packed);
-        if (blocks_.empty() || blocks_.back().members.size() + 1 >= splitSize_) {
-            // Full blocks, as PlaceAtEnd leaves them; the tree's room is made
-            // with each block, so that the rebuild at the end cannot fail.
-            AddBlockAtEnd();
-            blocks_.back().members.reserve(splitSize_);
-        }
+        // The tree's room is made with each block (AddBlockAtEnd), so that
+        // the rebuild after the last record cannot fail.
+        if (PrepareLastBlock(slot)) blocks_.back().members.reserve(splitSize_);
         Block& last = blocks_.back();
-        if (!last.members.empty() && Less(slot, last.members.back())) ++last.descents;
         last.members.push_back(slot);
         last.max = MaxOf(last.max, slot);
         ++total_;

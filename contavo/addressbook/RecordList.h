@@ -119,6 +119,11 @@ private:
 
     static Slot MakeSlot(PackedRecord* record);
     void PlaceAtEnd(PackedRecord* record); // takes it over, or frees it and throws
+    // Readies the last block to take `slot` after its members, for both ways
+    // of appending: a new block when there is none or the last is full, and
+    // the count of pairs out of name order. True when a block was added,
+    // whose leaf the tree does not have yet.
+    bool PrepareLastBlock(const Slot& slot);
     // Files a record after the last one without touching the tree.
     void AppendInBulk(const RecordView& record);
     struct BulkAppend {

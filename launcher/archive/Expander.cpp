@@ -150,27 +150,30 @@ bool Expander::Fast(const std::uint8_t* input, std::size_t inputSize, std::size_
     std::array<std::int16_t, 64> deeper;
     // The window learns the bytes made here only at the end: until then
     // matches copy from the output, or from the window as it was on entry.
+    // Tops the bits up to at least 56 without a branch: the bits below the
+    // count (never above 63) are the next input bits already, so or-ing them
+    // in again changes nothing, and with 57 bits or more neither the count
+    // nor the cursor moves. Needs eight input bytes.
+    const auto topUp = [&] {
+        bits |= LoadBigEndian64(input + in) >> count;
+        in += (63 - count) >> 3;
+        count |= 56;
+    };
     while (inputSize - in >= 8 && outputSize - out >= OutputRoom) {
-        // Refilled before every symbol, which costs less than a branch that
-        // guesses wrong every few symbols: the bits below the count (never
-        // above 63) are the next input bits already, so or-ing them in again
-        // changes nothing, and with 57 bits or more neither the count nor the
-        // cursor moves. The table is looked up in the bits as they were
-        // before, which hold its levels but for a very deep symbol: each
-        // symbol then waits only for the one before, not for a load of input.
+        // Topped up before every symbol, which costs less than a branch that
+        // guesses wrong every few symbols. The table is looked up in the bits
+        // as they were before, which hold its levels but for a very deep
+        // symbol: each symbol then waits only for the one before, not for a
+        // load of input.
         if (count < PrefixTable::Bits) {
             // Then the cursor moves, so the room for the input is checked anew.
-            bits |= LoadBigEndian64(input + in) >> count;
-            in += (63 - count) >> 3;
-            count |= 56;
+            topUp();
             continue;
         }
         if (!prefix_.Valid()) prefix_.Build();
         const std::uint64_t head = bits;
         const PrefixTable::Lead lead = prefix_.LeadOf(head);
-        bits |= LoadBigEndian64(input + in) >> count;
-        in += (63 - count) >> 3;
-        count |= 56;
+        topUp();
         bits <<= lead.length;
         count -= lead.length;
         std::int32_t node = lead.end;
