@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <spawn.h>
+#include <string_view>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -57,16 +58,19 @@ protected:
                Record() + ".part " + Record() + "\n" + extra;
     }
 
-    // Starts the launcher with no display, or with the given DISPLAY.
+    // Starts the launcher with no display, or with the given DISPLAY. A Qt
+    // platform chosen by the caller's environment (offscreen, say) would
+    // give the launcher a display that always answers, whatever DISPLAY says.
     pid_t Start(const std::string& display = "") {
         const std::string tmp = "TMPDIR=" + (dir_ / "tmp").string();
         const std::string displayVariable = "DISPLAY=" + display;
         std::vector<char*> env;
-        for (char** e = environ; *e != nullptr; ++e)
-            if (std::string(*e).rfind("DISPLAY=", 0) != 0 &&
-                std::string(*e).rfind("WAYLAND_DISPLAY=", 0) != 0 &&
-                std::string(*e).rfind("TMPDIR=", 0) != 0)
+        for (char** e = environ; *e != nullptr; ++e) {
+            const std::string_view entry(*e);
+            if (!entry.starts_with("DISPLAY=") && !entry.starts_with("WAYLAND_DISPLAY=") &&
+                !entry.starts_with("QT_QPA_PLATFORM=") && !entry.starts_with("TMPDIR="))
                 env.push_back(*e);
+        }
         env.push_back(const_cast<char*>(tmp.c_str()));
         if (!display.empty()) env.push_back(const_cast<char*>(displayVariable.c_str()));
         env.push_back(nullptr);
