@@ -20,11 +20,14 @@ namespace {
 
 // Allocations left before the one that fails; negative: none fails.
 long allocationsBeforeFailure = -1;
+// Every allocation fails.
+bool noMemory = false;
 
 } // namespace
 
 void* operator new(std::size_t size) {
-    if (allocationsBeforeFailure >= 0 && allocationsBeforeFailure-- == 0) throw std::bad_alloc();
+    if (noMemory || (allocationsBeforeFailure >= 0 && allocationsBeforeFailure-- == 0))
+        throw std::bad_alloc();
     if (void* p = std::malloc(size > 0 ? size : 1)) return p;
     throw std::bad_alloc();
 }
@@ -174,6 +177,38 @@ TEST(RecordListMemory, AnOperationThatRunsOutOfMemoryLeavesTheListWhole) {
             ASSERT_TRUE(StaysWhole(list)) << "allocation " << fail << " failed";
             if (!failed) break; // the operation made fewer allocations
         }
+    }
+}
+
+TEST(RecordListMemory, RecordsCanBeDeletedWithoutAnyMemoryEvenAfterAFailedFiling) {
+    // Deleting needs no memory (a merge of small blocks is left out without
+    // it), also once a filing failed while the list's storage was growing.
+    // Records this large are kept one to a chunk of the storage.
+    ContactRecord large = Person("L", 0);
+    large[Notes] = std::string(20000, 'n');
+    for (long fail = 0;; ++fail) {
+        RecordList list(8);
+        for (int n = 0; n < 8; ++n)
+            list.Append(large);
+        allocationsBeforeFailure = fail;
+        try {
+            list.Append(large);
+        } catch (const std::bad_alloc&) {
+        }
+        const bool failed = allocationsBeforeFailure < 0;
+        allocationsBeforeFailure = -1;
+        for (int n = 0; n < 8; ++n)
+            list.Append(large);
+        const std::int32_t size = list.Size();
+        noMemory = true;
+        bool deleted = true;
+        for (std::int32_t n = size; n > 0 && deleted; --n)
+            deleted = list.DeleteAt(n / 2);
+        noMemory = false;
+        ASSERT_TRUE(deleted) << "allocation " << fail << " failed";
+        ASSERT_TRUE(list.IsEmpty()) << "allocation " << fail << " failed";
+        ASSERT_TRUE(StaysWhole(list)) << "allocation " << fail << " failed";
+        if (!failed) break;
     }
 }
 
