@@ -51,8 +51,9 @@ void RecordArena::Clear() noexcept {
 std::uint32_t RecordArena::AddChunk(std::size_t size) {
     // Every vector grows before the chunk is made, so that nothing can fail
     // once it exists; emptyIds_ keeps room for every chunk, so that Release
-    // never has to grow it.
-    if (emptyIds_.empty() && chunks_.size() == chunks_.capacity()) {
+    // never has to grow it. Either growth may fail after the other worked:
+    // a chunk is added only while both have room for it.
+    if (emptyIds_.empty() && chunks_.size() >= std::min(chunks_.capacity(), emptyIds_.capacity())) {
         if (chunks_.size() >= NoChunk / 2) throw std::bad_alloc();
         chunks_.reserve(2 * chunks_.size() + 8);
         emptyIds_.reserve(chunks_.capacity());

@@ -363,7 +363,7 @@ std::int32_t RecordList::InsertSorted(const ContactRecord& record) {
         packed = PackedRecord::Make(arena_, RecordView::Of(record));
         slot = MakeSlot(packed);
         if (blocks_.empty()) {
-            blocks_.emplace_back();
+            AddBlockAtEnd(); // with the tree's room, so that the rebuild cannot fail
             Rebuild();
         }
     } catch (const std::bad_alloc&) {
@@ -567,7 +567,15 @@ void RecordList::AfterRemoval(std::size_t b) {
         Block& first = blocks_[left];
         Block& second = blocks_[left + 1];
         if (first.members.size() + second.members.size() <= splitSize_ / 2) {
-            first.members.insert(first.members.end(), second.members.begin(), second.members.end());
+            try {
+                first.members.insert(first.members.end(), second.members.begin(),
+                                     second.members.end());
+            } catch (const std::bad_alloc&) {
+                // Without memory for the merge the small block simply stays:
+                // the record is gone already, and the tree must say so.
+                UpdateLeaf(b);
+                return;
+            }
             Recount(first);
             std::vector<Slot>().swap(second.members);
             Recount(second);

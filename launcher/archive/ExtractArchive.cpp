@@ -57,14 +57,13 @@ public:
     // Writes through a buffer of its own: the data comes in blocks of 16 KB
     // at most, and a call to the system for each would cost more than the
     // copy into the buffer. A failure shows at the write that fills the
-    // buffer, or at Close.
+    // buffer, or at Flush or Close.
     int Write(const void* buffer, std::size_t size) {
         const auto* bytes = static_cast<const std::uint8_t*>(buffer);
         held_.insert(held_.end(), bytes, bytes + size);
         return held_.size() >= HeldMost ? Flush() : 0;
     }
-
-private:
+    // Writes what is held; the platform code of the failed write, or 0.
     int Flush() {
         if (held_.empty()) return 0;
         const int error = WriteAll(fd_, held_.data(), held_.size());
@@ -73,6 +72,7 @@ private:
         return error;
     }
 
+private:
     // Hands each full megabyte to the disk while expansion goes on, so that
     // a caller who syncs the file before putting it in place waits for the
     // last one only. A hint: a failure shows when the file is synced.
@@ -114,7 +114,11 @@ public:
         if (const int error = output_.Open(outputPath, O_WRONLY | O_CREAT | O_TRUNC))
             return Code(error);
         result = Chunks(archivePath);
+        // What is held was delivered before whatever stopped the extraction,
+        // so a failure to write it came first and is the one to report.
+        const int writeError = output_.Flush();
         const int closeError = output_.Close();
+        if (writeError != 0) return Code(writeError);
         if (result != 0) return result;
         if (closeError != 0) return Code(closeError);
         if (crc_ != header_.checksum) return ExtractBadChecksum;
@@ -164,6 +168,8 @@ private:
             total_ += static_cast<std::uint32_t>(result);
 
             if (ChunkSwitchesVolume(chunk.kind)) {
+                // The next volume is not asked for once the output failed.
+                if (const int error = output_.Flush()) return Code(error);
                 archive_.Close();
                 ++volume;
                 std::vector<char> path(VolumePathBufferSize, '\0');

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "kit/format/FileIo.h"
+#include "kit/format/WriteFault.h"
 #include "launcher/archive/Compressor.h"
 #include "launcher/archive/Crc32.h"
 #include "launcher/archive/ErrorTexts.h"
@@ -219,6 +220,42 @@ TEST_F(Archive, ChunkKindsAndVolumes) {
 
     // Left unchanged, the path reopens the first file: its header is not a chunk.
     EXPECT_EQ(Extract(PackArchive(data, {true, 0, 100, "", 0x20, 0})), ExtractNotArcv);
+}
+
+TEST_F(Archive, AFullDiskIsReportedBeforeWhatCameAfterTheBytesThatFilledIt) {
+    // The disk fills within the first block of output. Whatever stops the
+    // extraction later - damage, a refusal, the next volume - the full disk
+    // is what is reported, and the next volume is not asked for.
+    const std::string data = Text(60000);
+    const std::string whole = PackArchive(data, {}).front();
+    const auto refuseSecond = [calls = 0](char*, std::uint16_t, const ArchiveHeader&, std::uint16_t,
+                                          std::uint32_t) mutable { return ++calls < 2; };
+    std::vector<std::uint16_t> asked;
+    const auto next = [&](char* buffer, std::uint16_t count, const ArchiveHeader&,
+                          std::uint16_t volume, std::uint32_t) {
+        if (volume == 0) return true;
+        asked.push_back(volume);
+        std::snprintf(buffer, count, "%s", VolumePath(Path("a.arc"), volume).c_str());
+        return true;
+    };
+    const struct {
+        std::string name;
+        std::vector<std::string> files;
+        ExtractionCallback callback;
+    } cases[] = {
+        {"data cut short", {whole.substr(0, whole.size() - 10)}, AcceptAll},
+        {"refused after the first block", {whole}, refuseSecond},
+        {"volumes", PackArchive(data, {true, 0, 2000, "", 0x20, 0}), next},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (std::size_t k = 0; k < c.files.size(); ++k)
+            ASSERT_EQ(WriteFileAtomically(VolumePath(Path("a.arc"), k), c.files[k]), "");
+        asked.clear();
+        const ScopedWriteFault full({WriteFault::At::Write, 1000, ENOSPC});
+        EXPECT_EQ(ExtractArchive(Path("a.arc"), Path("out"), c.callback, 0), ENOSPC);
+        EXPECT_TRUE(asked.empty());
+    }
 }
 
 TEST_F(Archive, FlippedBitsAreCaught) {
