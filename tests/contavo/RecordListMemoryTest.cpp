@@ -82,6 +82,20 @@ std::vector<ContactRecord> Contents(const RecordList& list) {
     return records;
 }
 
+// Runs `operation` with its allocation number `fail` (from 0) failing; true
+// when the operation got that far. It may give up by throwing; the list it
+// worked on must stay whole either way.
+template <typename Operation> bool FailingAllocation(long fail, Operation&& operation) {
+    allocationsBeforeFailure = fail;
+    try {
+        operation();
+    } catch (const std::bad_alloc&) {
+    }
+    const bool failed = allocationsBeforeFailure < 0;
+    allocationsBeforeFailure = -1;
+    return failed;
+}
+
 // The list reads back alike by position and in order, and goes on filing,
 // replacing and deleting as the plain sequence of its records does.
 ::testing::AssertionResult StaysWhole(RecordList& list) {
@@ -166,14 +180,7 @@ TEST(RecordListMemory, AnOperationThatRunsOutOfMemoryLeavesTheListWhole) {
         SCOPED_TRACE(c.what);
         for (long fail = 0;; ++fail) {
             RecordList list = c.make();
-            allocationsBeforeFailure = fail;
-            try {
-                c.run(list);
-            } catch (const std::bad_alloc&) {
-                // The operation may give up; the list must stay whole.
-            }
-            const bool failed = allocationsBeforeFailure < 0;
-            allocationsBeforeFailure = -1;
+            const bool failed = FailingAllocation(fail, [&] { c.run(list); });
             ASSERT_TRUE(StaysWhole(list)) << "allocation " << fail << " failed";
             if (!failed) break; // the operation made fewer allocations
         }
@@ -190,13 +197,7 @@ TEST(RecordListMemory, RecordsCanBeDeletedWithoutAnyMemoryEvenAfterAFailedFiling
         RecordList list(8);
         for (int n = 0; n < 8; ++n)
             list.Append(large);
-        allocationsBeforeFailure = fail;
-        try {
-            list.Append(large);
-        } catch (const std::bad_alloc&) {
-        }
-        const bool failed = allocationsBeforeFailure < 0;
-        allocationsBeforeFailure = -1;
+        const bool failed = FailingAllocation(fail, [&] { list.Append(large); });
         for (int n = 0; n < 8; ++n)
             list.Append(large);
         const std::int32_t size = list.Size();
