@@ -6,6 +6,7 @@
 #include <string>
 
 #include "contavo/addressbook/RecordList.h"
+#include "kit/format/FileIdentity.h"
 #include "kit/format/LogFont.h"
 
 namespace brindle {
@@ -16,6 +17,8 @@ struct AddressBook {
     // content): the path is empty while the book has no file.
     std::string path;
     std::string title;
+    // The file as it was when the book was read from it or last saved to it.
+    FileIdentity file;
     std::uint16_t untitledNumber = 1;
     bool changed = false;
     FontRecord windowFont = FontRecord::NoFont();

@@ -46,8 +46,7 @@ bool BookWindow::CanClose() {
         return false;
     }
     // A write that fails keeps the window open, so that nothing is lost.
-    if (!book_.path.empty()) return Write(book_.path);
-    return SaveAs();
+    return Save();
 }
 
 void BookWindow::closeEvent(QCloseEvent* event) {
@@ -64,12 +63,21 @@ bool BookWindow::Write(const std::string& path) {
                           [&] { return WriteBook(path, book_.records, book_.windowFont); }))
         return false;
     book_.changed = false;
+    book_.file = IdentityOf(path);
     return true;
 }
 
 bool BookWindow::Save() {
     if (book_.path.empty()) return SaveAs();
-    return Write(book_.path);
+    switch (ui::CheckBeforeSave(frame_.Dialogs(), this, book_.path, book_.file)) {
+    case ui::SaveOver::Write:
+        return Write(book_.path);
+    case ui::SaveOver::SaveAs:
+        return SaveAs();
+    case ui::SaveOver::Keep:
+        break;
+    }
+    return false;
 }
 
 bool BookWindow::SaveAs() {

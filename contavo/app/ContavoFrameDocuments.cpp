@@ -36,6 +36,8 @@ BookWindow* ContavoFrame::NewBookWindow(std::optional<RecordList> pending) {
 
 BookWindow* ContavoFrame::OpenBookFile(const std::string& path, const std::string& title) {
     std::optional<ui::BusyCursor> busy(std::in_place);
+    // Taken before the read: a change made while reading then shows as one.
+    const FileIdentity file = IdentityOf(path);
     BookContent content = ReadBook(path);
     busy.reset();
     AddressBook book;
@@ -50,6 +52,7 @@ BookWindow* ContavoFrame::OpenBookFile(const std::string& path, const std::strin
     case BookContent::Status::Ok:
         book.path = bound;
         book.title = title;
+        book.file = file;
         break;
     case BookContent::Status::Missing:
         // A new book under that name: Save creates the file.

@@ -35,14 +35,16 @@ FormLetterWindow* ContavoFrame::NewLetterWindow() {
 }
 
 FormLetterWindow* ContavoFrame::OpenLetterFile(const std::string& path) {
+    // Taken before the read: a change made while reading then shows as one.
+    const FileIdentity identity = IdentityOf(path);
     FileContent file = ReadWholeFile(path);
     if (!file.ok) {
         dialogs_.Message(this, "Could not open file \"" + ui::PathText(path) + "\".\n\n" +
                                    ui::PathText(file.error));
         return nullptr;
     }
-    auto* window =
-        new FormLetterWindow(*this, "FileName", path, LetterFileText(std::move(file.data)));
+    auto* window = new FormLetterWindow(*this, "FileName", path,
+                                        LetterFileText(std::move(file.data)), identity);
     ui::ShowNewDocument(mdi_, window, QPoint(5, 5));
     return window;
 }

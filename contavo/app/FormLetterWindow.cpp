@@ -29,8 +29,9 @@ QString LetterCaption(const QString& title, const QString& name) {
 }
 
 FormLetterWindow::FormLetterWindow(ContavoFrame& frame, std::string title, std::string path,
-                                   LetterFileText text)
-    : frame_(frame), title_(std::move(title)), path_(std::move(path)), text_(std::move(text)) {
+                                   LetterFileText text, FileIdentity file)
+    : frame_(frame), title_(std::move(title)), path_(std::move(path)), file_(file),
+      text_(std::move(text)) {
     setAttribute(Qt::WA_DeleteOnClose);
     // A letter is a document, not a form field: no length limit, Tab is a
     // character, and lines run on as the file has them.
@@ -78,13 +79,22 @@ bool FormLetterWindow::Write(const std::string& path) {
         return false;
     text_ = LetterFileText(bytes);
     editor_->document()->setModified(false);
+    file_ = IdentityOf(path);
     return true;
 }
 
 bool FormLetterWindow::Save() {
     if (path_.empty()) return SaveAs();
     if (!IsChanged()) return true;
-    return Write(path_);
+    switch (ui::CheckBeforeSave(frame_.Dialogs(), this, path_, file_)) {
+    case ui::SaveOver::Write:
+        return Write(path_);
+    case ui::SaveOver::SaveAs:
+        return SaveAs();
+    case ui::SaveOver::Keep:
+        break;
+    }
+    return false;
 }
 
 bool FormLetterWindow::SaveAs() {

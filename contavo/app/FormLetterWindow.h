@@ -9,6 +9,7 @@
 
 #include "contavo/app/LetterSearchDialog.h"
 #include "contavo/letters/LetterFileText.h"
+#include "kit/format/FileIdentity.h"
 #include "kit/ui/Commands.h"
 
 namespace brindle::ui {
@@ -25,9 +26,10 @@ QString LetterCaption(const QString& title, const QString& name);
 class FormLetterWindow : public QMdiSubWindow, public ui::CommandTarget {
 public:
     // `title` is "Untitled Form Letter" for a new letter, "FileName" for an
-    // opened one; `path` is empty for a new letter.
+    // opened one; `path` is empty for a new letter, and `file` is what the
+    // file was when the text was read from it.
     FormLetterWindow(ContavoFrame& frame, std::string title, std::string path,
-                     LetterFileText text = {});
+                     LetterFileText text = {}, FileIdentity file = {});
 
     ui::MultiLineField* Editor() const { return editor_; }
     const std::string& Path() const { return path_; }
@@ -62,6 +64,8 @@ private:
     ContavoFrame& frame_;
     std::string title_;
     std::string path_;
+    // The file as it was when the letter was read from it or last saved.
+    FileIdentity file_;
     LetterFileText text_; // the file as last read or written
     ui::MultiLineField* editor_ = nullptr;
     LetterSearch search_;

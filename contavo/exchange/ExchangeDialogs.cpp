@@ -93,22 +93,21 @@ std::vector<std::string> ExchangeDialog::ChosenNames() const {
     return names;
 }
 
+// Neither move leaves anything selected in the list the entry left, so a
+// second click moves nothing until the user picks again.
 void ExchangeDialog::AddSelected() {
-    QListWidgetItem* picked = available_->currentItem();
-    if (picked == nullptr || !picked->isSelected()) return;
-    const QString text = picked->text();
-    const int before = chosen_->currentItem() != nullptr && chosen_->currentItem()->isSelected()
-                           ? chosen_->currentRow()
-                           : chosen_->count();
-    chosen_->insertItem(before, text);
-    delete available_->takeItem(available_->row(picked));
+    const int picked = available_->Selected();
+    if (picked < 0) return;
+    const int before = chosen_->Selected();
+    chosen_->insertItem(before >= 0 ? before : chosen_->count(), available_->item(picked)->text());
+    available_->TakeRow(picked);
 }
 
 void ExchangeDialog::DeleteSelected() {
-    QListWidgetItem* picked = chosen_->currentItem();
-    if (picked == nullptr || !picked->isSelected()) return;
-    available_->addItem(picked->text());
-    delete chosen_->takeItem(chosen_->row(picked));
+    const int picked = chosen_->Selected();
+    if (picked < 0) return;
+    available_->addItem(chosen_->item(picked)->text());
+    chosen_->TakeRow(picked);
 }
 
 ExportDialog::ExportDialog(QWidget* owner, ui::SystemDialogs& dialogs, QWidget* mainWindow,

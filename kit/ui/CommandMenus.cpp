@@ -57,6 +57,12 @@ void CommandMenus::SetCommandEnabled(int command, bool enabled) {
         listener(command, enabled);
 }
 
+void CommandMenus::AddListener(Listener listener) {
+    for (const auto& [command, action] : actions_)
+        listener(command, action->isEnabled());
+    listeners_.push_back(std::move(listener));
+}
+
 bool CommandMenus::IsEnabled(int command) const {
     const QAction* action = Action(command);
     return action != nullptr && action->isEnabled();

@@ -30,7 +30,9 @@ public:
     bool IsEnabled(int command) const;
     void SetChecked(int command, bool checked);
     bool IsChecked(int command) const;
-    void AddListener(Listener listener) { listeners_.push_back(std::move(listener)); }
+    // The listener is told every menu command's state at once, so that it
+    // starts in step with the menus, then every change.
+    void AddListener(Listener listener);
 
     QAction* Action(int command) const;
 

@@ -37,6 +37,17 @@ std::vector<std::string> DndListBox::Texts() const {
     return texts;
 }
 
+int DndListBox::Selected() const {
+    const QListWidgetItem* current = currentItem();
+    return current != nullptr && current->isSelected() ? currentRow() : -1;
+}
+
+void DndListBox::TakeRow(int row) {
+    if (row < 0 || row >= count()) return;
+    delete takeItem(row);
+    clearSelection();
+}
+
 int DndListBox::ItemAtY(int y) const {
     const int height = count() > 0 ? sizeHintForRow(0) : fontMetrics().height();
     const int first = count() > 0 ? std::max(0, indexAt(QPoint(1, 1)).row()) : 0;
@@ -213,7 +224,7 @@ bool DndListBox::Drop(DndListBox* source, int sourceIndex, int screenY) {
 
 void DndListBox::RemoveItem(int index) {
     if (!moveItems_ || index < 0 || index >= count()) return;
-    delete takeItem(index);
+    TakeRow(index);
     if (count() > 0 && selectAfterRemove_) setCurrentRow(index >= count() ? count() - 1 : index);
 }
 

@@ -22,7 +22,12 @@ public:
     virtual QString ClassName() const { return "DndListBox"; }
 
     std::vector<std::string> Texts() const; // as UTF-8
-    int Selected() const { return currentRow(); }
+    // The selected row, or -1: the current row counts only while it is
+    // highlighted (Ctrl+click takes the highlight and leaves the row current).
+    int Selected() const;
+    // Takes a row out and leaves nothing selected, as a list box does;
+    // the standard list would select the next row instead.
+    void TakeRow(int row);
     bool Dragging() const { return dragging_; }
     bool OutlineDrawn() const { return outlineDrawn_; }
     // How often a drop found no list to take it.

@@ -32,15 +32,31 @@ QString QtFilterEntry(const QString& description, const QString& pattern) {
 
 namespace {
 
-QString QtFilter(const QString& filter, int index, QString& selected) {
+bool IsPattern(const QString& name) {
+    return name.contains('*') || name.contains('?');
+}
+
+// The filter list, and in `selected` the entry to show: the one whose
+// patterns hold a pattern preset as the name ("*.dab"), as the name box
+// would have filtered the list with it; otherwise the one at `index`. A
+// preset no entry holds gets an entry of its own at the end.
+QStringList QtFilter(const QString& filter, int index, const QString& preset, QString& selected) {
     QStringList list;
+    QString presetEntry;
     const auto pairs = FilterPairs(filter);
     for (std::size_t k = 0; k < pairs.size(); ++k) {
         const QString entry = QtFilterEntry(pairs[k].first, pairs[k].second);
         if (static_cast<int>(k) + 1 == index) selected = entry;
+        if (presetEntry.isEmpty() && IsPattern(preset) &&
+            pairs[k].second.split(';').contains(preset, Qt::CaseInsensitive))
+            presetEntry = entry;
         list << entry;
     }
-    return list.join(";;");
+    if (IsPattern(preset)) {
+        if (presetEntry.isEmpty()) list << (presetEntry = QtFilterEntry(preset, preset));
+        selected = presetEntry;
+    }
+    return list;
 }
 
 std::optional<FileChoice> FileDialog(const FileRequest& request, bool save) {
@@ -48,11 +64,13 @@ std::optional<FileChoice> FileDialog(const FileRequest& request, bool save) {
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     QString selected;
-    const QString filter = QtFilter(request.filter, request.filterIndex, selected);
-    if (!filter.isEmpty()) dialog.setNameFilter(filter);
+    const QStringList filters =
+        QtFilter(request.filter, request.filterIndex, request.fileName, selected);
+    if (!filters.isEmpty()) dialog.setNameFilters(filters);
     if (!selected.isEmpty()) dialog.selectNameFilter(selected);
     if (!request.initialFolder.isEmpty()) dialog.setDirectory(request.initialFolder);
-    if (!request.fileName.isEmpty() && !request.fileName.contains('*'))
+    // A pattern is not a name to choose: it went to the filter above.
+    if (!request.fileName.isEmpty() && !IsPattern(request.fileName))
         dialog.selectFile(request.fileName);
     if (!request.defaultExtension.isEmpty()) dialog.setDefaultSuffix(request.defaultExtension);
     if (!request.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -62,7 +80,10 @@ std::optional<FileChoice> FileDialog(const FileRequest& request, bool save) {
     choice.title = QFileInfo(choice.path).fileName();
     choice.filterIndex =
         static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1;
-    if (choice.filterIndex < 1) choice.filterIndex = request.filterIndex;
+    // The preset's own entry is not one the caller knows.
+    if (choice.filterIndex < 1 ||
+        choice.filterIndex > static_cast<int>(FilterPairs(request.filter).size()))
+        choice.filterIndex = request.filterIndex;
     return choice;
 }
 

@@ -31,4 +31,21 @@ std::optional<SavedName> SaveUnderNewName(SystemDialogs& dialogs, const FileRequ
     return saved;
 }
 
+SaveOver CheckBeforeSave(SystemDialogs& dialogs, QWidget* owner, const std::string& path,
+                         const FileIdentity& known) {
+    if (!ChangedElsewhere(known, path)) return SaveOver::Write;
+    switch (dialogs.MessageBox(owner,
+                               "The file \"" + PathText(path) +
+                                   "\" was changed by another program after it was opened "
+                                   "here. Save over it?",
+                               "Message", Buttons::YesNoCancel, Icon::Exclamation)) {
+    case Answer::Yes:
+        return SaveOver::Write;
+    case Answer::No:
+        return SaveOver::SaveAs;
+    default:
+        return SaveOver::Keep;
+    }
+}
+
 } // namespace brindle::ui

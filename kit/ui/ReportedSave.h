@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "kit/format/FileIdentity.h"
 #include "kit/ui/SystemDialogs.h"
 
 class QWidget;
@@ -30,5 +31,13 @@ struct SavedName {
 std::optional<SavedName> SaveUnderNewName(SystemDialogs& dialogs, const FileRequest& request,
                                           int& filterIndex,
                                           const std::function<bool(const std::string&)>& write);
+
+// Before Save writes over a document's file: when another program wrote the
+// file after the document read or saved it (`known`), asks whether to save
+// over it. Yes writes, No saves under another name, Cancel (or Escape)
+// leaves the file and the document as they are.
+enum class SaveOver { Write, SaveAs, Keep };
+SaveOver CheckBeforeSave(SystemDialogs& dialogs, QWidget* owner, const std::string& path,
+                         const FileIdentity& known);
 
 } // namespace brindle::ui

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include "kit/ui/Cp1252Fields.h"
 #include "kit/ui/FilePaths.h"
@@ -27,11 +28,16 @@ InfoWindow::InfoWindow(NotavoFrame& frame, NotavoDocument document)
 InfoWindow::~InfoWindow() = default;
 
 void InfoWindow::BuildControls() {
-    // The controls keep their places; the window never gets smaller than
-    // the right and bottom edges of the last of them.
+    // The controls keep their places. A window made smaller than the right
+    // and bottom edges of the last of them (Tile in a small frame) scrolls
+    // its form rather than pushing the frame past the screen.
     auto* form = new QWidget;
     form->setMinimumSize(470, 315);
-    setWidget(form);
+    auto* scroller = new QScrollArea;
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(form);
+    setWidget(scroller);
     form->setFont(ui::FontFromLogFont(HelvLogFont(10)));
 
     const auto label = [&](const char* text, int x, int y, int w) {
@@ -96,9 +102,13 @@ void InfoWindow::BuildControls() {
         // Choosing the entry that is already selected chooses it again, so
         // that a category can become current again after Category Add.
         view->viewport()->installEventFilter(this);
-        connect(view, &QAbstractItemView::pressed, this, [this, select](const QModelIndex& index) {
-            if (index.row() == selectedAtPress_) Apply((browser_.*select)(index.row()));
-        });
+        // A Ctrl+click that took the selection away is not a choice.
+        connect(view, &QAbstractItemView::pressed, this,
+                [this, view, select](const QModelIndex& index) {
+                    if (index.row() == selectedAtPress_ &&
+                        view->selectionModel()->isSelected(index))
+                        Apply((browser_.*select)(index.row()));
+                });
     };
     watch(categoryList_, &InfoBrowser::SelectCategory);
     watch(keyWordList_, &InfoBrowser::SelectKeyWord);
@@ -172,9 +182,10 @@ bool InfoWindow::eventFilter(QObject* watched, QEvent* event) {
 void InfoWindow::OnSelected(QListView* list, Outcome (InfoBrowser::*select)(int)) {
     const auto* model = static_cast<const TextListModel*>(list->model());
     if (model->Updating()) return;
+    // A selection the user took away (Ctrl+click) is taken away in the
+    // browser too, so that Delete and Change find nothing selected.
     const QModelIndexList rows = list->selectionModel()->selectedRows();
-    if (rows.isEmpty()) return; // the user cannot take the selection away
-    Apply((browser_.*select)(rows.first().row()));
+    Apply((browser_.*select)(rows.isEmpty() ? -1 : rows.first().row()));
 }
 
 void InfoWindow::Apply(const Outcome& outcome) {

@@ -45,12 +45,21 @@ bool InfoWindow::Write(const std::string& path) {
                           [&] { return WriteDatabase(path, document_.database); }))
         return false;
     document_.changed = false;
+    document_.file = IdentityOf(path);
     return true;
 }
 
 bool InfoWindow::Save() {
     if (document_.path.empty()) return SaveAs();
-    return Write(document_.path);
+    switch (ui::CheckBeforeSave(frame_.Dialogs(), this, document_.path, document_.file)) {
+    case ui::SaveOver::Write:
+        return Write(document_.path);
+    case ui::SaveOver::SaveAs:
+        return SaveAs();
+    case ui::SaveOver::Keep:
+        break;
+    }
+    return false;
 }
 
 bool InfoWindow::SaveAs() {

@@ -24,6 +24,8 @@ InfoWindow* NotavoFrame::NewWindow() {
 
 InfoWindow* NotavoFrame::OpenDatabase(const std::string& path, const std::string& title) {
     std::optional<ui::BusyCursor> busy(std::in_place);
+    // Taken before the read: a change made while reading then shows as one.
+    const FileIdentity identity = IdentityOf(path);
     DatabaseFile file = ReadDatabase(path);
     busy.reset();
     NotavoDocument document;
@@ -35,6 +37,7 @@ InfoWindow* NotavoFrame::OpenDatabase(const std::string& path, const std::string
     document.title = title;
     if (file.status == DatabaseFile::Status::Ok) {
         document.database = std::move(file.database);
+        document.file = identity;
     } else if (file.status == DatabaseFile::Status::CannotOpen && file.missing) {
         // A new database under that name: Save creates the file.
         dialogs_.Message(this, "Could not open file");

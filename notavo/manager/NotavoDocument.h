@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "kit/format/FileIdentity.h"
 #include "notavo/database/InfoDatabase.h"
 
 namespace brindle {
@@ -14,6 +15,8 @@ struct NotavoDocument {
     InfoDatabase database;
     std::string path;  // empty until the database has a file
     std::string title; // what the caption shows; empty for a new database
+    // The file as it was when the database was read from it or last saved.
+    FileIdentity file;
     std::uint16_t untitledNumber = 1;
     bool changed = false;
 

@@ -21,17 +21,16 @@ struct Part {
     int digits = 0;
 };
 
-// Blanks, an optional sign, then at least one digit, and nothing after.
-std::optional<Part> ReadPart(const std::string& text) {
-    std::size_t k = 0;
-    while (k < text.size() && text[k] == ' ')
-        ++k;
+// Blanks, an optional sign, then at least one digit, read from `at` on; `at`
+// is left after the last digit.
+std::optional<Part> ReadPart(const std::string& text, std::size_t& at) {
+    while (at < text.size() && text[at] == ' ')
+        ++at;
     bool negative = false;
-    if (k < text.size() && (text[k] == '+' || text[k] == '-')) negative = text[k++] == '-';
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
     Part part;
-    for (; k < text.size(); ++k) {
-        if (text[k] < '0' || text[k] > '9') return std::nullopt;
-        if (part.digits < 9) part.value = part.value * 10 + (text[k] - '0');
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+        if (part.digits < 9) part.value = part.value * 10 + (text[at] - '0');
         ++part.digits;
     }
     if (part.digits == 0) return std::nullopt;
@@ -42,26 +41,32 @@ std::optional<Part> ReadPart(const std::string& text) {
 } // namespace
 
 std::optional<DateQuery> ReadDateReply(const std::string& reply) {
-    std::vector<std::string> pieces(1);
-    for (const char c : reply) {
-        if (c == '/')
-            pieces.emplace_back();
-        else
-            pieces.back() += c;
+    // Month, day and year, each followed by one character that is not a
+    // digit or a blank (12/17/26, 12-17-26, 12.17.26), the year by the end
+    // of the reply. A sign can only begin a part, so after a digit a '-' or
+    // '+' separates.
+    std::optional<Part> parts[3];
+    std::size_t at = 0;
+    for (int k = 0; k < 3; ++k) {
+        parts[k] = ReadPart(reply, at);
+        if (!parts[k]) return std::nullopt;
+        if (k < 2) {
+            if (at >= reply.size() || reply[at] == ' ') return std::nullopt;
+            ++at;
+        }
     }
-    if (pieces.size() != 3) return std::nullopt;
-    const auto month = ReadPart(pieces[0]);
-    const auto day = ReadPart(pieces[1]);
-    const auto year = ReadPart(pieces[2]);
-    if (!month || !day || !year) return std::nullopt;
+    if (at != reply.size()) return std::nullopt;
+    const Part& month = *parts[0];
+    const Part& day = *parts[1];
+    const Part& year = *parts[2];
     // Month and day are 16-bit values: a negative one can match nothing.
-    if (month->value < 0 || month->value > 65535 || day->value < 0 || day->value > 65535)
+    if (month.value < 0 || month.value > 65535 || day.value < 0 || day.value > 65535)
         return std::nullopt;
     DateQuery query;
-    query.month = static_cast<std::uint16_t>(month->value);
-    query.day = static_cast<std::uint16_t>(day->value);
-    query.year = year->value;
-    query.shortYear = year->digits <= 2;
+    query.month = static_cast<std::uint16_t>(month.value);
+    query.day = static_cast<std::uint16_t>(day.value);
+    query.year = year.value;
+    query.shortYear = year.digits <= 2;
     return query;
 }
 

@@ -94,6 +94,40 @@ TEST_F(Exchange, ExportWritesTheChosenColumnsOfEveryRecord) {
     EXPECT_EQ(frame_->DelimiterChoice(), 1); // the tab choice lasts
 }
 
+// After a move the entry's old list has nothing selected: a second click on
+// Add or Delete moves nothing, and a Ctrl+click that took the highlight
+// away leaves nothing to move either.
+TEST_F(Exchange, AMoveLeavesNothingSelectedSoASecondClickMovesNothing) {
+    frame_->SetUp("");
+    WhileModal<ExportDialog>([&](ExportDialog* dialog) {
+        ui::DndListBox* available = dialog->Available();
+        ui::DndListBox* chosen = dialog->Chosen();
+        available->setCurrentRow(0); // First Name
+        dialog->AddButton()->click();
+        EXPECT_EQ(available->Selected(), -1);
+        EXPECT_TRUE(available->selectedItems().isEmpty());
+        dialog->AddButton()->click();
+        available->setCurrentRow(0); // the double click's first press
+        emit available->itemDoubleClicked(available->item(0));
+        EXPECT_EQ(available->Selected(), -1);
+        EXPECT_EQ(Texts(chosen), (std::vector<std::string>{"First Name", "Last Name"}));
+
+        chosen->setCurrentRow(0);
+        dialog->DeleteButton()->click();
+        EXPECT_EQ(chosen->Selected(), -1);
+        dialog->DeleteButton()->click();
+        EXPECT_EQ(Texts(chosen), (std::vector<std::string>{"Last Name"}));
+
+        const QRect row = available->visualItemRect(available->item(1));
+        QTest::mouseClick(available->viewport(), Qt::LeftButton, {}, row.center());
+        QTest::mouseClick(available->viewport(), Qt::LeftButton, Qt::ControlModifier, row.center());
+        EXPECT_EQ(available->Selected(), -1);
+        dialog->AddButton()->click();
+        EXPECT_EQ(Texts(chosen), (std::vector<std::string>{"Last Name"}));
+    });
+    frame_->Dispatch(CmExport);
+}
+
 TEST_F(Exchange, ImportMakesANewBookAndRemembersItsColumns) {
     ASSERT_EQ(WriteFileAtomically(Path("PEOPLE.TXT"), std::string("Ann,Lee,x\r\nBo,Brown\r\n")),
               "");

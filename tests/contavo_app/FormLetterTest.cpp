@@ -144,6 +144,36 @@ TEST_F(FormLetter, AnOpenedLetterIsSavedBackByteForByte) {
               "Dear <<First Name>>,\r\nline two!\r\nline three\r\x80 \x81\x1A\r\n");
 }
 
+// Two programs on one letter: the second saves first; the first is asked
+// before it writes over that, and Cancel keeps the file and the changes.
+TEST_F(FormLetter, ASaveAsksBeforeWritingOverWhatAnotherProgramSaved) {
+    const std::string path = WriteLetter("shared.txt", "Dear <<First Name>>,\r\n");
+    FormLetterWindow* mine = frame_->OpenLetterFile(path);
+    const std::unique_ptr<ContavoFrame> other = MakeFrame();
+    FormLetterWindow* theirs = other->OpenLetterFile(path);
+    ASSERT_TRUE(mine != nullptr && theirs != nullptr);
+    TypeText(theirs->Editor(), "B");
+    other->Dispatch(CmSaveLetter);
+    EXPECT_TRUE(dialogs_.Done());
+    EXPECT_EQ(ReadWholeFile(path).data, "BDear <<First Name>>,\r\n");
+
+    frame_->activateWindow();
+    frame_->MdiArea()->setActiveSubWindow(mine);
+    TypeText(mine->Editor(), "A");
+    const QString question = "The file \"" + QString::fromStdString(path) +
+                             "\" was changed by another program after it was opened here. Save "
+                             "over it?";
+    dialogs_.ExpectMessage(question, "Message", ui::Answer::Cancel);
+    frame_->Dispatch(CmSaveLetter);
+    EXPECT_EQ(ReadWholeFile(path).data, "BDear <<First Name>>,\r\n");
+    EXPECT_TRUE(mine->IsChanged());
+    dialogs_.ExpectMessage(question, "Message", ui::Answer::Yes);
+    frame_->Dispatch(CmSaveLetter);
+    EXPECT_TRUE(dialogs_.Done());
+    EXPECT_EQ(ReadWholeFile(path).data, "ADear <<First Name>>,\r\n");
+    EXPECT_FALSE(mine->IsChanged());
+}
+
 TEST_F(FormLetter, ANewLetterIsSavedAsCp1252WithCrLf) {
     frame_->Dispatch(CmNewLetter);
     FormLetterWindow* letter = Letter();

@@ -210,6 +210,75 @@ TEST_F(NoRecordLost, ARecordOnlyLookedAtKeepsItsDateNumberAndBoxes) {
     EXPECT_EQ(book->Book().records.At(1)->checkBox1, 0);
 }
 
+// Two programs on one book: each changes it, the second saves, then the
+// first. The first is asked before it writes over the second's records.
+TEST_F(NoRecordLost, ASaveAsksBeforeWritingOverWhatAnotherProgramSaved) {
+    using Names = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        ui::Answer answer;
+        Names inFile; // the shared file afterwards
+        bool savedAs; // the first program's book went to mine.wab
+        bool stillChanged;
+    };
+    const Case cases[] = {
+        {"yes overwrites", ui::Answer::Yes, {"Ash", "Cedar"}, false, false},
+        {"no saves as", ui::Answer::No, {"Ash", "Dogwood"}, true, false},
+        {"cancel keeps both", ui::Answer::Cancel, {"Ash", "Dogwood"}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frame_ = MakeFrame();
+        const std::string shared = WriteBookFile("shared.wab", {"Ash"});
+        BookWindow* mine = frame_->OpenBookFile(shared, "shared.wab");
+        const std::unique_ptr<ContavoFrame> other = MakeFrame();
+        BookWindow* theirs = other->OpenBookFile(shared, "shared.wab");
+        ASSERT_TRUE(mine != nullptr && theirs != nullptr);
+        Add(mine, "Cedar");
+        Add(theirs, "Dogwood");
+        other->Dispatch(CmSaveBook); // unchanged since it was read: no question
+        EXPECT_TRUE(dialogs_.Done());
+
+        frame_->activateWindow();
+        frame_->MdiArea()->setActiveSubWindow(mine);
+        dialogs_.ExpectMessage("The file \"" + QString::fromStdString(shared) +
+                                   "\" was changed by another program after it was opened "
+                                   "here. Save over it?",
+                               "Message", c.answer);
+        if (c.answer == ui::Answer::No)
+            dialogs_.ExpectSave(
+                ui::FileChoice{QString::fromStdString(Path("mine.wab")), "mine.wab", 1});
+        const std::size_t asked = dialogs_.prompts.size();
+        frame_->Dispatch(CmSaveBook);
+        EXPECT_TRUE(dialogs_.Done());
+        ASSERT_GT(dialogs_.prompts.size(), asked);
+        EXPECT_EQ(dialogs_.prompts[asked].buttons, ui::Buttons::YesNoCancel);
+        EXPECT_EQ(LastNames(ReadBook(shared).records), c.inFile);
+        EXPECT_EQ(mine->Book().path, c.savedAs ? Path("mine.wab") : shared);
+        EXPECT_EQ(mine->Book().changed, c.stillChanged);
+        if (c.savedAs) {
+            EXPECT_EQ(LastNames(ReadBook(Path("mine.wab")).records), (Names{"Ash", "Cedar"}));
+        }
+
+        // Once saved, the file is known again: a second save asks nothing.
+        if (!c.stillChanged) {
+            Add(mine, "Elm");
+            frame_->Dispatch(CmSaveBook);
+            EXPECT_TRUE(dialogs_.Done());
+        }
+    }
+
+    // A file that disappeared is written without asking.
+    frame_ = MakeFrame();
+    const std::string gone = WriteBookFile("gone.wab", {"Ash"});
+    BookWindow* book = frame_->OpenBookFile(gone, "gone.wab");
+    Add(book, "Fir");
+    std::filesystem::remove(gone);
+    frame_->Dispatch(CmSaveBook);
+    EXPECT_TRUE(dialogs_.Done());
+    EXPECT_EQ(LastNames(ReadBook(gone).records), (Names{"Ash", "Fir"}));
+}
+
 TEST_F(NoRecordLost, ASaveAsThatFailsKeepsTheBooksNameAndASaveGoesThroughLinks) {
     const std::string real = WriteBookFile("real.wab", {"Adams"});
     std::filesystem::create_symlink(real, Path("link.wab"));

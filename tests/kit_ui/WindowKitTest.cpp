@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -62,7 +63,10 @@ TEST(CommandMenus, ItemsFollowTheirCommandsAndTellListeners) {
     menus.SetCommandEnabled(11, true);
     menus.SetCommandEnabled(99, false); // in no menu: the listeners still hear it
     EXPECT_TRUE(menus.IsEnabled(11));
-    EXPECT_EQ(heard, (std::vector<std::pair<int, bool>>{{11, true}, {99, false}}));
+    // A listener first hears every item's state, so that it starts in step.
+    EXPECT_EQ(heard,
+              (std::vector<std::pair<int, bool>>{
+                  {10, true}, {11, false}, {20, true}, {30, true}, {11, true}, {99, false}}));
 
     menus.Action(20)->trigger(); // a click never moves a check mark by itself
     EXPECT_TRUE(menus.IsChecked(20));
@@ -140,6 +144,40 @@ TEST(QtSystemDialogs, EscapeOrClosingAClosingQuestionCancels) {
         EXPECT_EQ(
             dialogs.MessageBox(nullptr, "Save changes?", "Changed", c.buttons, Icon::Question),
             c.expected);
+    }
+}
+
+// A pattern as the preset name ("*.dab") chooses the filter that holds it,
+// whichever the index says; one that none holds is offered as its own.
+TEST(FileDialogs, APatternPresetBecomesTheShownFilter) {
+    QtSystemDialogs dialogs;
+    const struct {
+        const char* preset;
+        QString shown;
+    } cases[] = {
+        {"*.DAB", "Notavo Files(*.DAB)"},
+        {"*.xyz", "*.xyz (*.xyz)"},
+        {"", "All Files(*.*)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.preset);
+        QString shown;
+        QString name = "unread";
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            shown = dialog->selectedNameFilter();
+            if (auto* field = dialog->findChild<QLineEdit*>("fileNameEdit")) name = field->text();
+            dialog->reject();
+        });
+        FileRequest request;
+        request.fileName = c.preset;
+        request.filter = "All Files(*.*)|*.*|Notavo Files(*.DAB)|*.dab|";
+        request.filterIndex = 1;
+        request.mustExist = true;
+        EXPECT_FALSE(dialogs.OpenFile(request).has_value());
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(name, ""); // never a pattern to open
     }
 }
 

@@ -36,7 +36,7 @@ TEST(SearchByText, FindsEachItemOnceInTheOrderOfTheItems) {
         EXPECT_EQ(SearchByText(db, c.reply), c.found) << c.reply;
 }
 
-TEST(ReadDateReply, ReadsMonthDayYearSeparatedBySlashes) {
+TEST(ReadDateReply, ReadsMonthDayYearSeparatedByAnyOneCharacter) {
     const struct {
         const char* reply;
         bool read;
@@ -58,6 +58,13 @@ TEST(ReadDateReply, ReadsMonthDayYearSeparatedBySlashes) {
         {"5/3/ ", false, 0, 0, 0, true},
         {"5/3/94 ", false, 0, 0, 0, true},
         {"-5/3/94", false, 0, 0, 0, true},
+        {"12-17-26", true, 12, 17, 26, true},
+        {"12.17.26", true, 12, 17, 26, true},
+        {"5-+3-1994", true, 5, 3, 1994, false},
+        {"5.3 94", false, 0, 0, 0, true},
+        {"5//3/94", false, 0, 0, 0, true},
+        {"5--3-94", false, 0, 0, 0, true},
+        {"5x3y94z", false, 0, 0, 0, true},
     };
     for (const auto& c : cases) {
         const auto query = ReadDateReply(c.reply);

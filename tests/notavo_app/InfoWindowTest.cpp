@@ -113,6 +113,62 @@ TEST_F(Window, CategoryDeleteAsksOnlyWhenItHoldsKeyWords) {
     Press(w, InfoWindow::CategoryDelete);
 }
 
+// Ctrl+click on the selected entry takes the highlight away; the commands
+// that need a selection must then act as with nothing selected, never on
+// the entry that was selected before.
+TEST_F(Window, ASelectionTakenAwayIsTakenAwayForTheCommandsToo) {
+    struct Case {
+        const char* column;
+        QListView* (InfoWindow::*list)() const;
+        QString entry;
+        InfoWindow::Button button;
+        const char* message; // nullptr: nothing happens
+        Strings items;       // what the item list shows by then
+    };
+    const Strings all{"Insurance", "Lamp"};
+    const Strings car{"Insurance"}; // key words "Carpet, Bills"
+    const Case cases[] = {
+        {"category delete", &InfoWindow::CategoryList, "Work", InfoWindow::CategoryDelete, nullptr,
+         all},
+        {"category change", &InfoWindow::CategoryList, "Work", InfoWindow::CategoryChange, nullptr,
+         all},
+        {"key word delete", &InfoWindow::KeyWordList, "car", InfoWindow::KeyWordDelete,
+         "Please choose a key word to delete.", car},
+        {"key word change", &InfoWindow::KeyWordList, "car", InfoWindow::KeyWordChange, nullptr,
+         car},
+        {"item delete", &InfoWindow::ItemList, "Insurance", InfoWindow::ItemDelete, nullptr, all},
+        {"item change", &InfoWindow::ItemList, "Insurance", InfoWindow::ItemChange,
+         "Please choose an item to change, or add a separate item.", all},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        frame_->OpenDatabase(WriteSample(std::string(c.column) + ".dab"), c.column);
+        InfoWindow* w = Active();
+        ASSERT_NE(w, nullptr);
+        // Work's only key word is car; Show All lists every item.
+        Click(w->CategoryList(), " -Show All-");
+        Click(w->CategoryList(), "Work");
+        QListView* list = (w->*c.list)();
+        Click(list, c.entry);
+        Type(w->Field(InfoField::Category), "Renamed");
+        Type(w->Field(InfoField::KeyWord), "renamed");
+        Type(w->Field(InfoField::ItemName), "Renamed");
+        Click(list, c.entry, Qt::ControlModifier);
+        EXPECT_FALSE(list->selectionModel()->hasSelection());
+
+        if (c.message != nullptr) dialogs_.ExpectMessage(c.message, "Message");
+        Press(w, c.button);
+        EXPECT_TRUE(dialogs_.Done());
+        EXPECT_FALSE(w->Document().changed);
+        EXPECT_EQ(Rows(w->CategoryList()), (Strings{" -Show All-", "Home", "Work"}));
+        EXPECT_EQ(Rows(w->KeyWordList()), (Strings{"car"}));
+        EXPECT_EQ(Rows(w->ItemList()), c.items);
+        EXPECT_FALSE(list->selectionModel()->hasSelection());
+        w->AgreeToClose();
+        w->close();
+    }
+}
+
 TEST_F(Window, ItemChangeRestampsTheItemAndUntouchedFieldsKeepTheirBytes) {
     // A text with a lone line feed would come back with CR LF if it went
     // through the field.

@@ -57,12 +57,12 @@ protected:
         return rows;
     }
     // Clicks the first row showing the text, as the user would.
-    static void Click(QListView* list, const QString& text) {
+    static void Click(QListView* list, const QString& text, Qt::KeyboardModifiers modifiers = {}) {
         for (int row = 0; row < list->model()->rowCount(); ++row) {
             const QModelIndex index = list->model()->index(row, 0);
             if (index.data().toString() != text) continue;
             list->scrollTo(index);
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
                               list->visualRect(index).center());
             return;
         }

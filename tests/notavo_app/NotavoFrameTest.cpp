@@ -58,6 +58,25 @@ TEST_F(Frame, UntitledNumbersCountTheOpenWindows) {
     EXPECT_EQ(frame_->OpenDocumentCount(), 2);
 }
 
+// Tile fits the windows into the client area as it is, however small: the
+// frame keeps its size and each form scrolls instead.
+TEST_F(Frame, TileFitsTheWindowsIntoTheFrameAsItIs) {
+    frame_->SetUp("");
+    for (int k = 0; k < 3; ++k)
+        frame_->Dispatch(CmNew);
+    frame_->resize(640, 420);
+    QApplication::processEvents();
+    const QSize before = frame_->size();
+    frame_->Dispatch(CmTile);
+    QApplication::processEvents();
+    EXPECT_EQ(frame_->size(), before);
+    const QRect area = frame_->MdiArea()->viewport()->rect();
+    for (QMdiSubWindow* window : frame_->MdiArea()->subWindowList())
+        EXPECT_TRUE(area.contains(window->geometry()))
+            << window->geometry().x() << "," << window->geometry().y() << " "
+            << window->geometry().width() << "x" << window->geometry().height();
+}
+
 TEST_F(Frame, CommandsFollowTheActiveWindowAndTheOpenWindows) {
     ui::CommandMenus& menus = frame_->Menus();
     frame_->SetUp("");
@@ -133,6 +152,46 @@ TEST_F(Frame, AMissingFileOpensEmptyAndSaveCreatesIt) {
     EXPECT_FALSE(Active()->Document().changed);
 }
 
+// Two programs on one database: the second saves first; the first is asked
+// before it writes over that. No saves under another name.
+TEST_F(Frame, ASaveAsksBeforeWritingOverWhatAnotherProgramSaved) {
+    const std::string path = WriteSample("shared.dab");
+    InfoWindow* mine = frame_->OpenDatabase(path, "shared.dab");
+    const std::unique_ptr<NotavoFrame> other = MakeFrame();
+    InfoWindow* theirs = other->OpenDatabase(path, "shared.dab");
+    ASSERT_TRUE(mine != nullptr && theirs != nullptr);
+    AddCategory(mine, "Mine");
+    AddCategory(theirs, "Theirs");
+    other->Dispatch(CmSave);
+    EXPECT_TRUE(dialogs_.Done());
+
+    frame_->activateWindow();
+    frame_->MdiArea()->setActiveSubWindow(mine);
+    const QString question = "The file \"" + QString::fromStdString(path) +
+                             "\" was changed by another program after it was opened here. Save "
+                             "over it?";
+    const auto categories = [](const std::string& file) {
+        Strings names;
+        const DatabaseFile read = ReadDatabase(file);
+        for (const auto& category : read.database.Categories().entries)
+            names.push_back(category->name);
+        return names;
+    };
+    dialogs_.ExpectMessage(question, "Message", ui::Answer::Cancel);
+    frame_->Dispatch(CmSave);
+    EXPECT_EQ(categories(path), (Strings{"Home", "Work", "Theirs"}));
+    EXPECT_TRUE(mine->Document().changed);
+
+    dialogs_.ExpectMessage(question, "Message", ui::Answer::No);
+    dialogs_.ExpectSave(ui::FileChoice{QString::fromStdString(Path("mine.dab")), "mine.dab", 1});
+    frame_->Dispatch(CmSave);
+    EXPECT_TRUE(dialogs_.Done());
+    EXPECT_EQ(categories(path), (Strings{"Home", "Work", "Theirs"}));
+    EXPECT_EQ(categories(Path("mine.dab")), (Strings{"Home", "Work", "Mine"}));
+    EXPECT_EQ(mine->Document().path, Path("mine.dab"));
+    EXPECT_FALSE(mine->Document().changed);
+}
+
 TEST_F(Frame, ADamagedFileOpensNoWindowAndStaysAsItWas) {
     const std::string path = Path("damaged.dab");
     std::ofstream(path, std::ios::binary) << std::string("\x32\x00\x05", 3);
@@ -142,6 +201,15 @@ TEST_F(Frame, ADamagedFileOpensNoWindowAndStaysAsItWas) {
     frame_->SetUp(path);
     EXPECT_TRUE(frame_->Windows().empty());
     EXPECT_EQ(std::filesystem::file_size(path), 3u);
+    // With no window, Save is grey on the toolbar as in the menu.
+    EXPECT_FALSE(frame_->Menus().IsEnabled(CmSave));
+    const ui::ToolButton* save = nullptr;
+    for (const auto& item : frame_->Toolbar().Items())
+        if (const auto* button = dynamic_cast<const ui::ToolButton*>(item.get());
+            button != nullptr && button->HasCommand(CmSave) && save == nullptr)
+            save = button;
+    ASSERT_NE(save, nullptr);
+    EXPECT_FALSE(save->Enabled());
     // A folder cannot be read as a database either.
     dialogs_.ExpectMessageStartingWith("Could not open file\n", "Message");
     EXPECT_EQ(frame_->OpenDatabase(folder_.Dir().string(), "folder"), nullptr);
