@@ -49,8 +49,9 @@ constexpr std::array<Place, 15> kFieldPlaces = {{
 } // namespace
 
 BookWindow::BookWindow(ContavoFrame& frame, AddressBook book, int nameListCapacity)
-    : frame_(frame), book_(std::move(book)), run_(book_.records, nameListCapacity) {
-    setAttribute(Qt::WA_DeleteOnClose);
+    : DocumentWindow(frame), frame_(frame), book_(std::move(book)),
+      file_(frame.Dialogs(), this, book_.path, book_.file, FileHooks()),
+      run_(book_.records, nameListCapacity) {
     setWindowTitle(ui::PathText(book_.Caption()));
     names_ = new NameListModel(this);
     BuildControls();

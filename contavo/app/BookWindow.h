@@ -3,8 +3,6 @@
 // the record counter and the Add/Save, Clear, Find and Delete buttons; on the
 // right the form of one record, in New Record Mode or Change Record Mode.
 
-#include <QMdiSubWindow>
-
 #include <array>
 #include <memory>
 
@@ -13,7 +11,8 @@
 #include "contavo/addressbook/RecordForm.h"
 #include "contavo/app/PrintLabelsDialog.h"
 #include "contavo/app/PrintedRecords.h"
-#include "kit/ui/Commands.h"
+#include "kit/ui/DocumentFile.h"
+#include "kit/ui/DocumentWindow.h"
 
 class QCheckBox;
 class QLabel;
@@ -39,7 +38,7 @@ inline constexpr int DefaultNameListCapacity = 1000000;
 inline constexpr int BookWindowWidth = 558;
 inline constexpr int BookWindowHeight = 325;
 
-class BookWindow : public QMdiSubWindow, public ui::CommandTarget {
+class BookWindow : public ui::DocumentWindow {
 public:
     BookWindow(ContavoFrame& frame, AddressBook book,
                int nameListCapacity = DefaultNameListCapacity);
@@ -81,11 +80,11 @@ public:
     void ShowFilter(const LetterFilter& filter);
     void OnSelectionChanged();
 
-    // Activation as the active document window.
-    void Activated();
-    void Deactivated();
+    void Activated() override;
+    void Deactivated() override;
     // Whether the window may close: the record questions, then the file's.
-    bool CanClose();
+    bool CanClose() override;
+    std::uint16_t UntitledNumber() const override { return book_.untitledNumber; }
 
     const AddressBook& Book() const { return book_; }
     const ListedRun& Run() const { return run_; }
@@ -101,14 +100,14 @@ public:
     QLabel* Counter() const { return counter_; }
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();
     void ApplyWindowFont();
     void SetUpCommands();
-    bool Write(const std::string& path);
+    // How the book's file is written and named.
+    ui::DocumentFile::Hooks FileHooks();
     FormFields ReadFields() const;
     void PutFields(const FormFields& fields);
     // Makes the name list what the run says it is.
@@ -123,6 +122,7 @@ private:
 
     ContavoFrame& frame_;
     AddressBook book_;
+    ui::DocumentFile file_;
     // Which records the name list shows and which one the form shows.
     ListedRun run_;
     // What the fields read when the shown record was put there.

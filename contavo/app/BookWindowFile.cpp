@@ -1,7 +1,6 @@
 // The file side of an address book window: the closing check, Save and Save As.
 
 #include <QCheckBox>
-#include <QCloseEvent>
 
 #include "contavo/addressbook/BookFile.h"
 #include "contavo/app/BookWindow.h"
@@ -9,7 +8,6 @@
 #include "contavo/exchange/ExchangeDialogs.h"
 #include "kit/ui/Cp1252Fields.h"
 #include "kit/ui/FilePaths.h"
-#include "kit/ui/ReportedSave.h"
 
 namespace brindle::contavo {
 
@@ -36,68 +34,42 @@ bool BookWindow::CanClose() {
             shownRecord_ = form;
     }
     if (!book_.changed) return true;
-    switch (frame_.Dialogs().AskBeforeClosing(this, ui::PathText(book_.SaveQuestion()),
-                                              "Address Book has Changed")) {
-    case ui::Answer::Yes:
-        break;
-    case ui::Answer::No:
-        return true;
-    default:
-        return false;
-    }
     // A write that fails keeps the window open, so that nothing is lost.
-    return Save();
+    return file_.AskToSave(ui::PathText(book_.SaveQuestion()), "Address Book has Changed",
+                           ui::Buttons::YesNoEscapeCancels);
 }
 
-void BookWindow::closeEvent(QCloseEvent* event) {
-    if (!CanClose()) {
-        event->ignore();
-        return;
-    }
-    QMdiSubWindow::closeEvent(event);
-    if (event->isAccepted()) frame_.DocumentClosed(this);
-}
-
-bool BookWindow::Write(const std::string& path) {
-    if (!ui::ReportedSave(frame_.Dialogs(), this, path,
-                          [&] { return WriteBook(path, book_.records, book_.windowFont); }))
-        return false;
-    book_.changed = false;
-    book_.file = IdentityOf(path);
-    return true;
+ui::DocumentFile::Hooks BookWindow::FileHooks() {
+    ui::DocumentFile::Hooks hooks;
+    hooks.write = [this](const std::string& path) {
+        return WriteBook(path, book_.records, book_.windowFont);
+    };
+    hooks.saveAsRequest = [this] {
+        ui::FileRequest request;
+        request.fileName = ui::PathText(book_.title);
+        // The folder the book's file lies in, however its path was given.
+        if (!book_.path.empty()) request.initialFolder = ui::AbsoluteFolderOf(book_.path);
+        request.filter = frame_.fileFilter;
+        request.filterIndex = frame_.filterIndex;
+        request.defaultExtension = "wab";
+        request.overwritePrompt = true;
+        return request;
+    };
+    hooks.keptFilterIndex = &frame_.filterIndex;
+    hooks.written = [this] { book_.changed = false; };
+    hooks.renamed = [this](const ui::SavedName& saved) {
+        book_.title = saved.title;
+        setWindowTitle(ui::PathText(book_.Caption()));
+    };
+    return hooks;
 }
 
 bool BookWindow::Save() {
-    if (book_.path.empty()) return SaveAs();
-    switch (ui::CheckBeforeSave(frame_.Dialogs(), this, book_.path, book_.file)) {
-    case ui::SaveOver::Write:
-        return Write(book_.path);
-    case ui::SaveOver::SaveAs:
-        return SaveAs();
-    case ui::SaveOver::Keep:
-        break;
-    }
-    return false;
+    return file_.Save();
 }
 
 bool BookWindow::SaveAs() {
-    ui::FileRequest request;
-    request.owner = this;
-    request.fileName = ui::PathText(book_.title);
-    // The folder the book's file lies in, however its path was given.
-    if (!book_.path.empty()) request.initialFolder = ui::AbsoluteFolderOf(book_.path);
-    request.filter = frame_.fileFilter;
-    request.filterIndex = frame_.filterIndex;
-    request.defaultExtension = "wab";
-    request.overwritePrompt = true;
-    const auto saved =
-        ui::SaveUnderNewName(frame_.Dialogs(), request, frame_.filterIndex,
-                             [this](const std::string& path) { return Write(path); });
-    if (!saved) return false;
-    book_.path = saved->path;
-    book_.title = saved->title;
-    setWindowTitle(ui::PathText(book_.Caption()));
-    return true;
+    return file_.SaveAs();
 }
 
 void BookWindow::Export() {

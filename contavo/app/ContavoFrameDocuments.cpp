@@ -17,21 +17,15 @@
 
 namespace brindle::contavo {
 
-std::uint16_t ContavoFrame::FreeUntitledNumber() const {
-    // The smallest number no open book carries; a book opened from a file carries 1.
-    std::uint16_t number = 1;
-    const std::vector<BookWindow*> books = Books();
-    while (std::any_of(books.begin(), books.end(),
-                       [&](BookWindow* b) { return b->Book().untitledNumber == number; }))
-        ++number;
-    return number;
-}
-
 BookWindow* ContavoFrame::NewBookWindow(std::optional<RecordList> pending) {
     AddressBook book;
     if (pending) book.records = std::move(*pending);
-    book.untitledNumber = FreeUntitledNumber();
+    book.untitledNumber = NextUntitledNumber();
     return AddBookWindow(new BookWindow(*this, std::move(book)));
+}
+
+void ContavoFrame::OpenDocument(const std::string& path, const std::string& title) {
+    OpenBookFile(path, title);
 }
 
 BookWindow* ContavoFrame::OpenBookFile(const std::string& path, const std::string& title) {
@@ -61,8 +55,8 @@ BookWindow* ContavoFrame::OpenBookFile(const std::string& path, const std::strin
         book.windowFont = FontRecord::NoFont();
         break;
     case BookContent::Status::CannotRead:
-        dialogs_.Message(this, "Could not open file \"" + ui::PathText(path) + "\".\n\n" +
-                                   ui::PathText(content.error));
+        Dialogs().Message(this, "Could not open file \"" + ui::PathText(path) + "\".\n\n" +
+                                    ui::PathText(content.error));
         return nullptr;
     case BookContent::Status::Damaged: {
         // What could be read opens as a new book, not bound to the file, so
@@ -73,12 +67,12 @@ BookWindow* ContavoFrame::OpenBookFile(const std::string& path, const std::strin
             : count == 1
                 ? QString("1 record could be read and opens as a new book, ")
                 : QString::number(count) + " records could be read and open as a new book, ";
-        dialogs_.Message(this, "The file \"" + ui::PathText(path) +
-                                   "\" is damaged: " + ui::PathText(content.error) + ".\n\n" +
-                                   read + "and the file was not changed.");
+        Dialogs().Message(this, "The file \"" + ui::PathText(path) +
+                                    "\" is damaged: " + ui::PathText(content.error) + ".\n\n" +
+                                    read + "and the file was not changed.");
         if (count == 0) return nullptr;
         book.title = std::filesystem::path(path).filename().string();
-        book.untitledNumber = FreeUntitledNumber();
+        book.untitledNumber = NextUntitledNumber();
         return AddBookWindow(new BookWindow(*this, std::move(book)));
     }
     }
@@ -87,12 +81,12 @@ BookWindow* ContavoFrame::OpenBookFile(const std::string& path, const std::strin
 }
 
 BookWindow* ContavoFrame::AddBookWindow(BookWindow* window) {
-    ui::ShowNewDocument(mdi_, window, window->pos());
+    ui::ShowNewDocument(MdiArea(), window, window->pos());
     return window;
 }
 
 void ContavoFrame::Cascade() {
-    mdi_->cascadeSubWindows();
+    DocumentFrame::Cascade();
     // The area may cascade windows down to a title bar; a book keeps the
     // size its form needs.
     for (BookWindow* book : Books())
@@ -101,25 +95,16 @@ void ContavoFrame::Cascade() {
                          std::max(book->height(), BookWindowHeight));
 }
 
-void ContavoFrame::OpenDroppedFiles(const QList<QUrl>& urls) {
-    // Each opens under its full path, which the caption then shows.
-    for (const QUrl& url : urls) {
-        const std::string path = ui::DroppedPathBytes(url);
-        if (!path.empty()) OpenBookFile(path, path);
-    }
-    raise();
-    activateWindow();
-}
-
 void ContavoFrame::ShowProgress(const std::string& text) {
     statusText = text;
     if (lastProgress_.isValid() && lastProgress_.elapsed() < 100) return;
     lastProgress_.start();
-    statusLine_->UpdateStatus();
+    StatusLine().UpdateStatus();
 }
 
 void ContavoFrame::Import() {
-    ImportDialog dialog(this, dialogs_, this, settings_.delimiter, settings_.rememberedImportFields,
+    ImportDialog dialog(this, Dialogs(), this, settings_.delimiter,
+                        settings_.rememberedImportFields,
                         [this](const std::string& text) { ShowProgress(text); });
     if (dialog.exec() != QDialog::Accepted || !dialog.TakeResult()) return;
     // The imported records become a new book of their own, named after the

@@ -22,7 +22,7 @@ void ContavoFrame::SetUpLetterCommands() {
         request.fileName = "*.txt";
         request.filter = StringResource(StrLetterFileFilter);
         request.mustExist = true;
-        const auto choice = dialogs_.OpenFile(request);
+        const auto choice = Dialogs().OpenFile(request);
         if (choice) OpenLetterFile(ui::PathBytes(choice->path));
     });
     Commands().On(CmLetterFont, [this] { ChooseLetterFont(); });
@@ -30,7 +30,7 @@ void ContavoFrame::SetUpLetterCommands() {
 
 FormLetterWindow* ContavoFrame::NewLetterWindow() {
     auto* window = new FormLetterWindow(*this, "Untitled Form Letter", "");
-    ui::ShowNewDocument(mdi_, window, QPoint(5, 5));
+    ui::ShowNewDocument(MdiArea(), window, QPoint(5, 5));
     return window;
 }
 
@@ -39,40 +39,26 @@ FormLetterWindow* ContavoFrame::OpenLetterFile(const std::string& path) {
     const FileIdentity identity = IdentityOf(path);
     FileContent file = ReadWholeFile(path);
     if (!file.ok) {
-        dialogs_.Message(this, "Could not open file \"" + ui::PathText(path) + "\".\n\n" +
-                                   ui::PathText(file.error));
+        Dialogs().Message(this, "Could not open file \"" + ui::PathText(path) + "\".\n\n" +
+                                    ui::PathText(file.error));
         return nullptr;
     }
     auto* window = new FormLetterWindow(*this, "FileName", path,
                                         LetterFileText(std::move(file.data)), identity);
-    ui::ShowNewDocument(mdi_, window, QPoint(5, 5));
+    ui::ShowNewDocument(MdiArea(), window, QPoint(5, 5));
     return window;
 }
 
 FormLetterWindow* ContavoFrame::ActiveLetter() const {
-    return dynamic_cast<FormLetterWindow*>(mdi_->currentSubWindow());
+    return ActiveOf<FormLetterWindow>();
 }
 
 std::vector<FormLetterWindow*> ContavoFrame::Letters() const {
-    std::vector<FormLetterWindow*> letters;
-    for (QMdiSubWindow* window : mdi_->subWindowList(QMdiArea::CreationOrder))
-        if (auto* letter = dynamic_cast<FormLetterWindow*>(window)) letters.push_back(letter);
-    return letters;
-}
-
-void ContavoFrame::DocumentClosed(FormLetterWindow* letter) {
-    if (letter == activeLetter_) {
-        letter->Deactivated();
-        activeLetter_ = nullptr;
-    }
-    --openDocuments_;
-    if (openDocuments_ < 1)
-        for (int command = CmArrangeIcons; command <= CmCloseAll; ++command)
-            menus_->SetCommandEnabled(command, false);
+    return WindowsOf<FormLetterWindow>();
 }
 
 void ContavoFrame::ChooseLetterFont() {
-    ChoosePrinterFont(this, dialogs_, settings_.letterFont);
+    ChoosePrinterFont(this, Dialogs(), settings_.letterFont);
 }
 
 } // namespace brindle::contavo

@@ -1,7 +1,5 @@
 #include "FormLetterWindow.h"
 
-#include <QCloseEvent>
-
 #include <limits>
 
 #include "contavo/app/ContavoFrame.h"
@@ -9,7 +7,6 @@
 #include "kit/ui/Cp1252Fields.h"
 #include "kit/ui/FilePaths.h"
 #include "kit/ui/FontConversion.h"
-#include "kit/ui/ReportedSave.h"
 #include "resources/contavo/ContavoResources.h"
 
 namespace brindle::contavo {
@@ -30,9 +27,9 @@ QString LetterCaption(const QString& title, const QString& name) {
 
 FormLetterWindow::FormLetterWindow(ContavoFrame& frame, std::string title, std::string path,
                                    LetterFileText text, FileIdentity file)
-    : frame_(frame), title_(std::move(title)), path_(std::move(path)), file_(file),
-      text_(std::move(text)) {
-    setAttribute(Qt::WA_DeleteOnClose);
+    : DocumentWindow(frame), frame_(frame), title_(std::move(title)), path_(std::move(path)),
+      known_(file), text_(std::move(text)),
+      file_(frame.Dialogs(), this, path_, known_, FileHooks()) {
     // A letter is a document, not a form field: no length limit, Tab is a
     // character, and lines run on as the file has them.
     editor_ = new ui::MultiLineField(this, std::numeric_limits<int>::max());
@@ -72,45 +69,34 @@ std::string FormLetterWindow::EditorText() const {
     return lf;
 }
 
-bool FormLetterWindow::Write(const std::string& path) {
-    const std::string bytes = text_.FileBytes(EditorText());
-    if (!ui::ReportedSave(frame_.Dialogs(), this, path,
-                          [&] { return WriteFileAtomically(path, bytes); }))
-        return false;
-    text_ = LetterFileText(bytes);
-    editor_->document()->setModified(false);
-    file_ = IdentityOf(path);
-    return true;
+ui::DocumentFile::Hooks FormLetterWindow::FileHooks() {
+    ui::DocumentFile::Hooks hooks;
+    hooks.write = [this](const std::string& path) {
+        const std::string bytes = text_.FileBytes(EditorText());
+        std::string error = WriteFileAtomically(path, bytes);
+        if (error.empty()) text_ = LetterFileText(bytes);
+        return error;
+    };
+    hooks.saveAsRequest = [this] {
+        ui::FileRequest request;
+        request.fileName = ui::PathText(path_);
+        request.filter = StringResource(StrLetterFileFilter);
+        request.overwritePrompt = true;
+        return request;
+    };
+    hooks.written = [this] { editor_->document()->setModified(false); };
+    hooks.renamed = [this](const ui::SavedName&) { UpdateCaption(); };
+    return hooks;
 }
 
 bool FormLetterWindow::Save() {
-    if (path_.empty()) return SaveAs();
-    if (!IsChanged()) return true;
-    switch (ui::CheckBeforeSave(frame_.Dialogs(), this, path_, file_)) {
-    case ui::SaveOver::Write:
-        return Write(path_);
-    case ui::SaveOver::SaveAs:
-        return SaveAs();
-    case ui::SaveOver::Keep:
-        break;
-    }
-    return false;
+    // An unchanged letter is not written: its file may not even be writable.
+    if (!path_.empty() && !IsChanged()) return true;
+    return file_.Save();
 }
 
 bool FormLetterWindow::SaveAs() {
-    ui::FileRequest request;
-    request.owner = this;
-    request.fileName = ui::PathText(path_);
-    request.filter = StringResource(StrLetterFileFilter);
-    request.overwritePrompt = true;
-    int filterIndex = 1;
-    const auto saved =
-        ui::SaveUnderNewName(frame_.Dialogs(), request, filterIndex,
-                             [this](const std::string& path) { return Write(path); });
-    if (!saved) return false;
-    path_ = saved->path;
-    UpdateCaption();
-    return true;
+    return file_.SaveAs();
 }
 
 bool FormLetterWindow::CanClose() {
@@ -118,24 +104,7 @@ bool FormLetterWindow::CanClose() {
     const QString question = path_.empty()
                                  ? QString("Untitled file has changed. Save?")
                                  : "File \"" + ui::PathText(path_) + "\" has changed.  Save?";
-    switch (frame_.Dialogs().MessageBox(this, question, "File Changed", ui::Buttons::YesNoCancel,
-                                        ui::Icon::Question)) {
-    case ui::Answer::Yes:
-        return Save();
-    case ui::Answer::No:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void FormLetterWindow::closeEvent(QCloseEvent* event) {
-    if (!CanClose()) {
-        event->ignore();
-        return;
-    }
-    QMdiSubWindow::closeEvent(event);
-    if (event->isAccepted()) frame_.DocumentClosed(this);
+    return file_.AskToSave(question, "File Changed", ui::Buttons::YesNoCancel);
 }
 
 void FormLetterWindow::Activated() {

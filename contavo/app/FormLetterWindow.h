@@ -3,14 +3,13 @@
 // Save As, Find, Replace, Next and Print Letter. Merge fields are only text
 // here; the mail merge reads the saved file.
 
-#include <QMdiSubWindow>
-
 #include <string>
 
 #include "contavo/app/LetterSearchDialog.h"
 #include "contavo/letters/LetterFileText.h"
 #include "kit/format/FileIdentity.h"
-#include "kit/ui/Commands.h"
+#include "kit/ui/DocumentFile.h"
+#include "kit/ui/DocumentWindow.h"
 
 namespace brindle::ui {
 class MultiLineField;
@@ -23,7 +22,7 @@ class ContavoFrame;
 // "%0.40s - %0.37s": the title cut to 40 characters, the name to 37.
 QString LetterCaption(const QString& title, const QString& name);
 
-class FormLetterWindow : public QMdiSubWindow, public ui::CommandTarget {
+class FormLetterWindow : public ui::DocumentWindow {
 public:
     // `title` is "Untitled Form Letter" for a new letter, "FileName" for an
     // opened one; `path` is empty for a new letter, and `file` is what the
@@ -44,18 +43,15 @@ public:
     void FindNext();
     void PrintLetter();
 
-    // Activation as the active document window.
-    void Activated();
-    void Deactivated();
+    void Activated() override;
+    void Deactivated() override;
     // The closing question; false keeps the window open.
-    bool CanClose();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
+    bool CanClose() override;
 
 private:
     void UpdateCaption();
-    bool Write(const std::string& path);
+    // How the letter's file is written and named.
+    ui::DocumentFile::Hooks FileHooks();
     // Looks for the last search's text after the selection and selects it.
     bool FindOnce();
     void Search();
@@ -65,8 +61,9 @@ private:
     std::string title_;
     std::string path_;
     // The file as it was when the letter was read from it or last saved.
-    FileIdentity file_;
+    FileIdentity known_;
     LetterFileText text_; // the file as last read or written
+    ui::DocumentFile file_;
     ui::MultiLineField* editor_ = nullptr;
     LetterSearch search_;
 };

@@ -16,9 +16,11 @@
 namespace brindle::notavo {
 
 InfoWindow::InfoWindow(NotavoFrame& frame, NotavoDocument document)
-    : frame_(frame), document_(std::move(document)), browser_(document_.database) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    document_.untitledNumber = frame_.DocumentCreated();
+    : DocumentWindow(frame), frame_(frame), document_(std::move(document)),
+      file_(frame.Dialogs(), this, document_.path, document_.file, FileHooks()),
+      browser_(document_.database) {
+    document_.untitledNumber = frame_.NextUntitledNumber();
+    frame_.DocumentOpened();
     setWindowTitle(ui::PathText(document_.Caption()));
     BuildControls();
     SetUpCommands();

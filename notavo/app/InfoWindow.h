@@ -5,12 +5,11 @@
 // lives in the window's InfoBrowser; the window hands it what the user did
 // and shows what it returns.
 
-#include <QMdiSubWindow>
-
 #include <array>
 #include <map>
 
-#include "kit/ui/Commands.h"
+#include "kit/ui/DocumentFile.h"
+#include "kit/ui/DocumentWindow.h"
 #include "notavo/manager/InfoBrowser.h"
 #include "notavo/manager/NotavoDocument.h"
 
@@ -28,7 +27,7 @@ class NotavoFrame;
 class ItemTextEdit;
 class TextListModel;
 
-class InfoWindow : public QMdiSubWindow, public ui::CommandTarget {
+class InfoWindow : public ui::DocumentWindow {
 public:
     enum Button {
         CategoryAdd,
@@ -64,16 +63,13 @@ public:
     void SearchByText();
     void SearchByDate();
 
-    // Activation as the active document window.
-    void Activated();
-    void Deactivated();
+    void Activated() override;
+    void Deactivated() override;
     // Whether the window may close: asks to save a changed database.
-    bool CanClose();
-    // The window has agreed to close; closing it asks nothing more.
-    void AgreeToClose() { agreedToClose_ = true; }
+    bool CanClose() override;
+    std::uint16_t UntitledNumber() const override { return document_.untitledNumber; }
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -88,10 +84,12 @@ private:
     ItemFields ReadItemFields() const;
     std::string ReadField(InfoField field) const;
     void OnSelected(QListView* list, Outcome (InfoBrowser::*select)(int));
-    bool Write(const std::string& path);
+    // How the database's file is written and named.
+    ui::DocumentFile::Hooks FileHooks();
 
     NotavoFrame& frame_;
     NotavoDocument document_;
+    ui::DocumentFile file_;
     InfoBrowser browser_;
 
     QListView* categoryList_ = nullptr;
@@ -112,7 +110,6 @@ private:
         std::string shown;
     };
     std::map<InfoField, Given> given_;
-    bool agreedToClose_ = false;
     // The row that was selected when the mouse was last pressed in a list.
     int selectedAtPress_ = -1;
 };

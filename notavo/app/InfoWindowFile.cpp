@@ -1,14 +1,11 @@
 // The database window's file side and its dialogs: the closing check, Save,
 // Save As, the window font and the two searches.
 
-#include <QCloseEvent>
-
 #include <filesystem>
 
 #include "kit/ui/BusyCursor.h"
 #include "kit/ui/Cp1252Fields.h"
 #include "kit/ui/FilePaths.h"
-#include "kit/ui/ReportedSave.h"
 #include "notavo/app/InfoWindow.h"
 #include "notavo/app/NotavoFrame.h"
 #include "notavo/database/DatabaseFile.h"
@@ -18,72 +15,47 @@ namespace brindle::notavo {
 
 bool InfoWindow::CanClose() {
     if (!document_.changed) return true;
-    switch (frame_.Dialogs().AskBeforeClosing(this, ui::PathText(document_.SaveQuestion()),
-                                              "Database has Changed")) {
-    case ui::Answer::Yes:
-        break;
-    case ui::Answer::No:
-        return true;
-    default:
-        return false;
-    }
     // A write that fails, or a Save As cancelled, keeps the window open.
-    return Save();
+    return file_.AskToSave(ui::PathText(document_.SaveQuestion()), "Database has Changed",
+                           ui::Buttons::YesNoEscapeCancels);
 }
 
-void InfoWindow::closeEvent(QCloseEvent* event) {
-    if (!agreedToClose_ && !CanClose()) {
-        event->ignore();
-        return;
-    }
-    QMdiSubWindow::closeEvent(event);
-    if (event->isAccepted()) frame_.DocumentDestroyed(this);
-}
-
-bool InfoWindow::Write(const std::string& path) {
-    if (!ui::ReportedSave(frame_.Dialogs(), this, path,
-                          [&] { return WriteDatabase(path, document_.database); }))
-        return false;
-    document_.changed = false;
-    document_.file = IdentityOf(path);
-    return true;
+ui::DocumentFile::Hooks InfoWindow::FileHooks() {
+    ui::DocumentFile::Hooks hooks;
+    hooks.write = [this](const std::string& path) {
+        return WriteDatabase(path, document_.database);
+    };
+    hooks.saveAsRequest = [this] {
+        ui::FileRequest request;
+        // The file's own name in the folder it lies in, however its path was given.
+        if (!document_.path.empty()) {
+            request.fileName =
+                ui::PathText(std::filesystem::path(document_.path).filename().string());
+            request.initialFolder = ui::AbsoluteFolderOf(document_.path);
+        } else {
+            request.fileName = ui::PathText(document_.title);
+        }
+        request.filter = frame_.fileFilter;
+        request.filterIndex = frame_.filterIndex;
+        request.defaultExtension = "dab";
+        request.overwritePrompt = true;
+        return request;
+    };
+    hooks.keptFilterIndex = &frame_.filterIndex;
+    hooks.written = [this] { document_.changed = false; };
+    hooks.renamed = [this](const ui::SavedName& saved) {
+        document_.title = saved.title;
+        setWindowTitle(ui::PathText(document_.Caption()));
+    };
+    return hooks;
 }
 
 bool InfoWindow::Save() {
-    if (document_.path.empty()) return SaveAs();
-    switch (ui::CheckBeforeSave(frame_.Dialogs(), this, document_.path, document_.file)) {
-    case ui::SaveOver::Write:
-        return Write(document_.path);
-    case ui::SaveOver::SaveAs:
-        return SaveAs();
-    case ui::SaveOver::Keep:
-        break;
-    }
-    return false;
+    return file_.Save();
 }
 
 bool InfoWindow::SaveAs() {
-    ui::FileRequest request;
-    request.owner = this;
-    // The file's own name in the folder it lies in, however its path was given.
-    if (!document_.path.empty()) {
-        request.fileName = ui::PathText(std::filesystem::path(document_.path).filename().string());
-        request.initialFolder = ui::AbsoluteFolderOf(document_.path);
-    } else {
-        request.fileName = ui::PathText(document_.title);
-    }
-    request.filter = frame_.fileFilter;
-    request.filterIndex = frame_.filterIndex;
-    request.defaultExtension = "dab";
-    request.overwritePrompt = true;
-    const auto saved =
-        ui::SaveUnderNewName(frame_.Dialogs(), request, frame_.filterIndex,
-                             [this](const std::string& path) { return Write(path); });
-    if (!saved) return false;
-    document_.path = saved->path;
-    document_.title = saved->title;
-    setWindowTitle(ui::PathText(document_.Caption()));
-    return true;
+    return file_.SaveAs();
 }
 
 void InfoWindow::SelectWindowFont() {

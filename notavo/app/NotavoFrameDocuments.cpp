@@ -40,28 +40,22 @@ InfoWindow* NotavoFrame::OpenDatabase(const std::string& path, const std::string
         document.file = identity;
     } else if (file.status == DatabaseFile::Status::CannotOpen && file.missing) {
         // A new database under that name: Save creates the file.
-        dialogs_.Message(this, "Could not open file");
+        Dialogs().Message(this, "Could not open file");
     } else {
         // Never an empty database in its stead, which a save would write over it.
-        dialogs_.Message(this, "Could not open file\n" + ui::PathText(file.error));
+        Dialogs().Message(this, "Could not open file\n" + ui::PathText(file.error));
         return nullptr;
     }
     return AddWindow(new InfoWindow(*this, std::move(document)));
 }
 
-InfoWindow* NotavoFrame::AddWindow(InfoWindow* window) {
-    ui::ShowNewDocument(mdi_, window, QPoint(10, 10));
-    return window;
+void NotavoFrame::OpenDocument(const std::string& path, const std::string& title) {
+    OpenDatabase(path, title);
 }
 
-void NotavoFrame::OpenDroppedFiles(const QList<QUrl>& urls) {
-    // Each is captioned with its name, without the folder.
-    for (const QUrl& url : urls) {
-        const std::string path = ui::DroppedPathBytes(url);
-        if (!path.empty()) OpenDatabase(path, std::filesystem::path(path).filename().string());
-    }
-    raise();
-    activateWindow();
+InfoWindow* NotavoFrame::AddWindow(InfoWindow* window) {
+    ui::ShowNewDocument(MdiArea(), window, QPoint(10, 10));
+    return window;
 }
 
 void NotavoFrame::ListWindows(QMenu* menu) {
@@ -84,7 +78,7 @@ void NotavoFrame::ListWindows(QMenu* menu) {
         entry->setCheckable(true);
         entry->setChecked(window == ActiveWindow());
         connect(entry, &QAction::triggered, this, [this, w = QPointer<InfoWindow>(window)] {
-            if (w != nullptr) mdi_->setActiveSubWindow(w);
+            if (w != nullptr) MdiArea()->setActiveSubWindow(w);
         });
     }
 }
