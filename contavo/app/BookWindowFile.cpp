@@ -44,23 +44,11 @@ ui::DocumentFile::Hooks BookWindow::FileHooks() {
     hooks.write = [this](const std::string& path) {
         return WriteBook(path, book_.records, book_.windowFont);
     };
-    hooks.saveAsRequest = [this] {
-        ui::FileRequest request;
-        request.fileName = ui::PathText(book_.title);
-        // The folder the book's file lies in, however its path was given.
-        if (!book_.path.empty()) request.initialFolder = ui::AbsoluteFolderOf(book_.path);
-        request.filter = frame_.fileFilter;
-        request.filterIndex = frame_.filterIndex;
-        request.defaultExtension = "wab";
-        request.overwritePrompt = true;
-        return request;
-    };
-    hooks.keptFilterIndex = &frame_.filterIndex;
+    hooks.saveAs = {[this] { return ui::PathText(book_.title); }, frame_.fileFilter,
+                    &frame_.filterIndex, "wab"};
     hooks.written = [this] { book_.changed = false; };
-    hooks.renamed = [this](const ui::SavedName& saved) {
-        book_.title = saved.title;
-        setWindowTitle(ui::PathText(book_.Caption()));
-    };
+    hooks.title = &book_.title;
+    hooks.renamed = [this] { setWindowTitle(ui::PathText(book_.Caption())); };
     return hooks;
 }
 

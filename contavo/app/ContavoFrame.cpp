@@ -16,34 +16,24 @@ namespace brindle::contavo {
 
 namespace {
 
-ui::DocumentFrame::Choices FrameChoices(ContavoFrame& frame) {
-    ui::DocumentFrame::Choices choices;
-    choices.objectName = "TMDIPeopleBook";
-    choices.caption = "Brindle-Contavo";
-    choices.geometry = QRect(10, 10, 610, 430);
-    choices.menu = MainMenu();
-    choices.accelerators = MainAccelerators();
-    choices.toolbar = resources::ToolbarDefinition(resources::ResourceName{500, {}});
-    choices.toolbarBitmaps = resources::ToolbarBitmap;
-    choices.statusText = [&frame] { return frame.statusText; };
-    choices.placements = {CmHorizontal, CmRightVertical, CmLeftVertical};
-    choices.cascade = CmCascade;
-    choices.tile = CmTile;
-    choices.arrangeIcons = CmArrangeIcons;
-    choices.closeAll = CmCloseAll;
-    choices.open = CmOpenBook;
-    choices.openPreset = "*.wab";
-    choices.keepFilterChoice = true;
-    choices.exit = CmExit;
-    choices.helpContents = CmHelpContents;
-    choices.usingHelp = CmUsingHelp;
-    choices.about = CmAbout;
-    choices.helpFile = "BRINDLE.HLP";
-    choices.aboutText = "The contact manager of the Brindle personal organiser.";
-    choices.closeAllRule = ui::DocumentFrame::CloseAllRule::KeepThoseThatRefuse;
-    choices.untitledRule = ui::DocumentFrame::UntitledRule::SmallestFree;
-    choices.droppedCaption = ui::DocumentFrame::DroppedCaption::FullPath;
-    return choices;
+using Frame = ui::DocumentFrame;
+
+Frame::Choices FrameChoices(ContavoFrame& frame) {
+    return {.objectName = "TMDIPeopleBook",
+            .caption = "Brindle-Contavo",
+            .geometry = QRect(10, 10, 610, 430),
+            .menu = MainMenu(),
+            .accelerators = MainAccelerators(),
+            .toolbar = resources::ToolbarDefinition(resources::ResourceName{500, {}}),
+            .toolbarBitmaps = resources::ToolbarBitmap,
+            .statusText = [&frame] { return frame.statusText; },
+            .placements = {CmHorizontal, CmRightVertical, CmLeftVertical},
+            .windows = {CmCascade, CmTile, CmArrangeIcons, CmCloseAll},
+            .files = {CmOpenBook, CmExit, "*.wab", true},
+            .help = {CmHelpContents, CmUsingHelp, CmAbout, "BRINDLE.HLP",
+                     "The contact manager of the Brindle personal organiser."},
+            .rules = {Frame::CloseAllRule::KeepThoseThatRefuse, Frame::UntitledRule::SmallestFree,
+                      Frame::DroppedCaption::FullPath}};
 }
 
 } // namespace

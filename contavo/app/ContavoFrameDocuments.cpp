@@ -29,19 +29,13 @@ void ContavoFrame::OpenDocument(const std::string& path, const std::string& titl
 }
 
 BookWindow* ContavoFrame::OpenBookFile(const std::string& path, const std::string& title) {
-    std::optional<ui::BusyCursor> busy(std::in_place);
-    // Taken before the read: a change made while reading then shows as one.
-    const FileIdentity file = IdentityOf(path);
-    BookContent content = ReadBook(path);
-    busy.reset();
+    FileIdentity file;
+    BookContent content = ui::ReadDocumentFile(path, file, ReadBook);
     AddressBook book;
     book.records = std::move(content.records);
     book.windowFont = content.font;
-    // A relative path would change its meaning should the current folder
-    // change; the caption keeps the name as it was given.
-    std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-    const std::string bound = error ? path : absolute.string();
+    // The caption keeps the name as it was given.
+    const std::string bound = ui::BoundPath(path);
     switch (content.status) {
     case BookContent::Status::Ok:
         book.path = bound;

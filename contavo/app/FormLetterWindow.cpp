@@ -77,15 +77,11 @@ ui::DocumentFile::Hooks FormLetterWindow::FileHooks() {
         if (error.empty()) text_ = LetterFileText(bytes);
         return error;
     };
-    hooks.saveAsRequest = [this] {
-        ui::FileRequest request;
-        request.fileName = ui::PathText(path_);
-        request.filter = StringResource(StrLetterFileFilter);
-        request.overwritePrompt = true;
-        return request;
-    };
+    // The dialog's filter choice is not kept, and it opens where it likes.
+    hooks.saveAs = {[this] { return ui::PathText(path_); }, StringResource(StrLetterFileFilter),
+                    nullptr, "", false};
     hooks.written = [this] { editor_->document()->setModified(false); };
-    hooks.renamed = [this](const ui::SavedName&) { UpdateCaption(); };
+    hooks.renamed = [this] { UpdateCaption(); };
     return hooks;
 }
 

@@ -1,6 +1,16 @@
 #include "DocumentFile.h"
 
+#include <filesystem>
+
+#include "kit/ui/FilePaths.h"
+
 namespace brindle::ui {
+
+std::string BoundPath(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.string();
+}
 
 DocumentFile::DocumentFile(SystemDialogs& dialogs, QWidget* owner, std::string& path,
                            FileIdentity& known, Hooks hooks)
@@ -27,15 +37,24 @@ bool DocumentFile::Save() {
 }
 
 bool DocumentFile::SaveAs() {
-    FileRequest request = hooks_.saveAsRequest();
+    const SaveAsDialog& dialog = hooks_.saveAs;
+    FileRequest request;
     request.owner = owner_;
-    int notKept = request.filterIndex;
-    int& filterIndex = hooks_.keptFilterIndex != nullptr ? *hooks_.keptFilterIndex : notKept;
+    request.fileName = dialog.name();
+    // The folder the file lies in, however its path was given.
+    if (dialog.inFileFolder && !path_.empty()) request.initialFolder = AbsoluteFolderOf(path_);
+    request.filter = dialog.filter;
+    int notKept = 1;
+    int& filterIndex = dialog.keptFilterIndex != nullptr ? *dialog.keptFilterIndex : notKept;
+    request.filterIndex = filterIndex;
+    request.defaultExtension = dialog.defaultExtension;
+    request.overwritePrompt = true;
     const auto saved = SaveUnderNewName(dialogs_, request, filterIndex,
                                         [this](const std::string& path) { return Write(path); });
     if (!saved) return false;
     path_ = saved->path;
-    if (hooks_.renamed) hooks_.renamed(*saved);
+    if (hooks_.title != nullptr) *hooks_.title = saved->title;
+    if (hooks_.renamed) hooks_.renamed();
     return true;
 }
 

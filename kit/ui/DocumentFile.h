@@ -11,6 +11,7 @@
 #include <string>
 
 #include "kit/format/FileIdentity.h"
+#include "kit/ui/BusyCursor.h"
 #include "kit/ui/ReportedSave.h"
 #include "kit/ui/SystemDialogs.h"
 
@@ -18,20 +19,43 @@ class QWidget;
 
 namespace brindle::ui {
 
+// Reads a document's file under the busy cursor, noting in `identity` what
+// the file was: taken before the read, so that a change made while reading
+// shows as one when the document is saved.
+template <typename Read>
+auto ReadDocumentFile(const std::string& path, FileIdentity& identity, Read read) {
+    const BusyCursor busy;
+    identity = IdentityOf(path);
+    return read(path);
+}
+
+// The path a document opened from `path` is bound to: absolute, since a
+// relative path would change its meaning should the current folder change.
+std::string BoundPath(const std::string& path);
+
 class DocumentFile {
 public:
+    // What Save As asks with: the name box's first text, the filter, where
+    // the filter choice is kept (none: the first, not kept), the extension
+    // a name without one gets, and whether the dialog opens in the folder
+    // of the document's file. It always asks before replacing a file.
+    struct SaveAsDialog {
+        std::function<QString()> name;
+        QString filter;
+        int* keptFilterIndex = nullptr;
+        QString defaultExtension;
+        bool inFileFolder = true;
+    };
     struct Hooks {
         // Writes the document to a path: an empty text, or the reason it failed.
         std::function<std::string(const std::string& path)> write;
-        // What Save As asks with (the owner is filled in).
-        std::function<FileRequest()> saveAsRequest;
-        // Where the dialog's filter choice is kept; none: not kept.
-        int* keptFilterIndex = nullptr;
+        SaveAsDialog saveAs;
         // The document is in its file now: it is no longer changed.
         std::function<void()> written;
-        // Save As wrote it under a new name (the path is set already): the
-        // document takes the title and shows it.
-        std::function<void(const SavedName& saved)> renamed;
+        // Save As wrote it under a new name: the path is set already, and
+        // the title too where one is given; the window shows them.
+        std::string* title = nullptr;
+        std::function<void()> renamed;
     };
 
     // `path` (empty: no file yet) and `known` (the file as it was read or

@@ -46,30 +46,30 @@ DocumentFrame::DocumentFrame(SystemDialogs& dialogs, Choices choices)
 }
 
 DocumentFrame::~DocumentFrame() {
-    WinHelp(this, choices_.helpFile, HELP_QUIT);
+    WinHelp(this, choices_.help.helpFile, HELP_QUIT);
     // The document windows go with the frame; they need nothing from it then.
     disconnect(mdi_, nullptr, this, nullptr);
     active_ = nullptr;
 }
 
 void DocumentFrame::SetUpCommands() {
-    Commands().On(choices_.open, [this] { OpenWithDialog(); });
-    Commands().On(choices_.exit, [this] { close(); });
+    Commands().On(choices_.files.open, [this] { OpenWithDialog(); });
+    Commands().On(choices_.files.exit, [this] { close(); });
     const Placements& places = choices_.placements;
     for (const int command : {places.top, places.right, places.left})
         Commands().On(command, [this, command] { SetPlacement(command); });
-    Commands().On(choices_.helpContents,
-                  [this] { WinHelp(this, choices_.helpFile, HELP_CONTENTS); });
-    Commands().On(choices_.usingHelp, [this] { WinHelp(this, "WINHELP.HLP", HELP_CONTENTS); });
-    Commands().On(choices_.about, [this] {
+    Commands().On(choices_.help.contents,
+                  [this] { WinHelp(this, choices_.help.helpFile, HELP_CONTENTS); });
+    Commands().On(choices_.help.usingHelp, [this] { WinHelp(this, "WINHELP.HLP", HELP_CONTENTS); });
+    Commands().On(choices_.help.about, [this] {
         dialogs_.About(this, "About " + choices_.caption,
                        choices_.caption + " " + QApplication::applicationVersion() + "\n" +
-                           choices_.aboutText);
+                           choices_.help.aboutText);
     });
-    Commands().On(choices_.arrangeIcons, [this] { ArrangeIcons(mdi_); });
-    Commands().On(choices_.tile, [this] { mdi_->tileSubWindows(); });
-    Commands().On(choices_.cascade, [this] { Cascade(); });
-    Commands().On(choices_.closeAll, [this] { CloseAll(); });
+    Commands().On(choices_.windows.arrangeIcons, [this] { ArrangeIcons(mdi_); });
+    Commands().On(choices_.windows.tile, [this] { mdi_->tileSubWindows(); });
+    Commands().On(choices_.windows.cascade, [this] { Cascade(); });
+    Commands().On(choices_.windows.closeAll, [this] { CloseAll(); });
 }
 
 void DocumentFrame::Dispatch(int command) {
@@ -154,7 +154,7 @@ DocumentWindow* DocumentFrame::ActiveDocument() const {
 }
 
 std::uint16_t DocumentFrame::NextUntitledNumber() const {
-    if (choices_.untitledRule == UntitledRule::OneMoreThanOpen)
+    if (choices_.rules.untitled == UntitledRule::OneMoreThanOpen)
         return static_cast<std::uint16_t>(openDocuments_ + 1);
     // The smallest number no open document carries.
     const std::vector<DocumentWindow*> windows = Documents();
@@ -166,8 +166,8 @@ std::uint16_t DocumentFrame::NextUntitledNumber() const {
 }
 
 void DocumentFrame::EnableWindowCommands(bool enabled) {
-    for (const int command :
-         {choices_.cascade, choices_.tile, choices_.arrangeIcons, choices_.closeAll})
+    for (const int command : {choices_.windows.cascade, choices_.windows.tile,
+                              choices_.windows.arrangeIcons, choices_.windows.closeAll})
         menus_->SetCommandEnabled(command, enabled);
 }
 
@@ -203,19 +203,19 @@ void DocumentFrame::Cascade() {
 void DocumentFrame::OpenWithDialog() {
     FileRequest request;
     request.owner = this;
-    request.fileName = choices_.openPreset;
+    request.fileName = choices_.files.openPreset;
     request.filter = fileFilter;
     request.filterIndex = filterIndex;
     request.mustExist = true;
     const auto choice = dialogs_.OpenFile(request);
     if (!choice) return;
-    if (choices_.keepFilterChoice) filterIndex = choice->filterIndex;
+    if (choices_.files.keepFilterChoice) filterIndex = choice->filterIndex;
     OpenDocument(PathBytes(choice->path), PathBytes(choice->title));
 }
 
 void DocumentFrame::CloseAll() {
     const std::vector<DocumentWindow*> windows = Documents();
-    if (choices_.closeAllRule == CloseAllRule::KeepThoseThatRefuse) {
+    if (choices_.rules.closeAll == CloseAllRule::KeepThoseThatRefuse) {
         for (DocumentWindow* window : windows)
             window->close();
         return;
@@ -233,7 +233,7 @@ void DocumentFrame::OpenDroppedFiles(const QList<QUrl>& urls) {
     for (const QUrl& url : urls) {
         const std::string path = DroppedPathBytes(url);
         if (path.empty()) continue;
-        OpenDocument(path, choices_.droppedCaption == DroppedCaption::FullPath
+        OpenDocument(path, choices_.rules.dropped == DroppedCaption::FullPath
                                ? path
                                : std::filesystem::path(path).filename().string());
     }

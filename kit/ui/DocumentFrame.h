@@ -40,10 +40,40 @@ public:
     // A dropped file's caption: its full path, or its name alone.
     enum class DroppedCaption { FullPath, FileName };
 
+    // The commands that choose the toolbar's place.
     struct Placements {
         int top = 0;
         int right = 0;
         int left = 0;
+    };
+    // The Window menu's commands, enabled while any document is open.
+    struct WindowCommands {
+        int cascade = 0;
+        int tile = 0;
+        int arrangeIcons = 0;
+        int closeAll = 0;
+    };
+    // Open and Exit: the name box's preset for Open ("*.wab"), and whether
+    // the dialog's filter choice is kept for the next time.
+    struct FileCommands {
+        int open = 0;
+        int exit = 0;
+        QString openPreset;
+        bool keepFilterChoice = false;
+    };
+    // The Help menu: the program's help file, and the About box's line after
+    // the caption and version.
+    struct HelpCommands {
+        int contents = 0;
+        int usingHelp = 0;
+        int about = 0;
+        QString helpFile;
+        QString aboutText;
+    };
+    struct Rules {
+        CloseAllRule closeAll = CloseAllRule::KeepThoseThatRefuse;
+        UntitledRule untitled = UntitledRule::SmallestFree;
+        DroppedCaption dropped = DroppedCaption::FullPath;
     };
     struct Choices {
         QString objectName;
@@ -55,29 +85,11 @@ public:
         Toolbar::BitmapLookup toolbarBitmaps;
         // The status line's text, read at each update; none: no status line.
         std::function<std::string()> statusText;
-        // The commands that choose the toolbar's place.
         Placements placements;
-        // Enabled while any document is open: Cascade, Tile, Arrange Icons, Close All.
-        int cascade = 0;
-        int tile = 0;
-        int arrangeIcons = 0;
-        int closeAll = 0;
-        // Open: the command, the name box's preset ("*.wab") and whether the
-        // dialog's filter choice is kept for the next time.
-        int open = 0;
-        QString openPreset;
-        bool keepFilterChoice = false;
-        int exit = 0;
-        // Help: the program's help file, and the About box's line after the
-        // caption and version.
-        int helpContents = 0;
-        int usingHelp = 0;
-        int about = 0;
-        QString helpFile;
-        QString aboutText;
-        CloseAllRule closeAllRule = CloseAllRule::KeepThoseThatRefuse;
-        UntitledRule untitledRule = UntitledRule::SmallestFree;
-        DroppedCaption droppedCaption = DroppedCaption::FullPath;
+        WindowCommands windows;
+        FileCommands files;
+        HelpCommands help;
+        Rules rules;
     };
 
     DocumentFrame(SystemDialogs& dialogs, Choices choices);

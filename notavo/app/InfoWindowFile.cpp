@@ -25,28 +25,16 @@ ui::DocumentFile::Hooks InfoWindow::FileHooks() {
     hooks.write = [this](const std::string& path) {
         return WriteDatabase(path, document_.database);
     };
-    hooks.saveAsRequest = [this] {
-        ui::FileRequest request;
-        // The file's own name in the folder it lies in, however its path was given.
-        if (!document_.path.empty()) {
-            request.fileName =
-                ui::PathText(std::filesystem::path(document_.path).filename().string());
-            request.initialFolder = ui::AbsoluteFolderOf(document_.path);
-        } else {
-            request.fileName = ui::PathText(document_.title);
-        }
-        request.filter = frame_.fileFilter;
-        request.filterIndex = frame_.filterIndex;
-        request.defaultExtension = "dab";
-        request.overwritePrompt = true;
-        return request;
+    // The file's own name, or the title of a database without a file.
+    const auto name = [this] {
+        return ui::PathText(document_.path.empty()
+                                ? document_.title
+                                : std::filesystem::path(document_.path).filename().string());
     };
-    hooks.keptFilterIndex = &frame_.filterIndex;
+    hooks.saveAs = {name, frame_.fileFilter, &frame_.filterIndex, "dab"};
     hooks.written = [this] { document_.changed = false; };
-    hooks.renamed = [this](const ui::SavedName& saved) {
-        document_.title = saved.title;
-        setWindowTitle(ui::PathText(document_.Caption()));
-    };
+    hooks.title = &document_.title;
+    hooks.renamed = [this] { setWindowTitle(ui::PathText(document_.Caption())); };
     return hooks;
 }
 

@@ -16,33 +16,24 @@ namespace {
 
 constexpr int kWindowCommands[] = {CmCascade, CmTile, CmArrangeIcons, CmCloseAll};
 
-ui::DocumentFrame::Choices FrameChoices() {
-    ui::DocumentFrame::Choices choices;
-    choices.objectName = "TMDIToolFrame";
-    choices.caption = "Brindle-Notavo";
-    choices.geometry = QRect(10, 10, 600, 444);
-    choices.menu = MainMenu();
-    choices.accelerators = MainAccelerators();
-    choices.toolbar = resources::ToolbarDefinition({0, "IDS_TOOLBAR"});
-    choices.toolbarBitmaps = resources::ToolbarBitmap;
-    choices.placements = {CmHorizontal, CmRightVertical, CmLeftVertical};
-    choices.cascade = CmCascade;
-    choices.tile = CmTile;
-    choices.arrangeIcons = CmArrangeIcons;
-    choices.closeAll = CmCloseAll;
-    choices.open = CmOpen;
-    choices.openPreset = "*.dab";
-    choices.keepFilterChoice = false;
-    choices.exit = CmExit;
-    choices.helpContents = CmHelpContents;
-    choices.usingHelp = CmUsingHelp;
-    choices.about = CmAbout;
-    choices.helpFile = "NOTAVO.HLP";
-    choices.aboutText = "The information manager of the Brindle personal organiser.";
-    choices.closeAllRule = ui::DocumentFrame::CloseAllRule::NoneWhenOneRefuses;
-    choices.untitledRule = ui::DocumentFrame::UntitledRule::OneMoreThanOpen;
-    choices.droppedCaption = ui::DocumentFrame::DroppedCaption::FileName;
-    return choices;
+using Frame = ui::DocumentFrame;
+
+Frame::Choices FrameChoices() {
+    return {.objectName = "TMDIToolFrame",
+            .caption = "Brindle-Notavo",
+            .geometry = QRect(10, 10, 600, 444),
+            .menu = MainMenu(),
+            .accelerators = MainAccelerators(),
+            .toolbar = resources::ToolbarDefinition({0, "IDS_TOOLBAR"}),
+            .toolbarBitmaps = resources::ToolbarBitmap,
+            .statusText = {}, // no status line
+            .placements = {CmHorizontal, CmRightVertical, CmLeftVertical},
+            .windows = {CmCascade, CmTile, CmArrangeIcons, CmCloseAll},
+            .files = {CmOpen, CmExit, "*.dab", false},
+            .help = {CmHelpContents, CmUsingHelp, CmAbout, "NOTAVO.HLP",
+                     "The information manager of the Brindle personal organiser."},
+            .rules = {Frame::CloseAllRule::NoneWhenOneRefuses, Frame::UntitledRule::OneMoreThanOpen,
+                      Frame::DroppedCaption::FileName}};
 }
 
 } // namespace

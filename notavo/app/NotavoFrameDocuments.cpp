@@ -23,17 +23,11 @@ InfoWindow* NotavoFrame::NewWindow() {
 }
 
 InfoWindow* NotavoFrame::OpenDatabase(const std::string& path, const std::string& title) {
-    std::optional<ui::BusyCursor> busy(std::in_place);
-    // Taken before the read: a change made while reading then shows as one.
-    const FileIdentity identity = IdentityOf(path);
-    DatabaseFile file = ReadDatabase(path);
-    busy.reset();
+    FileIdentity identity;
+    DatabaseFile file = ui::ReadDocumentFile(path, identity, ReadDatabase);
     NotavoDocument document;
-    // A relative path would change its meaning should the current folder
-    // change; the caption keeps the name as it was given.
-    std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-    document.path = error ? path : absolute.string();
+    // The caption keeps the name as it was given.
+    document.path = ui::BoundPath(path);
     document.title = title;
     if (file.status == DatabaseFile::Status::Ok) {
         document.database = std::move(file.database);
