@@ -168,5 +168,111 @@ TEST(BookFile, FilesOnDiskAndAFailedWriteKeepsTheOldFile) {
         << "no temporary file left behind";
 }
 
+// Books built by hand from the byte layout (tests/fixtures/make_fixtures.py),
+// so that a reader and writer agreeing on a wrong layout cannot both pass.
+std::string Fixture(const std::string& name) {
+    return std::string(BRINDLE_FIXTURES) + "/" + name;
+}
+
+void ExpectRecord(const ContactRecord& read, const ContactRecord& expected) {
+    for (int f = FirstName; f < TextFieldCount; ++f)
+        EXPECT_EQ(read[static_cast<Field>(f)], expected[static_cast<Field>(f)])
+            << FieldName(static_cast<Field>(f));
+    EXPECT_EQ(read.num.GetBytes(), expected.num.GetBytes());
+    EXPECT_EQ(read.year, expected.year);
+    EXPECT_EQ(read.month, expected.month);
+    EXPECT_EQ(read.day, expected.day);
+    EXPECT_EQ(read.checkBox1, expected.checkBox1);
+    EXPECT_EQ(read.checkBox2, expected.checkBox2);
+}
+
+TEST(BookFile, HandBuiltBookWithAFontReadsEveryFieldAndIsWrittenBackByteForByte) {
+    const std::string path = Fixture("book-font.wab");
+    const BookContent book = ReadBook(path);
+    ASSERT_EQ(book.status, BookContent::Status::Ok) << book.error;
+
+    // Arial, bold italic, 13 pixels, chosen (1), red, 10 points.
+    const LOGFONT& font = book.font.font;
+    EXPECT_EQ(font.lfHeight, -13);
+    EXPECT_EQ(font.lfWidth, 0);
+    EXPECT_EQ(font.lfEscapement, 0);
+    EXPECT_EQ(font.lfOrientation, 0);
+    EXPECT_EQ(font.lfWeight, 700);
+    EXPECT_EQ(font.lfItalic, 1);
+    EXPECT_EQ(font.lfUnderline, 0);
+    EXPECT_EQ(font.lfStrikeOut, 0);
+    EXPECT_EQ(font.lfCharSet, 0);
+    EXPECT_EQ(font.lfOutPrecision, 3);
+    EXPECT_EQ(font.lfClipPrecision, 2);
+    EXPECT_EQ(font.lfQuality, 1);
+    EXPECT_EQ(font.lfPitchAndFamily, 0x22);
+    EXPECT_EQ(font.FaceName(), "Arial");
+    EXPECT_TRUE(book.font.HasFont());
+    EXPECT_EQ(book.font.chosen, 1);
+    EXPECT_EQ(book.font.colour, 0x00FF);
+    EXPECT_EQ(book.font.pointSize, 10);
+
+    // Three entries in file order, which is not name order.
+    ContactRecord zimmermann;
+    zimmermann.texts = {"Zo\xE9", "Zimmermann", "Caf\xE9 Noir", "12 Rue de l'\xC9glise",
+                        "B\xE2timent B", "K\xF6ln", "NRW", "50667", "Germany", "+49 221 123456",
+                        "+49 221 123457", "zoe@cafe-noir.example", "",
+                        // 292 bytes: the length prefix is 24 01.
+                        "Deposit: 5 \x80 paid.\r\nCalls on \x93quiet\x94 Mondays only.\r\n" +
+                            std::string(240, '=')};
+    zimmermann.num = Real48(Real48::Bytes{0x8B, 0x00, 0x00, 0x00, 0x50, 0x1A});
+    zimmermann.year = 1994, zimmermann.month = 5, zimmermann.day = 2;
+    zimmermann.checkBox1 = 1;
+    ContactRecord adams;
+    adams[FirstName] = "Ann";
+    adams[LastName] = "Adams";
+    adams.num = Real48(Real48::Bytes{0x82, 0xF6, 0x28, 0x5C, 0x8F, 0xA2});
+    adams.year = 2000, adams.month = 2, adams.day = 29;
+    adams.checkBox2 = 1;
+    ContactRecord acme;
+    acme[CompanyName] = "Acme & Co.";
+    acme.checkBox1 = acme.checkBox2 = 1;
+
+    ASSERT_EQ(book.records.Size(), 3);
+    const ContactRecord* expected[] = {&zimmermann, &adams, &acme};
+    for (std::int32_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        ExpectRecord(*book.records.GetAt(k), *expected[k]);
+    }
+    EXPECT_EQ(book.records.GetAt(0)->num.ToDouble(), 1234.5);
+    EXPECT_NEAR(book.records.GetAt(1)->num.ToDouble(), -2.54, 1e-11);
+    EXPECT_EQ(book.records.GetAt(2)->num.ToDouble(), 0.0);
+
+    const std::string bytes = ReadWholeFile(path).data;
+    EXPECT_EQ(bytes.size(), 610u);
+    EXPECT_EQ(SerializeBook(book.records, book.font).Data(), bytes);
+
+    // Entries start at 56, 508 (the first takes 28 bytes of length prefixes,
+    // 410 of text and 14 of number, date and boxes) and 558: without its last
+    // byte the third entry is damage.
+    const BookContent cut = ParseBook(std::string_view(bytes).substr(0, bytes.size() - 1));
+    EXPECT_EQ(cut.status, BookContent::Status::Damaged);
+    EXPECT_EQ(cut.records.Size(), 2);
+    EXPECT_EQ(cut.offset, 558u);
+}
+
+TEST(BookFile, HandBuiltBookWithoutAFontHoldsOneBlankRecord) {
+    const std::string path = Fixture("book-nofont.wab");
+    const BookContent book = ReadBook(path);
+    ASSERT_EQ(book.status, BookContent::Status::Ok) << book.error;
+    EXPECT_FALSE(book.font.HasFont());
+    EXPECT_EQ(book.font.font.lfHeight, NoFontMarker);
+    EXPECT_EQ(book.font.chosen, 0);
+    EXPECT_EQ(book.font.colour, 0);
+    EXPECT_EQ(book.font.pointSize, 0);
+    ASSERT_EQ(book.records.Size(), 1);
+    ExpectRecord(*book.records.GetAt(0), BlankRecord());
+    EXPECT_EQ(book.records.GetAt(0)->num.ToDouble(), -1.0);
+
+    const std::string bytes = ReadWholeFile(path).data;
+    EXPECT_EQ(bytes.size(), 56u + 42u);
+    EXPECT_EQ(SerializeBook(book.records, FontRecord::NoFont()).Data(), bytes);
+}
+
 } // namespace
 } // namespace brindle

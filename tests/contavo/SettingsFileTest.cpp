@@ -119,5 +119,115 @@ TEST(SettingsFile, PathBesideTheProgramOrInTheConfigFolder) {
     std::filesystem::remove_all(dir);
 }
 
+// Settings files built by hand from the byte layout (tests/fixtures/make_fixtures.py).
+std::string Fixture(const std::string& name) {
+    return std::string(BRINDLE_FIXTURES) + "/" + name;
+}
+
+TEST(SettingsFile, HandBuiltFileWithEveryItemIsReadAndWrittenBackByteForByte) {
+    const std::string path = Fixture("contavo.set");
+    const Settings s = ReadSettings(path);
+
+    // "Étiquettes 3×8" in Windows-1252; the "8" apart, not as a hex digit.
+    const std::string etiquettes = "\xC9tiquettes 3\xD7"
+                                   "8";
+    EXPECT_EQ(s.currentLabelForm, etiquettes);
+    EXPECT_EQ(s.labelForms.limit, 10);
+    EXPECT_EQ(s.labelForms.delta, 5);
+    ASSERT_EQ(s.labelForms.entries.size(), 2u);
+    const struct {
+        std::string name;
+        std::int16_t rows, columns;
+        Real48::Bytes width, height, top, left;
+    } forms[] = {
+        {"Avery 5160",
+         10,
+         3,
+         {0x82, 0, 0, 0, 0, 0x28},
+         {0x81, 0, 0, 0, 0, 0},
+         {0x80, 0, 0, 0, 0, 0},
+         {0x7E, 0, 0, 0, 0, 0x40}}, // 2.625, 1, 0.5, 0.1875
+        {etiquettes,
+         8,
+         3,
+         {0x83, 0, 0, 0, 0, 0x60},
+         {0x82, 0, 0, 0, 0, 0x60},
+         {0x81, 0, 0, 0, 0, 0x20},
+         {0x82, 0xF6, 0x28, 0x5C, 0x8F, 0x22}}, // 7, 3.5, 1.25, 2.54
+    };
+    for (std::size_t k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        const LabelForm& form = s.labelForms.entries[k];
+        EXPECT_EQ(form.name, forms[k].name);
+        EXPECT_EQ(form.rows, forms[k].rows);
+        EXPECT_EQ(form.columns, forms[k].columns);
+        EXPECT_EQ(form.labelWidth.GetBytes(), forms[k].width);
+        EXPECT_EQ(form.labelHeight.GetBytes(), forms[k].height);
+        EXPECT_EQ(form.topMargin.GetBytes(), forms[k].top);
+        EXPECT_EQ(form.leftMargin.GetBytes(), forms[k].left);
+    }
+    EXPECT_EQ(s.labelForms.entries[0].labelWidth.ToDouble(), 2.625);
+    EXPECT_EQ(s.labelForms.entries[1].topMargin.ToDouble(), 1.25);
+
+    LOGFONT courier;
+    courier.lfHeight = -11;
+    courier.lfWeight = 400;
+    courier.lfOutPrecision = 3;
+    courier.lfClipPrecision = 2;
+    courier.lfQuality = 1;
+    courier.lfPitchAndFamily = 0x31;
+    courier.SetFaceName("Courier New");
+    EXPECT_EQ(s.labelFont, (PrinterFont{courier, 0x00FF0000, 9}));
+    LOGFONT times;
+    times.lfHeight = -16;
+    times.lfWeight = 700;
+    times.lfItalic = 1;
+    times.lfPitchAndFamily = 0x12;
+    times.SetFaceName("Times New Roman");
+    EXPECT_EQ(s.letterFont, (PrinterFont{times, 0x00000080, 12}));
+
+    EXPECT_EQ(s.labelUnits, 0); // centimetres
+    EXPECT_EQ(s.delimiter, 1);  // tab
+    ASSERT_TRUE(s.rememberedImportFields);
+    EXPECT_EQ(s.rememberedImportFields->entries,
+              (std::vector<std::string>{"City", "Ignore Field", "Last Name", "Zip Code"}));
+    EXPECT_EQ(s.rememberedImportFields->limit, 10);
+    EXPECT_EQ(s.rememberedImportFields->delta, 5);
+    EXPECT_EQ(s.spareObject, "");
+    EXPECT_EQ(s.placement, contavo::CmRightVertical);
+
+    const std::string bytes = ReadWholeFile(path).data;
+    EXPECT_EQ(bytes.size(), 284u);
+    EXPECT_EQ(SerializeSettings(s).Data(), bytes);
+}
+
+TEST(SettingsFile, HandBuiltFileWithoutObjectsGivesTheDefaults) {
+    const std::string path = Fixture("contavo-bare.set");
+    const Settings s = ReadSettings(path);
+    EXPECT_EQ(s.currentLabelForm, "");
+    EXPECT_TRUE(s.labelForms.entries.empty());
+    EXPECT_EQ(s.labelForms.limit, 10);
+    EXPECT_EQ(s.labelForms.delta, 5);
+    EXPECT_EQ(s.labelFont, PrinterFont{}); // its two meaningless bytes hold AB CD
+    EXPECT_EQ(s.letterFont, PrinterFont{});
+    EXPECT_EQ(s.labelUnits, 1);
+    EXPECT_EQ(s.delimiter, 0);
+    EXPECT_FALSE(s.rememberedImportFields);
+    EXPECT_EQ(s.spareObject, "");
+    EXPECT_EQ(s.placement, contavo::CmHorizontal); // 999 is no placement
+
+    // Written back, three things legitimately differ: the empty list of
+    // label forms that reading made is written as a list, the meaningless
+    // bytes are written as zeros, and the placement as the horizontal one.
+    std::string expected = ReadWholeFile(path).data;
+    ASSERT_EQ(expected.size(), 128u);
+    EXPECT_EQ(expected.substr(54, 2), "\xAB\xCD");
+    EXPECT_EQ(expected.substr(126), "\xE7\x03");
+    expected.replace(126, 2, std::string("\x98\x00", 2));
+    expected.replace(54, 2, std::string(2, '\0'));
+    expected.replace(2, 2, std::string("\x32\x00\x00\x00\x0A\x00\x05\x00", 8));
+    EXPECT_EQ(SerializeSettings(s).Data(), expected);
+}
+
 } // namespace
 } // namespace brindle

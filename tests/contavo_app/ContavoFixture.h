@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -23,8 +22,12 @@
 #include "tests/support/RecordingPrintService.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/Typing.h"
 
 namespace brindle::contavo {
+
+using testing::Type;
+using testing::TypeText;
 
 class ContavoTest : public ::testing::Test {
 protected:
@@ -39,21 +42,6 @@ protected:
     std::string Path(const std::string& name) const { return folder_.Path(name); }
     BookWindow* Active() const { return frame_->ActiveBook(); }
 
-    static void Type(QLineEdit* field, const QString& text) {
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClicks(field, text);
-    }
-    // Types any characters, one key event each, as a keyboard would send them.
-    static void TypeText(QWidget* field, const QString& text) {
-        field->setFocus();
-        for (const QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(field, &press);
-            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(field, &release);
-        }
-    }
     // Fills the form's names and presses Add.
     static void Add(BookWindow* book, const QString& last, const QString& first = "") {
         Type(book->Field(FormLastName), last);

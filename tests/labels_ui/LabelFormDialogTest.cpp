@@ -4,7 +4,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTest>
 
 #include "contavo/labels/ui/LabelFormDialog.h"
 #include "contavo/labels/ui/LabelSetupDialog.h"
@@ -13,6 +12,7 @@
 #include "tests/support/ModalSteps.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/Typing.h"
 
 namespace brindle::contavo {
 namespace {
@@ -24,10 +24,7 @@ protected:
     LabelFormDialogTest() { setup_.show(); }
 
     static void Type(LabelFormDialog* dialog, LabelFormField field, const QString& text) {
-        ui::Cp1252LineEdit* edit = dialog->Field(field);
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
+        testing::Type(dialog->Field(field), text);
     }
     static void Fill(LabelFormDialog* dialog, std::initializer_list<const char*> texts) {
         std::size_t field = LabelEntryRows;

@@ -271,5 +271,68 @@ TEST_F(Archive, FlippedBitsAreCaught) {
     }
 }
 
+// Archives built by hand from the byte layout (tests/fixtures/make_fixtures.py):
+// checksums from zlib's CRC-32, the compressed stream from an encoder of the
+// adaptive codes written for the fixtures alone.
+TEST_F(Archive, HandBuiltArchivesExtractTheirMember) {
+    const std::string fixtures = BRINDLE_FIXTURES;
+    const std::string setup = "[setup]\r\nTitle=Brindle\r\nDisk=1\r\n";
+    const struct {
+        std::string file;
+        std::string name;
+        std::uint32_t flags;
+        std::uint32_t attributes;
+        std::uint32_t checksum;
+        std::string member;
+        std::vector<std::uint16_t> volumesAsked;
+    } cases[] = {
+        {"stored.bin", "SETUP.INF", 0, 0x21, 0xC534CAF2, setup, {}},   // chunks of kind 5 and 0
+        {"volumes.bin", "SETUP.INF", 3, 0x20, 0xC534CAF2, setup, {1}}, // kind 2, then 3
+        {"compressed.bin",
+         "README.TXT",
+         0x40,
+         0x20,
+         0xD1B7D2C1,
+         "    Brindle,    Brindle!!!!!\r\n   end\r\n",
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = fixtures + "/" + c.file;
+        ArchiveHeader header;
+        ASSERT_EQ(ReadArchiveHeader(path, header), 0);
+        EXPECT_EQ(header.signature, "ARCV");
+        EXPECT_EQ(header.version, 0x0110);
+        EXPECT_EQ(header.flags, c.flags);
+        EXPECT_EQ(header.name, c.name);
+        EXPECT_EQ(header.expandedSize, c.member.size());
+        EXPECT_EQ(header.attributes, c.attributes);
+        EXPECT_EQ(FatDateTimeText(header.dateTime), "1994-05-02 13:17:32");
+        EXPECT_EQ(header.checksum, c.checksum);
+
+        std::vector<std::uint16_t> asked;
+        const auto next = [&](char* buffer, std::uint16_t count, const ArchiveHeader&,
+                              std::uint16_t volume, std::uint32_t) {
+            if (volume == 0) return true;
+            asked.push_back(volume);
+            std::snprintf(buffer, count, "%s", VolumePath(path, volume).c_str());
+            return true;
+        };
+        const std::string out = Path(c.file + ".out");
+        ASSERT_EQ(ExtractArchive(path, out, next, 0), ExtractOk);
+        EXPECT_EQ(ReadWholeFile(out).data, c.member);
+        EXPECT_EQ(asked, c.volumesAsked);
+        struct stat info {};
+        ASSERT_EQ(::stat(out.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mtime, FromFatDateTime(0x1CA26A30));
+        EXPECT_EQ((info.st_mode & 0222) == 0, (c.attributes & 1) != 0) << "read-only";
+    }
+
+    // The packer, given the same member, writes the stored archive's bytes. A
+    // compressed one is not compared: its compressor may pick other matches.
+    EXPECT_EQ(PackArchive(setup, {false, 20, 0, "SETUP.INF", 0x21, 0x1CA26A30}),
+              std::vector<std::string>{ReadWholeFile(fixtures + "/stored.bin").data});
+}
+
 } // namespace
 } // namespace brindle

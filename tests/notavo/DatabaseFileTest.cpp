@@ -175,5 +175,73 @@ TEST(DatabaseFile, FilesOnDisk) {
     EXPECT_EQ(ReadWholeFile(path).data, Example()); // a failed write keeps the old file
 }
 
+// A database built by hand from the byte layout (tests/fixtures/make_fixtures.py).
+TEST(DatabaseFile, HandBuiltFileIsReadWholeAndWrittenBackByteForByte) {
+    const std::string path = std::string(BRINDLE_FIXTURES) + "/database.dab";
+    const DatabaseFile file = ReadDatabase(path);
+    ASSERT_EQ(file.status, DatabaseFile::Status::Ok) << file.error;
+    const InfoDatabase& db = file.database;
+
+    const struct {
+        std::string name;
+        std::vector<std::string> keyWords;
+        std::int16_t limit, delta;
+    } categories[] = {
+        {"Home", {"Car", "bills", "car"}, 10, 5},   // upper case sorts first
+        {"B\xFCro", {"Steuer", "\xC4mter"}, 12, 4}, // 0xC4 after every ASCII letter
+        {"Misc", {}, 10, 5},
+    };
+    ASSERT_EQ(db.Categories().entries.size(), 3u);
+    EXPECT_EQ(db.Categories().limit, 10);
+    EXPECT_EQ(db.Categories().delta, 5);
+    for (std::size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const Category& category = *db.Categories().entries[k];
+        EXPECT_EQ(category.name, categories[k].name);
+        EXPECT_EQ(category.keyWords.entries, categories[k].keyWords);
+        EXPECT_EQ(category.keyWords.limit, categories[k].limit);
+        EXPECT_EQ(category.keyWords.delta, categories[k].delta);
+        EXPECT_EQ(category.keyWords.duplicates, 0);
+    }
+
+    std::string receipts = "Forms from the \xC4mter.\r\nReceipts:\r\n";
+    for (int n = 1; n <= 14; ++n)
+        receipts +=
+            std::string("- receipt ") + (n < 10 ? "0" : "") + std::to_string(n) + ", filed\r\n";
+    ASSERT_EQ(receipts.size(), 0x148u); // its length prefix is 48 01
+    const struct {
+        std::string name, text, keyWords;
+        Date entered;
+    } items[] = {
+        {"Insurance", "Renew in May.\r\nPremium: 120 \x80.", "car bills", {1994, 5, 2}},
+        {"Lamp", "", "", {1999, 12, 31}},
+        {"Tax return 1995", receipts, "Steuer \xC4mter", {1996, 3, 15}},
+    };
+    ASSERT_EQ(db.Items().entries.size(), 3u);
+    EXPECT_EQ(db.Items().limit, 15);
+    EXPECT_EQ(db.Items().delta, 5);
+    for (std::size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const InfoItem& item = *db.Items().entries[k];
+        EXPECT_EQ(item.name, items[k].name);
+        EXPECT_EQ(item.text, items[k].text);
+        EXPECT_EQ(item.keyWords, items[k].keyWords);
+        EXPECT_EQ(item.entered, items[k].entered);
+    }
+
+    // MS Sans Serif, 12 pixels, chosen (1), green 0x80, 9 points.
+    LOGFONT font;
+    font.lfHeight = -12;
+    font.lfWeight = 400;
+    font.lfPitchAndFamily = 0x22;
+    font.SetFaceName("MS Sans Serif");
+    EXPECT_EQ(db.font, (FontRecord{font, 1, 0x8000, 9}));
+    EXPECT_TRUE(db.font.HasFont());
+
+    const std::string bytes = ReadWholeFile(path).data;
+    EXPECT_EQ(bytes.size(), 604u);
+    EXPECT_EQ(SerializeDatabase(db).Data(), bytes);
+}
+
 } // namespace
 } // namespace brindle

@@ -51,5 +51,17 @@ TEST(PlacementFile, OnlyTheTwoVerticalPlacementsAreTakenFromIt) {
     EXPECT_EQ(ReadPlacement(path), PlacementLeft);
 }
 
+// A placement file built by hand (tests/fixtures/make_fixtures.py): 7D 00.
+TEST(PlacementFile, HandBuiltFileIsReadAndWrittenAlike) {
+    const std::string fixture = std::string(BRINDLE_FIXTURES) + "/notavo.set";
+    EXPECT_EQ(ReadPlacement(fixture), PlacementRight);
+    testing::TestFolder folder;
+    const std::string path = folder.Path("notavo.set");
+    ASSERT_EQ(WritePlacement(path, PlacementRight), "");
+    std::ifstream written(path, std::ios::binary), handMade(fixture, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}),
+              std::string(std::istreambuf_iterator<char>(handMade), {}));
+}
+
 } // namespace
 } // namespace brindle

@@ -18,8 +18,11 @@
 #include "notavo/database/DatabaseFile.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/Typing.h"
 
 namespace brindle::notavo {
+
+using testing::Type;
 
 class NotavoTest : public ::testing::Test {
 protected:
@@ -37,16 +40,6 @@ protected:
     std::string Path(const std::string& name) const { return folder_.Path(name); }
     InfoWindow* Active() const { return frame_->ActiveWindow(); }
 
-    static void Type(QLineEdit* field, const QString& text) {
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClicks(field, text);
-    }
-    static void Type(ui::MultiLineField* field, const QString& text) {
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClicks(field, text);
-    }
     static void Press(InfoWindow* window, InfoWindow::Button button) {
         window->ButtonOf(button)->click();
     }
