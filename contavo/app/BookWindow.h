@@ -72,8 +72,8 @@ public:
     void MailMerge();
     // One label per chosen record on the label form chosen in "Label Setup".
     void PrintLabels();
-    bool Save();
-    bool SaveAs();
+    bool Save() { return file_.Save(); }
+    bool SaveAs() { return file_.SaveAs(); }
 
     // The name list.
     void FullFill();

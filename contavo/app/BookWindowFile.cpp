@@ -52,14 +52,6 @@ ui::DocumentFile::Hooks BookWindow::FileHooks() {
     return hooks;
 }
 
-bool BookWindow::Save() {
-    return file_.Save();
-}
-
-bool BookWindow::SaveAs() {
-    return file_.SaveAs();
-}
-
 void BookWindow::Export() {
     ExportDialog::Book book;
     book.records = &book_.records;

@@ -57,8 +57,8 @@ public:
         return buttons_[static_cast<std::size_t>(button)];
     }
 
-    bool Save();
-    bool SaveAs();
+    bool Save() { return file_.Save(); }
+    bool SaveAs() { return file_.SaveAs(); }
     void SelectWindowFont();
     void SearchByText();
     void SearchByDate();

@@ -38,14 +38,6 @@ ui::DocumentFile::Hooks InfoWindow::FileHooks() {
     return hooks;
 }
 
-bool InfoWindow::Save() {
-    return file_.Save();
-}
-
-bool InfoWindow::SaveAs() {
-    return file_.SaveAs();
-}
-
 void InfoWindow::SelectWindowFont() {
     FontRecord& record = document_.database.font;
     ui::FontRequest request;
