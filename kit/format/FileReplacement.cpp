@@ -3,11 +3,13 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 #include "kit/format/FileKind.h"
+#include "kit/format/TemporaryCleanup.h"
 #include "kit/format/WriteFault.h"
 
 namespace brindle {
@@ -38,6 +40,14 @@ bool ReadLink(const std::string& link, std::string& target) {
         }
         buffer.resize(buffer.size() * 2);
     }
+}
+
+// The temporary file as a signal handler must name it, whatever the current
+// folder is by then.
+std::string AbsolutePath(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.string();
 }
 
 mode_t NewFileMode() {
@@ -122,7 +132,13 @@ FileReplacement::FileReplacement(const std::string& path)
         TemporaryNameFor(name, nameMax > 0 ? static_cast<std::size_t>(nameMax) : DefaultNameMax);
     std::vector<char> buffer(templ.begin(), templ.end());
     buffer.push_back('\0');
-    fd_ = ::mkstemp(buffer.data());
+    {
+        // Made and registered at once, so that a signal that ends the program
+        // finds it either not yet made or sure to be removed.
+        const EndingSignalsHeld held;
+        fd_ = ::mkstemp(buffer.data());
+        if (fd_ >= 0) cleanupTicket_ = RegisterTemporary(AbsolutePath(buffer.data()).c_str());
+    }
     if (fd_ < 0) {
         error_ = Reason("cannot write in the folder of", path, errno);
         return;
@@ -139,6 +155,7 @@ FileReplacement::FileReplacement(const std::string& path)
 FileReplacement::~FileReplacement() {
     if (fd_ >= 0) ::close(fd_);
     if (!temp_.empty()) ::unlink(temp_.c_str());
+    UnregisterTemporary(cleanupTicket_);
 }
 
 std::string FileReplacement::Fail(const std::string& what, int error) {
@@ -168,6 +185,9 @@ std::string FileReplacement::Close() {
 std::string FileReplacement::Commit() {
     if (const std::string error = Close(); !error.empty()) return error;
     if (RenameFile(temp_.c_str(), target_.path.c_str()) != 0) return Fail("cannot replace", errno);
+    // A signal from here on would remove a name that is gone, which is harmless.
+    UnregisterTemporary(cleanupTicket_);
+    cleanupTicket_ = -1;
     temp_.clear();
     return {};
 }
