@@ -40,10 +40,19 @@ struct ImportLayout {
     char delimiter = CommaDelimiter;
 };
 
+struct ImportResult {
+    RecordList records;
+    // Memory ran out: the lines before are in records, the rest were not read.
+    bool outOfMemory = false;
+};
+
 // Reads every line into a record filed by name; an empty file gives one
 // blank record. A line ends at CR (with one LF after it), or at an LF that
 // no CR precedes; a Ctrl-Z ends the file. `everyTenth` is told the number of
-// every tenth record read.
+// every tenth record read. Never throws for want of memory.
+ImportResult ImportDelimited(std::string_view text, const ImportLayout& layout,
+                             const std::function<void(std::int64_t)>& everyTenth = {});
+// The records alone, for callers that tell the user nothing more.
 RecordList ImportText(std::string_view text, const ImportLayout& layout,
                       const std::function<void(std::int64_t)>& everyTenth = {});
 

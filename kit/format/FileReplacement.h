@@ -61,6 +61,8 @@ public:
 
 private:
     std::string Fail(const std::string& what, int error);
+    // Closes and removes the temporary file, unless it was put in place.
+    void Discard() noexcept;
 
     std::string path_; // as the caller named it, for messages
     ReplaceTarget target_;

@@ -94,6 +94,7 @@ int BookExport(const std::string& book, const std::string& output,
     ExchangeOptions parsed;
     if (const auto status = ParseOptions("book export", options, parsed, io)) return *status;
     const BookContent content = ReadBook(book);
+    if (content.outOfMemory) return OutOfMemory(io);
     if (content.status == BookContent::Status::Missing ||
         content.status == BookContent::Status::CannotRead) {
         io.err << "brindle: " << content.error << "\n";
@@ -134,9 +135,10 @@ int BookImport(const std::string& input, const std::string& book,
     ImportLayout layout;
     layout.columns = std::move(parsed.fields);
     layout.delimiter = parsed.delimiter;
-    const RecordList records = ImportText(text.data, layout);
+    const ImportResult imported = ImportDelimited(text.data, layout);
+    if (imported.outOfMemory) return OutOfMemory(io);
     if (const std::string error =
-            WriteFileAtomically(book, SerializeBook(records, FontRecord::NoFont()));
+            WriteFileAtomically(book, SerializeBook(imported.records, FontRecord::NoFont()));
         !error.empty()) {
         io.err << "brindle: " << error << "\n";
         return 1;
