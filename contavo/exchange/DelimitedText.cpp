@@ -150,6 +150,7 @@ ImportResult ImportDelimited(std::string_view text, const ImportLayout& layout,
         std::int64_t number = 1;
         do {
             ContactRecord record = BlankRecord();
+            std::size_t filled = 0;
             for (const Column& column : columns) {
                 std::string value;
                 while (!lineEnded()) {
@@ -158,8 +159,12 @@ ImportResult ImportDelimited(std::string_view text, const ImportLayout& layout,
                     if (c != '\0') value += c; // a record's text cannot hold a NUL
                 }
                 Apply(record, column, std::move(value));
+                ++filled;
                 if (lineEnded()) break;
             }
+            // An empty file has no line to count.
+            if (end > 0 && filled < columns.size()) ++result.shorterLines;
+            if (!lineEnded()) ++result.longerLines;
             if (result.records.InsertSorted(record) < 0) {
                 result.outOfMemory = true;
                 return result;
@@ -183,6 +188,17 @@ ImportResult ImportDelimited(std::string_view text, const ImportLayout& layout,
 RecordList ImportText(std::string_view text, const ImportLayout& layout,
                       const std::function<void(std::int64_t)>& everyTenth) {
     return ImportDelimited(text, layout, everyTenth).records;
+}
+
+std::vector<std::string> ColumnCountNotes(const ImportResult& result) {
+    std::vector<std::string> notes;
+    for (const auto& [count, comparison] :
+         {std::pair{result.longerLines, "more"}, std::pair{result.shorterLines, "fewer"}}) {
+        if (count == 0) continue;
+        notes.push_back(std::to_string(count) + (count == 1 ? " line had " : " lines had ") +
+                        comparison + " columns than the fields chosen.");
+    }
+    return notes;
 }
 
 } // namespace brindle

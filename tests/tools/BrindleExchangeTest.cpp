@@ -107,7 +107,7 @@ TEST_F(BrindleExchange, ImportFilesEachLineByNameIntoABookWithoutFont) {
     const Outcome imported = RunTool({"book", "import", Path("in.txt"), Path("out.wab"), "--fields",
                                       "Last Name,First Name,Check Box 1"});
     ASSERT_EQ(imported.status, 0) << imported.err;
-    EXPECT_EQ(imported.err, "");
+    EXPECT_EQ(imported.err, "brindle: 1 line had more columns than the fields chosen.\n");
 
     ContactRecord abe = Person("Caf\xE9", "Abe");
     abe.checkBox1 = 1;

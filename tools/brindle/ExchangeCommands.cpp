@@ -137,6 +137,8 @@ int BookImport(const std::string& input, const std::string& book,
     layout.delimiter = parsed.delimiter;
     const ImportResult imported = ImportDelimited(text.data, layout);
     if (imported.outOfMemory) return OutOfMemory(io);
+    for (const std::string& note : ColumnCountNotes(imported))
+        io.err << "brindle: " << note << "\n";
     if (const std::string error =
             WriteFileAtomically(book, SerializeBook(imported.records, FontRecord::NoFont()));
         !error.empty()) {
