@@ -94,6 +94,8 @@ TEST_F(BrindleArchive, NoCommandWritesOverWhatItReads) {
     ASSERT_EQ(RunTool({"archive", "pack", Path("in.txt"), Path("one.arc")}).status, 0);
     std::filesystem::create_symlink("one.arc", Path("link.arc"));
     std::filesystem::create_hard_link(Path("in.txt"), Path("hard.txt"));
+    // Named like a volume, but of no number a volume can have.
+    ASSERT_EQ(WriteFileAtomically(Path("v.arc.99999999999999999999"), "x"), "");
     const std::vector<std::string> cases[] = {
         {"extract", "one.arc", "one.arc"},
         {"extract", "one.arc", "link.arc"},

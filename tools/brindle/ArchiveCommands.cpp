@@ -73,7 +73,9 @@ std::vector<std::string> ExistingVolumes(const std::string& archive) {
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         const std::string name = entry.path().filename().string();
+        // Volumes are numbered 1 to 65535; a longer number is no volume.
         if (!name.starts_with(prefix) || name.size() == prefix.size() ||
+            name.size() > prefix.size() + 5 ||
             name.find_first_not_of("0123456789", prefix.size()) != std::string::npos)
             continue;
         volumes.push_back(VolumePath(archive, std::stoul(name.substr(prefix.size()))));
