@@ -1,5 +1,7 @@
 #include "BookFile.h"
 
+#include <new>
+
 #include "kit/format/FileIo.h"
 
 namespace brindle {
@@ -87,41 +89,62 @@ std::string EntryDamage(std::size_t entry, std::size_t offset) {
            " runs past the end of the file";
 }
 
+namespace {
+
+// Makes no text: there may be no memory for one.
+void OutOfMemory(BookContent& book, std::size_t offset) {
+    book.status = BookContent::Status::Damaged;
+    book.outOfMemory = true;
+    book.offset = offset;
+    book.error.clear();
+}
+
+} // namespace
+
 BookContent ParseBook(std::string_view data) {
     BookContent book;
-    if (data.size() < BookHeaderSize) {
-        book.status = BookContent::Status::Damaged;
-        book.error = HeaderDamage(data.size());
-        return book;
-    }
-    ByteReader in(data);
-    book.font = ReadFontRecord(in);
-    // The texts are filed straight from the file's bytes, not copied into
-    // strings first: reading a big book is mostly this loop.
-    std::size_t start = 0;
-    book.records.AppendEach([&](RecordView& record) {
-        if (in.AtEnd()) return false;
-        start = in.Offset();
-        ReadRecordView(in, record);
-        return in.Ok();
-    });
-    if (!in.Ok()) {
-        book.status = BookContent::Status::Damaged;
-        book.offset = start;
-        book.error = EntryDamage(static_cast<std::size_t>(book.records.Size()) + 1, start);
+    std::size_t start = 0; // of the entry being read
+    try {
+        if (data.size() < BookHeaderSize) {
+            book.status = BookContent::Status::Damaged;
+            book.error = HeaderDamage(data.size());
+            return book;
+        }
+        ByteReader in(data);
+        book.font = ReadFontRecord(in);
+        // The texts are filed straight from the file's bytes, not copied into
+        // strings first: reading a big book is mostly this loop.
+        book.records.AppendEach([&](RecordView& record) {
+            if (in.AtEnd()) return false;
+            start = in.Offset();
+            ReadRecordView(in, record);
+            return in.Ok();
+        });
+        if (!in.Ok()) {
+            book.status = BookContent::Status::Damaged;
+            book.offset = start;
+            book.error = EntryDamage(static_cast<std::size_t>(book.records.Size()) + 1, start);
+        }
+    } catch (const std::bad_alloc&) {
+        // The records filed before stay in the list, which is whole.
+        OutOfMemory(book, start);
     }
     return book;
 }
 
 BookContent ReadBook(const std::string& path) {
-    FileContent file = ReadWholeFile(path);
-    if (!file.ok) {
+    try {
+        const FileContent file = ReadWholeFile(path);
+        if (file.ok) return ParseBook(file.data);
         BookContent book;
         book.status = file.missing ? BookContent::Status::Missing : BookContent::Status::CannotRead;
         book.error = file.error;
         return book;
+    } catch (const std::bad_alloc&) {
+        BookContent book;
+        OutOfMemory(book, 0);
+        return book;
     }
-    return ParseBook(file.data);
 }
 
 ByteWriter SerializeBook(const RecordList& records, const FontRecord& font) {

@@ -23,6 +23,11 @@ struct BookContent {
     FontRecord font;        // as read; zeros unless the whole font header was read
     std::string error;      // Missing/CannotRead: the system's reason; Damaged: what is wrong
     std::size_t offset = 0; // Damaged: the byte offset where the unreadable part begins
+    // Damaged because memory ran out while reading, not because of the file:
+    // records holds the entries read before (none when the file itself could
+    // not be held), offset where reading stopped, error empty. The windows
+    // say "Memory is dangerously low." instead of calling the file damaged.
+    bool outOfMemory = false;
 };
 
 // The font header at the start of every book.
@@ -34,7 +39,8 @@ BookContent ParseBook(std::string_view data);
 std::string HeaderDamage(std::size_t fileSize);
 std::string EntryDamage(std::size_t entry, std::size_t offset);
 // As ParseBook; a path where nothing exists is Missing, one that cannot be
-// read (a folder, a device, no permission) is CannotRead.
+// read (a folder, a device, no permission) is CannotRead. Neither throws when
+// memory runs out (see outOfMemory).
 BookContent ReadBook(const std::string& path);
 
 // One record entry: 14 counted texts, Num, Year, Month, Day and the two boxes.

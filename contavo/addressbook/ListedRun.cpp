@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <new>
 
 namespace brindle {
 
@@ -184,12 +185,28 @@ RecordList ListedRun::CopyRows(std::vector<int> rows) const {
 
 ListChange ListedRun::Paste(const RecordList& from) {
     ListChange change;
-    from.ForEach([&](const ContactRecord& record, std::int32_t) {
-        const std::int32_t position = records_.InsertSorted(record);
-        if (position < 0) return;
-        change.position = position;
-        Inserted(position, change);
-    });
+    try {
+        from.ForEach([&](const ContactRecord& record, std::int32_t) {
+            if (change.outOfMemory) return;
+            const std::int32_t position = records_.InsertSorted(record);
+            if (position < 0) {
+                change.outOfMemory = true;
+                return;
+            }
+            change.position = position;
+            // Should noting the list's edit fail, the run still stands for
+            // consecutive records; the list is filled anew below.
+            Inserted(position, change);
+        });
+    } catch (const std::bad_alloc&) {
+        change.outOfMemory = true;
+    }
+    if (change.outOfMemory) {
+        // Some edits may be missing; filling the list anew needs none.
+        change.edits.clear();
+        change.refill = true;
+        return change;
+    }
     RefillWhenLarge(change);
     return change;
 }

@@ -32,6 +32,9 @@ struct ListChange {
     std::int32_t position = -1;
     // Names of a fill for which the list had no room.
     std::int32_t refused = 0;
+    // Memory ran out part way (Paste): the records filed before stay, the
+    // rest were not filed, and the list is to be filled anew.
+    bool outOfMemory = false;
 };
 
 class ListedRun {
@@ -86,7 +89,8 @@ public:
     ListChange DeleteRows(std::vector<int> rows, RecordList* taken = nullptr);
     // Copies of the records of the rows, filed by name; nothing changes.
     RecordList CopyRows(std::vector<int> rows) const;
-    // Files a copy of every record of `from`, in its order.
+    // Files a copy of every record of `from`, in its order, until memory
+    // runs out (see ListChange::outOfMemory).
     ListChange Paste(const RecordList& from);
 
 private:

@@ -1,5 +1,7 @@
 #include "DelimitedText.h"
 
+#include <new>
+
 #include "contavo/addressbook/ParseDate.h"
 #include "kit/text/NumberText.h"
 
@@ -136,38 +138,67 @@ Date ImportDate(std::string_view text) {
     return ParseDate(limited);
 }
 
-RecordList ImportText(std::string_view text, const ImportLayout& layout,
-                      const std::function<void(std::int64_t)>& everyTenth) {
-    const std::vector<Column> columns = Columns(layout.columns, ImportCheckBox1, ImportCheckBox2);
+ImportResult ImportDelimited(std::string_view text, const ImportLayout& layout,
+                             const std::function<void(std::int64_t)>& everyTenth) {
+    ImportResult result;
     const std::size_t end = std::min(text.find('\x1A'), text.size());
     std::size_t at = 0;
     const auto lineEnded = [&] { return at >= end || text[at] == '\r' || text[at] == '\n'; };
-    RecordList records;
-    std::int64_t number = 1;
-    do {
-        ContactRecord record = BlankRecord();
-        for (const Column& column : columns) {
-            std::string value;
-            while (!lineEnded()) {
-                const char c = text[at++];
-                if (c == layout.delimiter) break;
-                if (c != '\0') value += c; // a record's text cannot hold a NUL
+    try {
+        const std::vector<Column> columns =
+            Columns(layout.columns, ImportCheckBox1, ImportCheckBox2);
+        std::int64_t number = 1;
+        do {
+            ContactRecord record = BlankRecord();
+            std::size_t filled = 0;
+            for (const Column& column : columns) {
+                std::string value;
+                while (!lineEnded()) {
+                    const char c = text[at++];
+                    if (c == layout.delimiter) break;
+                    if (c != '\0') value += c; // a record's text cannot hold a NUL
+                }
+                Apply(record, column, std::move(value));
+                ++filled;
+                if (lineEnded()) break;
             }
-            Apply(record, column, std::move(value));
-            if (lineEnded()) break;
-        }
-        records.InsertSorted(record);
-        // Columns beyond the chosen ones are dropped with the line's end.
-        while (!lineEnded())
-            ++at;
-        if (at < end) {
-            if (text[at] == '\r' && at + 1 < end && text[at + 1] == '\n') ++at;
-            ++at;
-        }
-        if (number % 10 == 0 && everyTenth) everyTenth(number);
-        ++number;
-    } while (at < end);
-    return records;
+            // An empty file has no line to count.
+            if (end > 0 && filled < columns.size()) ++result.shorterLines;
+            if (!lineEnded()) ++result.longerLines;
+            if (result.records.InsertSorted(record) < 0) {
+                result.outOfMemory = true;
+                return result;
+            }
+            // Columns beyond the chosen ones are dropped with the line's end.
+            while (!lineEnded())
+                ++at;
+            if (at < end) {
+                if (text[at] == '\r' && at + 1 < end && text[at + 1] == '\n') ++at;
+                ++at;
+            }
+            if (number % 10 == 0 && everyTenth) everyTenth(number);
+            ++number;
+        } while (at < end);
+    } catch (const std::bad_alloc&) {
+        result.outOfMemory = true;
+    }
+    return result;
+}
+
+RecordList ImportText(std::string_view text, const ImportLayout& layout,
+                      const std::function<void(std::int64_t)>& everyTenth) {
+    return ImportDelimited(text, layout, everyTenth).records;
+}
+
+std::vector<std::string> ColumnCountNotes(const ImportResult& result) {
+    std::vector<std::string> notes;
+    for (const auto& [count, comparison] :
+         {std::pair{result.longerLines, "more"}, std::pair{result.shorterLines, "fewer"}}) {
+        if (count == 0) continue;
+        notes.push_back(std::to_string(count) + (count == 1 ? " line had " : " lines had ") +
+                        comparison + " columns than the fields chosen.");
+    }
+    return notes;
 }
 
 } // namespace brindle

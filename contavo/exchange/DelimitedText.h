@@ -40,12 +40,32 @@ struct ImportLayout {
     char delimiter = CommaDelimiter;
 };
 
+struct ImportResult {
+    RecordList records;
+    // Memory ran out: the lines before are in records, the rest were not read.
+    bool outOfMemory = false;
+    // Lines whose columns went on after the chosen fields (what followed was
+    // dropped), and lines that ended before every chosen field had a column
+    // (the fields left were blank). A line has a column per delimiter, and
+    // one more when text follows the last delimiter.
+    std::int64_t longerLines = 0;
+    std::int64_t shorterLines = 0;
+};
+
 // Reads every line into a record filed by name; an empty file gives one
 // blank record. A line ends at CR (with one LF after it), or at an LF that
 // no CR precedes; a Ctrl-Z ends the file. `everyTenth` is told the number of
-// every tenth record read.
+// every tenth record read. Never throws for want of memory.
+ImportResult ImportDelimited(std::string_view text, const ImportLayout& layout,
+                             const std::function<void(std::int64_t)>& everyTenth = {});
+// The records alone, for callers that tell the user nothing more.
 RecordList ImportText(std::string_view text, const ImportLayout& layout,
                       const std::function<void(std::int64_t)>& everyTenth = {});
+
+// What the import's report adds about lines that did not match the fields:
+// "3 lines had more columns than the fields chosen." and "1 line had fewer
+// columns than the fields chosen.", each only when there were any.
+std::vector<std::string> ColumnCountNotes(const ImportResult& result);
 
 // A Num column: only digits, "." and a leading "-" count; anything that is
 // then no number gives 0.

@@ -12,4 +12,10 @@ const char* NotARegularFile(mode_t mode) {
     return "it is not a regular file";
 }
 
+std::string NotAFileToRead(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return {};
+    return "cannot read \"" + path + "\": " + NotARegularFile(info.st_mode);
+}
+
 } // namespace brindle

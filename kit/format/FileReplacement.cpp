@@ -3,11 +3,13 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 #include "kit/format/FileKind.h"
+#include "kit/format/TemporaryCleanup.h"
 #include "kit/format/WriteFault.h"
 
 namespace brindle {
@@ -38,6 +40,12 @@ bool ReadLink(const std::string& link, std::string& target) {
         }
         buffer.resize(buffer.size() * 2);
     }
+}
+
+std::string AbsolutePath(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.string();
 }
 
 mode_t NewFileMode() {
@@ -117,28 +125,56 @@ FileReplacement::FileReplacement(const std::string& path)
         return;
     }
     const long nameMax = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    // Absolute, so that a signal handler names the file whatever the current
+    // folder is by then. Everything that needs memory is done before the file
+    // is made: nothing may throw between its making and its registration.
     const std::string templ =
-        folder +
-        TemporaryNameFor(name, nameMax > 0 ? static_cast<std::size_t>(nameMax) : DefaultNameMax);
+        AbsolutePath(folder + TemporaryNameFor(name, nameMax > 0 ? static_cast<std::size_t>(nameMax)
+                                                                 : DefaultNameMax));
     std::vector<char> buffer(templ.begin(), templ.end());
     buffer.push_back('\0');
-    fd_ = ::mkstemp(buffer.data());
+    temp_.reserve(templ.size());
+    {
+        // Made and registered at once, so that a signal that ends the program
+        // finds it either not yet made or sure to be removed.
+        const EndingSignalsHeld held;
+        fd_ = ::mkstemp(buffer.data());
+        if (fd_ >= 0) {
+            temp_.assign(buffer.data()); // in the room reserved
+            cleanupTicket_ = RegisterTemporary(temp_.c_str());
+        }
+    }
     if (fd_ < 0) {
         error_ = Reason("cannot write in the folder of", path, errno);
         return;
     }
-    temp_.assign(buffer.data());
     // The replacement stays its owner's (when we may say so) and keeps the
     // permissions of the file it replaces, or gets the usual ones of a new file.
     if (target_.exists && ::fchown(fd_, target_.owner, target_.group) != 0) {
         // Only the owner or root may give a file away; the file is then ours.
     }
-    if (::fchmod(fd_, target_.mode) != 0) error_ = Reason("cannot write", path, errno);
+    if (::fchmod(fd_, target_.mode) != 0) {
+        const int error = errno;
+        try {
+            error_ = Reason("cannot write", path, error);
+        } catch (...) {
+            // No destructor runs for an object whose constructor throws.
+            Discard();
+            throw;
+        }
+    }
+}
+
+void FileReplacement::Discard() noexcept {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!temp_.empty()) ::unlink(temp_.c_str());
+    UnregisterTemporary(cleanupTicket_);
+    cleanupTicket_ = -1;
 }
 
 FileReplacement::~FileReplacement() {
-    if (fd_ >= 0) ::close(fd_);
-    if (!temp_.empty()) ::unlink(temp_.c_str());
+    Discard();
 }
 
 std::string FileReplacement::Fail(const std::string& what, int error) {
@@ -168,6 +204,9 @@ std::string FileReplacement::Close() {
 std::string FileReplacement::Commit() {
     if (const std::string error = Close(); !error.empty()) return error;
     if (RenameFile(temp_.c_str(), target_.path.c_str()) != 0) return Fail("cannot replace", errno);
+    // A signal from here on would remove a name that is gone, which is harmless.
+    UnregisterTemporary(cleanupTicket_);
+    cleanupTicket_ = -1;
     temp_.clear();
     return {};
 }

@@ -34,7 +34,8 @@ std::string TemporaryNameFor(const std::string& name, std::size_t nameMax);
 // A temporary file beside the real target of a path. Write through
 // Descriptor() or by opening TempPath(); Commit() puts it in place. Until
 // then, and when anything fails, the target is left as it was, and the
-// temporary file is removed when this object goes.
+// temporary file is removed when this object goes, or when SIGTERM, SIGINT
+// or SIGHUP ends the program first (see TemporaryCleanup.h).
 class FileReplacement {
 public:
     explicit FileReplacement(const std::string& path);
@@ -60,6 +61,8 @@ public:
 
 private:
     std::string Fail(const std::string& what, int error);
+    // Closes and removes the temporary file, unless it was put in place.
+    void Discard() noexcept;
 
     std::string path_; // as the caller named it, for messages
     ReplaceTarget target_;
@@ -67,6 +70,7 @@ private:
     std::string error_;
     int fd_ = -1;
     bool closed_ = false;
+    int cleanupTicket_ = -1; // in the registry of files a signal removes
 };
 
 } // namespace brindle

@@ -16,6 +16,12 @@ WriteFault fault;
 std::size_t written = 0;
 std::atomic<bool> armed{false};
 
+// Waits for good; only a signal that ends the program ends it.
+[[noreturn]] void Stall() {
+    for (;;)
+        ::pause();
+}
+
 } // namespace
 
 void InjectWriteFault(const WriteFault& newFault) {
@@ -27,9 +33,13 @@ void InjectWriteFault(const WriteFault& newFault) {
 
 ssize_t WriteSome(int fd, const void* data, std::size_t size) {
     if (armed) {
-        const std::lock_guard<std::mutex> hold(faultLock);
-        if (fault.at == WriteFault::At::Write) {
+        std::unique_lock<std::mutex> hold(faultLock);
+        if (fault.at == WriteFault::At::Write || fault.at == WriteFault::At::Stall) {
             const std::size_t room = fault.afterBytes - std::min(written, fault.afterBytes);
+            if (room == 0 && fault.at == WriteFault::At::Stall) {
+                hold.unlock();
+                Stall();
+            }
             if (room == 0) {
                 errno = fault.error;
                 return -1;

@@ -11,10 +11,12 @@
 namespace brindle {
 
 struct WriteFault {
-    enum class At { Nowhere, Write, Close, Rename };
+    // Stall: the write does not return, as one to a hung device would not,
+    // so that a test can end the program part way through a save.
+    enum class At { Nowhere, Write, Close, Rename, Stall };
     At at = At::Nowhere;
-    // For At::Write: the bytes written, counted over all files from the
-    // moment the fault is injected, before a write fails.
+    // For At::Write and At::Stall: the bytes written, counted over all files
+    // from the moment the fault is injected, before a write fails or stalls.
     std::size_t afterBytes = 0;
     int error = ENOSPC; // the system's reason the failing call reports
 };

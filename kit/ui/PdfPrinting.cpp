@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "kit/format/FileReplacement.h"
+#include "kit/format/PipedReplacement.h"
 #include "kit/text/Cp1252.h"
 #include "kit/ui/QtPrintCanvas.h"
 #include "kit/ui/QtPrintService.h"
@@ -49,21 +49,29 @@ std::unique_ptr<QGuiApplication> GuiForJob() {
 
 std::string PrintToPdf(Printout& printout, const std::string& path, Paper paper) {
     // Written beside the file it replaces and put in place when complete.
-    FileReplacement replacement(path);
+    // Qt keeps its write errors to itself, so its bytes pass through here,
+    // where a failed write is seen with the system's reason.
+    PipedReplacement replacement(path);
     if (!replacement.Error().empty()) return replacement.Error();
     const std::unique_ptr<QGuiApplication> gui = GuiForJob();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(replacement.TempPath())));
+    printer.setOutputFileName(
+        QFile::decodeName(QByteArray::fromStdString(replacement.WritePath())));
     printer.setPageSize(QPageSize(paper == Paper::A4 ? QPageSize::A4 : QPageSize::Letter));
     FitPageToOutput(printer);
     printer.setDocName(QString::fromStdString(printout.Title()));
     QPainter painter;
-    if (!painter.begin(&printer)) return "cannot write " + path;
+    if (!painter.begin(&printer))
+        return "cannot write \"" + path + "\": the PDF could not be begun";
     QtPrintCanvas canvas(painter, printer);
     PdfPages pages(printer, canvas);
     const JobEnd end = RunPrintout(printout, pages);
-    if (!painter.end() || end != JobEnd::Done) return "cannot write " + path;
+    const bool ended = painter.end();
+    // A write that failed is the reason a page or the end failed too.
+    if (const std::string error = replacement.Close(); !error.empty()) return error;
+    if (!ended || end != JobEnd::Done)
+        return "cannot write \"" + path + "\": the PDF could not be finished";
     return replacement.Commit();
 }
 

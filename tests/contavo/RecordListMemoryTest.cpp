@@ -3,70 +3,23 @@
 // and the list must then read back as a list, take further records at the
 // places a plain scan gives, and give them up again.
 //
-// This program replaces the global allocation functions, so it has a program
-// of its own.
+// The allocations fail through tests/support/FailingAllocation.h, which
+// replaces the global allocation functions: this is a program of its own.
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "contavo/addressbook/RecordList.h"
-
-namespace {
-
-// Allocations left before the one that fails; negative: none fails.
-long allocationsBeforeFailure = -1;
-// Every allocation fails.
-bool noMemory = false;
-
-} // namespace
-
-void* operator new(std::size_t size) {
-    if (noMemory || (allocationsBeforeFailure >= 0 && allocationsBeforeFailure-- == 0))
-        throw std::bad_alloc();
-    if (void* p = std::malloc(size > 0 ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-
-// The library asks for temporary room this way (a stable sort, for one).
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return operator new(size);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "tests/support/FailingAllocation.h"
 
 namespace brindle {
 namespace {
+
+using testing::FailingAllocation;
+using testing::noMemory;
 
 ContactRecord Person(const std::string& last, int n) {
     ContactRecord record = BlankRecord();
@@ -80,20 +33,6 @@ std::vector<ContactRecord> Contents(const RecordList& list) {
     std::vector<ContactRecord> records;
     list.ForEach([&](const ContactRecord& record, std::int32_t) { records.push_back(record); });
     return records;
-}
-
-// Runs `operation` with its allocation number `fail` (from 0) failing; true
-// when the operation got that far. It may give up by throwing; the list it
-// worked on must stay whole either way.
-template <typename Operation> bool FailingAllocation(long fail, Operation&& operation) {
-    allocationsBeforeFailure = fail;
-    try {
-        operation();
-    } catch (const std::bad_alloc&) {
-    }
-    const bool failed = allocationsBeforeFailure < 0;
-    allocationsBeforeFailure = -1;
-    return failed;
 }
 
 // The list reads back alike by position and in order, and goes on filing,

@@ -127,6 +127,69 @@ TEST(Import, LinesAndColumns) {
     EXPECT_EQ(records.At(0)->num.ToDouble(), -1.0); // no Num column: the blank value
 }
 
+TEST(Import, CountsTheLinesWhoseColumnsDoNotMatchTheFields) {
+    // Each column is followed by the delimiter, the last one too; text after
+    // the last delimiter is one more column.
+    const struct {
+        const char* what;
+        std::string text;
+        std::size_t fields;
+        std::int64_t longer;
+        std::int64_t shorter;
+    } cases[] = {
+        {"as written by export", "a,b,\r\n", 2, 0, 0},
+        {"no delimiter after the last", "a,b\r\n", 2, 0, 0},
+        {"one column more", "a,b,c\r\n", 2, 1, 0},
+        {"an empty column more", "a,b,,\r\n", 2, 1, 0},
+        {"one column", "a\r\n", 2, 0, 1},
+        {"one column and its delimiter", "a,\r\n", 2, 0, 1},
+        {"an empty line, one field", "\r\n", 1, 0, 0},
+        {"an empty file", "", 2, 0, 0},
+        {"no field chosen", "x\r\n", 0, 1, 0},
+        {"lines of every kind", "a,b,c\r\nd\r\ne,f\r\ng,h,i,j\rk,l,", 2, 2, 1},
+        {"after Ctrl-Z nothing counts",
+         "a,b\r\n\x1A"
+         "c,d,e,f\r\n",
+         2, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ImportLayout layout;
+        layout.columns.assign(c.fields, "Last Name");
+        const ImportResult result = ImportDelimited(c.text, layout);
+        EXPECT_FALSE(result.outOfMemory);
+        EXPECT_EQ(result.longerLines, c.longer);
+        EXPECT_EQ(result.shorterLines, c.shorter);
+    }
+    ImportLayout tabs;
+    tabs.columns = {"Last Name", "City"};
+    tabs.delimiter = TabDelimiter;
+    const ImportResult commaIsText = ImportDelimited("Lee, Ann\tBoston\t\r\n", tabs);
+    EXPECT_EQ(std::pair(commaIsText.longerLines, commaIsText.shorterLines), std::pair(0L, 0L));
+}
+
+TEST(Import, ColumnCountNotesSayHowManyLinesDidNotMatch) {
+    const struct {
+        std::int64_t longer;
+        std::int64_t shorter;
+        std::vector<std::string> notes;
+    } cases[] = {
+        {0, 0, {}},
+        {1, 0, {"1 line had more columns than the fields chosen."}},
+        {0, 1, {"1 line had fewer columns than the fields chosen."}},
+        {3,
+         2,
+         {"3 lines had more columns than the fields chosen.",
+          "2 lines had fewer columns than the fields chosen."}},
+    };
+    for (const auto& c : cases) {
+        ImportResult result;
+        result.longerLines = c.longer;
+        result.shorterLines = c.shorter;
+        EXPECT_EQ(ColumnCountNotes(result), c.notes) << c.longer << " " << c.shorter;
+    }
+}
+
 TEST(Import, AnExportComesBackAsTheSameRecords) {
     RecordList book;
     book.InsertSorted(AnnLee());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "kit/format/FileIo.h"
@@ -81,6 +82,50 @@ TEST_F(BrindleArchive, ExtractWritesThroughLinksAndRefusesReadOnlyTargets) {
     EXPECT_EQ(ReadWholeFile(Path("keep.txt")).data, "precious");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 5)
         << "no temporary files left";
+}
+
+TEST_F(BrindleArchive, NoCommandWritesOverWhatItReads) {
+    ASSERT_EQ(WriteFileAtomically(Path("in.txt"), std::string(300, 'v')), "");
+    ASSERT_EQ(RunTool({"archive", "pack", Path("in.txt"), Path("v.arc"), "--stored",
+                       "--volume-size", "100"})
+                  .status,
+              0);
+    ASSERT_TRUE(std::filesystem::exists(Path("v.arc.2")));
+    ASSERT_EQ(RunTool({"archive", "pack", Path("in.txt"), Path("one.arc")}).status, 0);
+    std::filesystem::create_symlink("one.arc", Path("link.arc"));
+    std::filesystem::create_hard_link(Path("in.txt"), Path("hard.txt"));
+    // Named like a volume, but of no number a volume can have.
+    ASSERT_EQ(WriteFileAtomically(Path("v.arc.99999999999999999999"), "x"), "");
+    const std::vector<std::string> cases[] = {
+        {"extract", "one.arc", "one.arc"},
+        {"extract", "one.arc", "link.arc"},
+        {"extract", "link.arc", "one.arc"},
+        {"extract", "v.arc", "v.arc.2"}, // a volume read after the first
+        {"pack", "in.txt", "in.txt"},
+        {"pack", "in.txt", "hard.txt"},
+        {"pack", "v.arc.2", "v.arc", "--volume-size", "100"},
+    };
+    // Each file's size and a hash of its bytes, short enough to be shown.
+    const auto snapshot = [&] {
+        std::map<std::string, std::pair<std::size_t, std::size_t>> files;
+        for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
+            const std::string data = ReadWholeFile(entry.path().string()).data;
+            files[entry.path().filename().string()] = {data.size(), std::hash<std::string>()(data)};
+        }
+        return files;
+    };
+    const auto before = snapshot();
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"archive", c[0], Path(c[1]), Path(c[2])};
+        args.insert(args.end(), c.begin() + 3, c.end());
+        SCOPED_TRACE(c[0] + " " + c[1] + " " + c[2]);
+        const Outcome outcome = RunTool(args);
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_NE(outcome.err.find("is the file being read; choose another output"),
+                  std::string::npos)
+            << outcome.err;
+        EXPECT_EQ(snapshot(), before);
+    }
 }
 
 } // namespace

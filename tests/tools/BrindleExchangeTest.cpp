@@ -75,8 +75,9 @@ TEST_F(BrindleExchange, ExportWritesTheChosenColumnsOfEveryRecordInListOrder) {
         {"Last Name,CheckBox2,Notes", true,
          "\tFALSE\t\t\r\nLee\tFALSE\t\t\r\nZorn\tTRUE\tone\r\ntwo\t\r\n", ""},
         // Names are compared exactly: the blank before "City" makes it unknown.
-        {"Last Name,Ignore Field, City,,Check Box 1", false, ",,,,,\r\nLee,,,,,\r\nZorn,,,,,\r\n",
-         "\" City\" is no field name"},
+        // The import list's name of a check box is taken as the export's.
+        {"Last Name,Ignore Field, City,,Check Box 1", false,
+         ",,,,FALSE,\r\nLee,,,,TRUE,\r\nZorn,,,,FALSE,\r\n", "\" City\" is no field name"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fields);
@@ -90,7 +91,7 @@ TEST_F(BrindleExchange, ExportWritesTheChosenColumnsOfEveryRecordInListOrder) {
             EXPECT_EQ(exported.err, "");
         } else {
             EXPECT_NE(exported.err.find(c.note), std::string::npos) << exported.err;
-            EXPECT_NE(exported.err.find("\"Check Box 1\" is no field name"), std::string::npos);
+            EXPECT_EQ(exported.err.find("\"Check Box 1\" is no"), std::string::npos);
             EXPECT_EQ(exported.err.find("\"Ignore Field\" is no"), std::string::npos);
         }
     }
@@ -107,7 +108,7 @@ TEST_F(BrindleExchange, ImportFilesEachLineByNameIntoABookWithoutFont) {
     const Outcome imported = RunTool({"book", "import", Path("in.txt"), Path("out.wab"), "--fields",
                                       "Last Name,First Name,Check Box 1"});
     ASSERT_EQ(imported.status, 0) << imported.err;
-    EXPECT_EQ(imported.err, "");
+    EXPECT_EQ(imported.err, "brindle: 1 line had more columns than the fields chosen.\n");
 
     ContactRecord abe = Person("Caf\xE9", "Abe");
     abe.checkBox1 = 1;
@@ -167,6 +168,57 @@ TEST_F(BrindleExchange, AnExportImportedBackGivesTheSameRecords) {
         ASSERT_EQ(back.records.Size(), original.Size());
         for (std::int32_t p = 0; p < original.Size(); ++p)
             EXPECT_TRUE(RecordsEqual(*back.records.At(p), *original.At(p))) << p;
+    }
+}
+
+TEST_F(BrindleExchange, OneListOfFieldsServesExportAndImport) {
+    // The export list calls the boxes "CheckBox1", the import list
+    // "Check Box 1": both commands take either.
+    for (const char* boxes : {"CheckBox1,CheckBox2", "Check Box 1,Check Box 2",
+                              "CheckBox1,Check Box 2", "Check Box 1,CheckBox2"}) {
+        SCOPED_TRACE(boxes);
+        const std::string fields = std::string("Last Name,") + boxes;
+        const Outcome exported =
+            RunTool({"book", "export", Path("book.wab"), Path("out.txt"), "--fields", fields});
+        ASSERT_EQ(exported.status, 0) << exported.err;
+        EXPECT_EQ(exported.err, "");
+        EXPECT_EQ(Read("out.txt"), ",FALSE,FALSE,\r\nLee,TRUE,FALSE,\r\nZorn,FALSE,TRUE,\r\n");
+        const Outcome imported =
+            RunTool({"book", "import", Path("out.txt"), Path("back.wab"), "--fields", fields});
+        ASSERT_EQ(imported.status, 0) << imported.err;
+        EXPECT_EQ(imported.err, "");
+        const BookContent back = ReadBook(Path("back.wab"));
+        ASSERT_EQ(back.records.Size(), 3);
+        for (std::int32_t p = 0; p < 3; ++p) {
+            const ContactRecord record = *back.records.At(p);
+            const ContactRecord original = *SmallBook().At(p);
+            EXPECT_EQ(record[LastName], original[LastName]);
+            EXPECT_EQ(std::pair(record.checkBox1, record.checkBox2),
+                      std::pair(original.checkBox1, original.checkBox2))
+                << p;
+        }
+    }
+}
+
+TEST_F(BrindleExchange, NamesInNotesShowControlCharactersAsEscapes) {
+    // An escape sequence in a name would otherwise act on the terminal.
+    for (const char* command : {"export", "import"}) {
+        SCOPED_TRACE(command);
+        const std::string input = std::string(command) == "export" ? "book.wab" : "in.txt";
+        ASSERT_EQ(WriteFileAtomically(Path("in.txt"), "Lee\r\n"), "");
+        const Outcome outcome = RunTool({"book", command, Path(input), Path("out"), "--fields",
+                                         "Last Name,Ev\x1b[2Jil,\x07"
+                                         "Bell,C\xC2\x9B"
+                                         "1,Caf\xC3\xA9"});
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        for (const char* shown : {"\"Ev\\x1B[2Jil\" is no field name", "\"\\x07Bell\" is no",
+                                  "\"C\\x9B"
+                                  "1\" is no",
+                                  "\"Caf\xC3\xA9\" is no"})
+            EXPECT_NE(outcome.err.find(shown), std::string::npos) << shown << "\n" << outcome.err;
+        EXPECT_EQ(outcome.err.find_first_of("\x1b\x07"), std::string::npos);
+        EXPECT_EQ(outcome.err.find("\xC2\x9B"), std::string::npos);
+        std::filesystem::remove(Path("out"));
     }
 }
 

@@ -120,6 +120,43 @@ TEST_F(BrindleFaults, PipesAndDevicesAreNoBooksOrDatabases) {
     }
 }
 
+TEST_F(BrindleFaults, PipesAndDevicesAreNoArchives) {
+    // A pipe nobody writes to would hold the open up for good; a volume
+    // that turned into one is refused as the archive is.
+    ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
+    ASSERT_EQ(WriteFileAtomically(Path("in.txt"), std::string(3000, 'v')), "");
+    ASSERT_EQ(RunTool({"archive", "pack", Path("in.txt"), Path("v.arc"), "--stored",
+                       "--volume-size", "1000"})
+                  .status,
+              0);
+    std::filesystem::remove(Path("v.arc.1"));
+    ASSERT_EQ(::mkfifo(Path("v.arc.1").c_str(), 0600), 0);
+    const struct {
+        std::vector<std::string> args;
+        std::string refused;
+        const char* kind;
+    } cases[] = {
+        {{"archive", "list", Path("pipe")}, Path("pipe"), "a pipe"},
+        {{"archive", "list", Path("pipe"), "--json"}, Path("pipe"), "a pipe"},
+        {{"archive", "extract", Path("pipe"), Path("out.txt")}, Path("pipe"), "a pipe"},
+        {{"archive", "list", "/dev/zero"}, "/dev/zero", "a device"},
+        {{"archive", "extract", "/dev/zero", Path("out.txt")}, "/dev/zero", "a device"},
+        {{"archive", "extract", dir_.string(), Path("out.txt")}, dir_.string(), "a folder"},
+        {{"archive", "extract", Path("v.arc"), Path("out.txt")}, Path("v.arc.1"), "a pipe"},
+    };
+    const auto before = std::distance(std::filesystem::directory_iterator(dir_), {});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[1] + " " + c.args[2]);
+        const Outcome outcome = RunToolWithin(20, c.args);
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(outcome.err,
+                  "brindle: cannot read \"" + c.refused + "\": it is " + c.kind + "\n");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), before)
+            << "no output and no temporary file";
+    }
+}
+
 TEST_F(BrindleFaults, ControlCharactersShowAsEscapesInTablesOnly) {
     const std::string evil = "Ev\x1b[2Jil\x07";
     RecordList records;

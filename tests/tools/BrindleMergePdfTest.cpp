@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/format/FileIo.h"
+#include "kit/format/WriteFault.h"
 #include "tests/support/PdfPages.h"
 #include "tests/tools/ToolRunner.h"
 
@@ -49,6 +50,32 @@ TEST_F(BrindleMergePdf, HasALetterPerRecordEachOnNewPages) {
     const Outcome unwritable = RunTool({"book", "merge", book, letter, Path("no/such/o.pdf")});
     EXPECT_EQ(unwritable.status, 1);
     EXPECT_NE(unwritable.err.find("o.pdf"), std::string::npos) << unwritable.err;
+}
+
+TEST_F(BrindleMergePdf, APdfThatCannotBeWrittenNamesTheSystemsReason) {
+    // The printing library keeps its write errors to itself: a full disk
+    // once gave a cut-off PDF in place of the old file, and success.
+    const std::string book = Path("b.wab");
+    ASSERT_EQ(RunTool({"book", "make", book}, "{\"Last Name\":\"Lee\"}\n").status, 0);
+    ASSERT_EQ(WriteFileAtomically(Path("l.txt"), "Dear <<Last Name>>\r\n"), "");
+    const std::vector<std::string> commands[] = {
+        {"book", "merge", book, Path("l.txt"), Path("out.pdf")},
+        {"book", "labels", book, Path("out.pdf"), "--rows", "10", "--columns", "3", "--width",
+         "2.75", "--height", "1"},
+    };
+    for (const auto& args : commands) {
+        SCOPED_TRACE(args[1]);
+        ASSERT_EQ(WriteFileAtomically(Path("out.pdf"), "old"), "");
+        const auto before = std::distance(std::filesystem::directory_iterator(dir_), {});
+        const ScopedWriteFault full({WriteFault::At::Write, 1000, ENOSPC});
+        const Outcome outcome = RunTool(args);
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_NE(outcome.err.find("out.pdf\": No space left on device"), std::string::npos)
+            << outcome.err;
+        EXPECT_TRUE(ReadWholeFile(Path("out.pdf")).data == "old") << "the old file was replaced";
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), before)
+            << "no temporary file left";
+    }
 }
 
 } // namespace

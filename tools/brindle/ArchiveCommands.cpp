@@ -2,15 +2,18 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sys/stat.h>
 
+#include "kit/format/FileKind.h"
 #include "kit/format/FileReplacement.h"
 #include "kit/text/Cp1252.h"
 #include "launcher/archive/ErrorTexts.h"
 #include "launcher/archive/ExtractArchive.h"
 #include "launcher/archive/Packer.h"
+#include "tools/brindle/SameFile.h"
 #include "tools/brindle/TableText.h"
 
 namespace brindle::cli {
@@ -51,9 +54,47 @@ bool ParseSize(const std::string& text, std::size_t& value) {
     return value > 0;
 }
 
+// True, told on err, when the archive is no file to read: opening a pipe
+// would wait for a writer for good.
+bool RefusedAsNoFile(const std::string& archive, Io io) {
+    const std::string problem = NotAFileToRead(archive);
+    if (problem.empty()) return false;
+    io.err << "brindle: " << problem << "\n";
+    return true;
+}
+
+// The further volumes of an archive that exist now ("ARCHIVE.1", ...,
+// whatever their numbers), found in its folder.
+std::vector<std::string> ExistingVolumes(const std::string& archive) {
+    const std::filesystem::path path(archive);
+    const std::string prefix = path.filename().string() + ".";
+    std::vector<std::string> volumes;
+    std::error_code error;
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        // Volumes are numbered 1 to 65535; a longer number is no volume.
+        if (!name.starts_with(prefix) || name.size() == prefix.size() ||
+            name.size() > prefix.size() + 5 ||
+            name.find_first_not_of("0123456789", prefix.size()) != std::string::npos)
+            continue;
+        volumes.push_back(VolumePath(archive, std::stoul(name.substr(prefix.size()))));
+    }
+    return volumes;
+}
+
+// True, told on err, when `output` is the archive or one of its volumes.
+bool WritesOverVolume(const std::string& archive, const std::string& output, Io io) {
+    if (SameFile(archive, output, io)) return true;
+    for (const std::string& volume : ExistingVolumes(archive))
+        if (SameFile(volume, output, io)) return true;
+    return false;
+}
+
 } // namespace
 
 int ArchiveList(const std::string& path, bool json, Io io) {
+    if (RefusedAsNoFile(path, io)) return 1;
     ArchiveHeader h;
     const std::int16_t code = ReadArchiveHeader(path, h);
     if (code != 0) {
@@ -96,6 +137,14 @@ int ArchiveList(const std::string& path, bool json, Io io) {
 
 int ArchiveExtract(const std::string& archive, const std::string& output, Io io) {
     RegisterArchiveErrorTexts();
+    if (RefusedAsNoFile(archive, io) || WritesOverVolume(archive, output, io)) return 1;
+    // The archive is opened first, so that one that cannot be read leaves
+    // nothing behind to clean up.
+    ArchiveHeader header;
+    if (const std::int16_t code = ReadArchiveHeader(archive, header); code != 0) {
+        io.err << code << " " << ResultText(code) << "\n";
+        return 1;
+    }
     // Expand beside the real target and put the result in place only when it
     // is whole, so that a failed extraction never destroys an existing file;
     // a target the user may not replace is refused before anything is done.
@@ -105,6 +154,7 @@ int ArchiveExtract(const std::string& archive, const std::string& output, Io io)
         return 1;
     }
     std::string missingVolume;
+    std::string volumeProblem;
     const ExtractionCallback nextVolume = [&](char* buffer, std::uint16_t count,
                                               const ArchiveHeader&, std::uint16_t volume,
                                               std::uint32_t) {
@@ -117,12 +167,20 @@ int ArchiveExtract(const std::string& archive, const std::string& output, Io io)
             missingVolume = next;
             return false;
         }
+        if (!S_ISREG(info.st_mode)) {
+            volumeProblem = NotAFileToRead(next);
+            return false;
+        }
         std::memcpy(buffer, next.c_str(), next.size() + 1);
         return true;
     };
     const std::int16_t code = ExtractArchive(archive, replacement.TempPath(), nextVolume, 0);
     if (!missingVolume.empty()) {
         io.err << "brindle: volume " << missingVolume << " is missing\n";
+        return 1;
+    }
+    if (!volumeProblem.empty()) {
+        io.err << "brindle: " << volumeProblem << "\n";
         return 1;
     }
     if (code == ExtractOk) {
@@ -153,6 +211,11 @@ int ArchivePack(const std::string& input, const std::string& archive,
             io.err << "brindle: unknown option " << option << "\n";
             return 2;
         }
+    }
+    if (SameFile(input, archive, io)) return 1;
+    if (pack.volumeSize > 0) {
+        for (const std::string& volume : ExistingVolumes(archive))
+            if (SameFile(input, volume, io)) return 1;
     }
     const std::string error = PackFile(input, archive, pack);
     if (!error.empty()) {

@@ -24,6 +24,61 @@ std::optional<bool> FlagFromJson(const Json& value, std::string_view key, std::s
     return std::nullopt;
 }
 
+// Makes a stream pass on what stopped it, for the life of this object. A
+// stream that cannot hold a line (memory ran out) otherwise only marks
+// itself bad, which reads like the end of the input: the records read so far
+// would be written as if they were all.
+class ThrowingWhenBad {
+public:
+    explicit ThrowingWhenBad(std::istream& in) : in_(in), before_(in.exceptions()) {
+        in_.exceptions(before_ | std::ios::badbit);
+    }
+    ~ThrowingWhenBad() {
+        try {
+            in_.exceptions(before_);
+        } catch (const std::ios::failure&) {
+            // The caller's own mask: what it would have thrown is its affair.
+        }
+    }
+    ThrowingWhenBad(const ThrowingWhenBad&) = delete;
+    ThrowingWhenBad& operator=(const ThrowingWhenBad&) = delete;
+
+private:
+    std::istream& in_;
+    std::ios::iostate before_;
+};
+
+// A record is an object of texts, numbers, booleans and one array of
+// numbers: a line is read to that depth, and anything deeper is dropped
+// (whatever it was, a record could not take it).
+bool KeptInRecordLine(int depth, Json::parse_event_t, Json&) {
+    return depth < 3;
+}
+
+// Empties a parsed line from the leaves up, without memory. The library
+// destroys a non-empty object or array through a list it allocates, which,
+// with memory run out, would abort the program in a destructor; an emptied
+// one needs none.
+class EmptiedAtEnd {
+public:
+    explicit EmptiedAtEnd(Json& line) : line_(line) {}
+    ~EmptiedAtEnd() {
+        if (!line_.is_structured()) return;
+        for (Json& member : line_) {
+            if (!member.is_structured()) continue;
+            for (Json& inner : member)
+                inner.clear();
+            member.clear();
+        }
+        line_.clear();
+    }
+    EmptiedAtEnd(const EmptiedAtEnd&) = delete;
+    EmptiedAtEnd& operator=(const EmptiedAtEnd&) = delete;
+
+private:
+    Json& line_;
+};
+
 } // namespace
 
 std::optional<ContactRecord> RecordFromJson(const Json& object, std::string& error) {
@@ -141,28 +196,33 @@ int BookShow(const std::string& path, bool json, Io io) {
 int BookMake(const std::string& path, Io io) {
     std::vector<ContactRecord> read;
     std::string line;
-    for (long lineNumber = 1; std::getline(io.in, line); ++lineNumber) {
-        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        const Json object = Json::parse(line, nullptr, false);
-        std::string error;
-        std::optional<ContactRecord> record;
-        if (object.is_discarded()) {
-            error = "not valid JSON";
-        } else {
-            record = RecordFromJson(object, error);
+    try {
+        const ThrowingWhenBad passOn(io.in);
+        for (long lineNumber = 1; std::getline(io.in, line); ++lineNumber) {
+            if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+            Json object = Json::parse(line, KeptInRecordLine, false);
+            const EmptiedAtEnd emptied(object);
+            std::string error;
+            std::optional<ContactRecord> record;
+            if (object.is_discarded()) {
+                error = "not valid JSON";
+            } else {
+                record = RecordFromJson(object, error);
+            }
+            if (!record) {
+                io.err << "brindle: standard input, line " << lineNumber << ": " << error
+                       << "; nothing was written\n";
+                return 1;
+            }
+            read.push_back(std::move(*record));
         }
-        if (!record) {
-            io.err << "brindle: standard input, line " << lineNumber << ": " << error
-                   << "; nothing was written\n";
-            return 1;
-        }
-        read.push_back(std::move(*record));
-    }
-    RecordList records;
-    if (!records.InsertAllSorted(std::move(read))) {
-        io.err << "brindle: Memory is dangerously low.\n";
+    } catch (const std::ios::failure&) {
+        // Memory running out is passed on as itself; this is anything else.
+        io.err << "brindle: standard input could not be read; nothing was written\n";
         return 1;
     }
+    RecordList records;
+    if (!records.InsertAllSorted(std::move(read))) return OutOfMemory(io);
     const std::string error = WriteBook(path, records, FontRecord::NoFont());
     if (!error.empty()) {
         io.err << "brindle: " << error << "\n";

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include <new>
 #include <ostream>
 
 #include "tools/brindle/ArchiveCommands.h"
@@ -58,7 +59,9 @@ bool PrintsPdf(const std::vector<std::string>& args) {
     return args[1] == "merge" && !(args.size() == 5 && args[4] == "--text");
 }
 
-int Run(const std::vector<std::string>& args, Io io) {
+namespace {
+
+int Dispatch(const std::vector<std::string>& args, Io io) {
     if (args.empty()) return Usage(io, "");
     if (PrintsPdf(args) && io.printPdf == nullptr) {
         io.err << "brindle: this program cannot write PDF files; brindle-pdf can\n";
@@ -96,6 +99,23 @@ int Run(const std::vector<std::string>& args, Io io) {
             return ArchivePack(args[2], args[3], {args.begin() + 4, args.end()}, io);
     }
     return Usage(io, "unknown command");
+}
+
+} // namespace
+
+int OutOfMemory(Io io) {
+    io.err << "brindle: Memory is dangerously low.\n";
+    return 1;
+}
+
+int Run(const std::vector<std::string>& args, Io io) {
+    // Whatever a command had begun to write is dropped with the objects that
+    // write it, so that nothing partial is put in place.
+    try {
+        return Dispatch(args, io);
+    } catch (const std::bad_alloc&) {
+        return OutOfMemory(io);
+    }
 }
 
 } // namespace brindle::cli

@@ -17,8 +17,13 @@ struct Io {
     ui::PdfPrinter printPdf = nullptr;
 };
 
-// Exit status: 0 success, 1 failure (told on err), 2 wrong usage.
+// Exit status: 0 success, 1 failure (told on err), 2 wrong usage. Memory
+// running out is a failure like any other: the command says so and leaves
+// every file as it was.
 int Run(const std::vector<std::string>& args, Io io);
+
+// Says that memory ran out; returns the exit status for it.
+int OutOfMemory(Io io);
 
 // Whether the command line asks for a PDF file to be written (or may, being
 // such a command with wrong arguments): only those commands need a printer

@@ -8,6 +8,7 @@
 #include "contavo/exchange/DelimitedText.h"
 #include "kit/format/FileIo.h"
 #include "tools/brindle/SameFile.h"
+#include "tools/brindle/TableText.h"
 
 namespace brindle::cli {
 
@@ -65,6 +66,20 @@ std::optional<int> ParseOptions(const std::string& command, const std::vector<st
     return std::nullopt;
 }
 
+// The check boxes go by two names: "CheckBox1" in the export list (the
+// window's caption) and "Check Box 1" in the import list. Either is taken in
+// both commands, so that one list of fields serves an export and the import
+// of the file it wrote.
+void NameCheckBoxesAs(std::vector<std::string>& fields, std::string_view box1,
+                      std::string_view box2) {
+    for (std::string& name : fields) {
+        if (name == DefaultCheckBox1Caption || name == ImportCheckBox1)
+            name = box1;
+        else if (name == DefaultCheckBox2Caption || name == ImportCheckBox2)
+            name = box2;
+    }
+}
+
 // A name the lists do not offer is no error (its column is taken as "Ignore
 // Field"), but on a command line it is almost always a slip, so it is told.
 void NoteUnknownNames(const std::vector<std::string>& fields, const std::vector<std::string>& known,
@@ -72,7 +87,8 @@ void NoteUnknownNames(const std::vector<std::string>& fields, const std::vector<
     bool told = false;
     for (const std::string& name : fields) {
         if (std::find(known.begin(), known.end(), name) != known.end()) continue;
-        io.err << "brindle: note: \"" << name << "\" is no field name; " << consequence << "\n";
+        io.err << "brindle: note: \"" << ShownUserText(name) << "\" is no field name; "
+               << consequence << "\n";
         told = true;
     }
     if (!told) return;
@@ -94,6 +110,7 @@ int BookExport(const std::string& book, const std::string& output,
     ExchangeOptions parsed;
     if (const auto status = ParseOptions("book export", options, parsed, io)) return *status;
     const BookContent content = ReadBook(book);
+    if (content.outOfMemory) return OutOfMemory(io);
     if (content.status == BookContent::Status::Missing ||
         content.status == BookContent::Status::CannotRead) {
         io.err << "brindle: " << content.error << "\n";
@@ -105,6 +122,7 @@ int BookExport(const std::string& book, const std::string& output,
         return 1;
     }
     if (SameFile(book, output, io)) return 1;
+    NameCheckBoxesAs(parsed.fields, DefaultCheckBox1Caption, DefaultCheckBox2Caption);
     NoteUnknownNames(parsed.fields,
                      ExchangeFieldNames(DefaultCheckBox1Caption, DefaultCheckBox2Caption),
                      "its column is left empty", io);
@@ -129,14 +147,18 @@ int BookImport(const std::string& input, const std::string& book,
         return 1;
     }
     if (SameFile(input, book, io)) return 1;
+    NameCheckBoxesAs(parsed.fields, ImportCheckBox1, ImportCheckBox2);
     NoteUnknownNames(parsed.fields, ExchangeFieldNames(ImportCheckBox1, ImportCheckBox2),
                      "its column is skipped", io);
     ImportLayout layout;
     layout.columns = std::move(parsed.fields);
     layout.delimiter = parsed.delimiter;
-    const RecordList records = ImportText(text.data, layout);
+    const ImportResult imported = ImportDelimited(text.data, layout);
+    if (imported.outOfMemory) return OutOfMemory(io);
+    for (const std::string& note : ColumnCountNotes(imported))
+        io.err << "brindle: " << note << "\n";
     if (const std::string error =
-            WriteFileAtomically(book, SerializeBook(records, FontRecord::NoFont()));
+            WriteFileAtomically(book, SerializeBook(imported.records, FontRecord::NoFont()));
         !error.empty()) {
         io.err << "brindle: " << error << "\n";
         return 1;

@@ -66,6 +66,7 @@ int BookMerge(const std::vector<std::string>& args, Io io) {
     const std::string& letterPath = args[1];
 
     BookContent book = ReadBook(bookPath);
+    if (book.outOfMemory) return OutOfMemory(io);
     switch (book.status) {
     case BookContent::Status::Ok:
         break;

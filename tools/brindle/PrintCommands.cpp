@@ -99,6 +99,7 @@ int BookLabels(const std::string& bookPath, const std::string& pdfPath,
     LabelJob job;
     if (!ReadOptions(options, io, job)) return 2;
     const BookContent book = ReadBook(bookPath);
+    if (book.outOfMemory) return OutOfMemory(io);
     if (book.status != BookContent::Status::Ok) {
         const std::string reason = book.status == BookContent::Status::Damaged
                                        ? bookPath + " is damaged: " + book.error

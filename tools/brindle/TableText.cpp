@@ -31,6 +31,23 @@ std::string ShownText(std::string_view cp1252) {
     return Utf8FromCp1252(shown);
 }
 
+std::string ShownUserText(std::string_view utf8) {
+    std::string shown;
+    for (std::size_t k = 0; k < utf8.size(); ++k) {
+        const auto byte = static_cast<unsigned char>(utf8[k]);
+        // U+0080..U+009F: 0xC2 then 0x80..0x9F. Some terminals act on them.
+        if (byte == 0xC2 && k + 1 < utf8.size() &&
+            (static_cast<unsigned char>(utf8[k + 1]) & 0xE0) == 0x80) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned char>(utf8[++k]));
+            shown += escape;
+            continue;
+        }
+        shown += Unit(utf8[k], false);
+    }
+    return shown;
+}
+
 std::string TableCell(std::string_view cp1252, std::size_t width) {
     std::string cell;
     for (const char c : cp1252) {
