@@ -2,6 +2,8 @@
 
 #include <QListView>
 
+#include <optional>
+
 #include "contavo/app/BookWindow.h"
 #include "contavo/app/ContavoFrame.h"
 #include "kit/ui/BusyCursor.h"
@@ -50,10 +52,14 @@ void BookWindow::SpecialPaste() {
     if (frame_.specialList.IsEmpty()) {
         frame_.Dialogs().Message(&frame_, "Nothing in clipboard");
     } else {
-        const ui::BusyCursor busy;
+        std::optional<ui::BusyCursor> busy(std::in_place);
         book_.changed = true;
-        Mirror(run_.Paste(frame_.specialList));
+        const ListChange change = run_.Paste(frame_.specialList);
+        Mirror(change);
         UpdateCounter();
+        busy.reset();
+        // The records pasted before memory ran out stay in the book.
+        if (change.outOfMemory) frame_.Dialogs().Message(&frame_, "Memory is dangerously low.");
     }
     EnableSpecialCutCopy();
 }

@@ -36,6 +36,15 @@ BookWindow* ContavoFrame::OpenBookFile(const std::string& path, const std::strin
     book.windowFont = content.font;
     // The caption keeps the name as it was given.
     const std::string bound = ui::BoundPath(path);
+    if (content.outOfMemory) {
+        // What was read opens as a new book, as a damaged file's does, so
+        // that no save can cut the file short.
+        Dialogs().Message(this, "Memory is dangerously low.");
+        if (book.records.IsEmpty()) return nullptr;
+        book.title = std::filesystem::path(path).filename().string();
+        book.untitledNumber = NextUntitledNumber();
+        return AddBookWindow(new BookWindow(*this, std::move(book)));
+    }
     switch (content.status) {
     case BookContent::Status::Ok:
         book.path = bound;

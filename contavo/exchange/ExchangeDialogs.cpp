@@ -181,13 +181,19 @@ void ImportDialog::Act() {
     ImportLayout layout;
     layout.columns = ChosenNames();
     layout.delimiter = DelimiterOf(delimiter_);
-    Result result;
-    result.records = ImportText(file.data, layout, [this](std::int64_t number) {
+    ImportResult imported = ImportDelimited(file.data, layout, [this](std::int64_t number) {
         if (progress_) progress_("Importing Record #" + std::to_string(number));
     });
     busy.reset();
+    Result result;
+    result.records = std::move(imported.records);
     result.title = SwapExtension(std::filesystem::path(path).filename().string(), "WAB");
-    dialogs_.Message(mainWindow_, "Import was successful");
+    // What was filed before memory ran out still opens as the new book.
+    QString told = imported.outOfMemory ? "Memory is dangerously low." : "Import was successful";
+    if (!imported.outOfMemory)
+        for (const std::string& note : ColumnCountNotes(imported))
+            told += "\n" + QString::fromStdString(note);
+    dialogs_.Message(mainWindow_, told);
     result_ = std::move(result);
     accept();
 }

@@ -6,7 +6,7 @@
 #include <QPrinterInfo>
 #include <QProgressDialog>
 
-#include "kit/format/FileReplacement.h"
+#include "kit/format/PipedReplacement.h"
 #include "kit/text/Cp1252.h"
 #include "kit/ui/FilePaths.h"
 #include "kit/ui/QtPrintCanvas.h"
@@ -167,13 +167,15 @@ PrintResult QtPrintService::Print(QWidget* owner, Printout& printout) {
     printer->setDocName(title);
 
     // A PDF is printed beside the file it replaces and put in place only when
-    // complete, so that a failed or cancelled job leaves the old file as it was.
+    // complete, so that a failed or cancelled job leaves the old file as it
+    // was. Qt keeps its write errors to itself, so its bytes pass through the
+    // replacement, where a failed write is seen with the system's reason.
     const QString pdfPath =
         printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName() : QString();
-    std::optional<FileReplacement> pdf;
+    std::optional<PipedReplacement> pdf;
     if (!pdfPath.isEmpty()) {
         pdf.emplace(PathBytes(pdfPath));
-        if (pdf->Error().empty()) printer->setOutputFileName(PathText(pdf->TempPath()));
+        if (pdf->Error().empty()) printer->setOutputFileName(PathText(pdf->WritePath()));
     }
     QPainter painter;
     if ((pdf && !pdf->Error().empty()) || !painter.begin(printer.get())) {
@@ -199,6 +201,14 @@ PrintResult QtPrintService::Print(QWidget* owner, Printout& printout) {
         return PrintResult::Cancelled;
     }
     const bool ended = painter.end();
+    // A write that failed is the reason a page or the end failed too.
+    const std::string written = pdf ? pdf->Close() : std::string();
+    if (!written.empty()) {
+        Fail(owner, title,
+             "the file \"" + pdfPath +
+                 "\" could not be written: " + QString::fromStdString(written));
+        return PrintResult::Failed;
+    }
     if (pages.failed || !ended || printer->printerState() == QPrinter::Error) {
         Fail(owner, title, "the printer reported an error, and the job was not finished.");
         return PrintResult::Failed;

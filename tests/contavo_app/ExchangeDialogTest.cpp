@@ -137,7 +137,9 @@ TEST_F(Exchange, ImportMakesANewBookAndRemembersItsColumns) {
         Choose(dialog, {"First Name", "Last Name", "Ignore Field", "Ignore Field"});
         dialogs_.ExpectOpen(
             ui::FileChoice{QString::fromStdString(Path("PEOPLE.TXT")), "PEOPLE.TXT", 1});
-        dialogs_.ExpectMessage("Import was successful", "Message");
+        // Four columns chosen, lines of three and two: the message says so.
+        dialogs_.ExpectMessage(
+            "Import was successful\n2 lines had fewer columns than the fields chosen.", "Message");
         dialog->ActionButton()->click();
     });
     frame_->Dispatch(CmImport);
