@@ -18,7 +18,7 @@
 #include "bench/BookData.h"
 #include "bench/ToolRun.h"
 #include "contavo/addressbook/BookFile.h"
-#include "kit/format/FileIo.h"
+#include "kit/files/FileIo.h"
 #include "tools/brindle/BookCommands.h"
 
 namespace {

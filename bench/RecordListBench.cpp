@@ -22,7 +22,7 @@
 
 #include "bench/BookData.h"
 #include "contavo/addressbook/BookFile.h"
-#include "kit/format/FileIo.h"
+#include "kit/files/FileIo.h"
 
 namespace {
 

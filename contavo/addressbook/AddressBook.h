@@ -6,7 +6,7 @@
 #include <string>
 
 #include "contavo/addressbook/RecordList.h"
-#include "kit/format/FileIdentity.h"
+#include "kit/files/FileIdentity.h"
 #include "kit/format/LogFont.h"
 
 namespace brindle {

@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "kit/format/FileIo.h"
+#include "kit/files/FileIo.h"
 
 namespace brindle {
 

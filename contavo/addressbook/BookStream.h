@@ -9,7 +9,7 @@
 #include <string>
 
 #include "contavo/addressbook/BookFile.h"
-#include "kit/format/FileChunks.h"
+#include "kit/files/FileChunks.h"
 
 namespace brindle {
 

@@ -9,8 +9,8 @@
 #include "contavo/addressbook/AddressBook.h"
 #include "contavo/addressbook/ListedRun.h"
 #include "contavo/addressbook/RecordForm.h"
-#include "contavo/app/PrintLabelsDialog.h"
 #include "contavo/app/PrintedRecords.h"
+#include "contavo/labels/ui/PrintLabelsDialog.h"
 #include "kit/ui/DocumentFile.h"
 #include "kit/ui/DocumentWindow.h"
 

@@ -5,7 +5,7 @@
 #include "contavo/addressbook/BookFile.h"
 #include "contavo/app/BookWindow.h"
 #include "contavo/app/ContavoFrame.h"
-#include "contavo/exchange/ExchangeDialogs.h"
+#include "contavo/exchange/ui/ExchangeDialogs.h"
 #include "kit/ui/Cp1252Fields.h"
 #include "kit/ui/FilePaths.h"
 

@@ -5,7 +5,7 @@
 #include "contavo/app/ContavoFrame.h"
 #include "contavo/letters/LetterLines.h"
 #include "contavo/letters/MergePrintout.h"
-#include "kit/format/FileIo.h"
+#include "kit/files/FileIo.h"
 #include "kit/ui/FilePaths.h"
 #include "resources/contavo/ContavoResources.h"
 

@@ -5,8 +5,8 @@
 #include <QTimer>
 
 #include "contavo/app/BookWindow.h"
-#include "contavo/app/FormLetterWindow.h"
 #include "contavo/labels/ui/LabelSetup.h"
+#include "contavo/letters/ui/FormLetterWindow.h"
 #include "kit/ui/DocumentArea.h"
 #include "kit/ui/QtPrintService.h"
 #include "resources/contavo/ContavoResources.h"

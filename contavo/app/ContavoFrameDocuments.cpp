@@ -9,7 +9,7 @@
 #include "contavo/addressbook/BookFile.h"
 #include "contavo/app/BookWindow.h"
 #include "contavo/app/ContavoFrame.h"
-#include "contavo/exchange/ExchangeDialogs.h"
+#include "contavo/exchange/ui/ExchangeDialogs.h"
 #include "kit/ui/BusyCursor.h"
 #include "kit/ui/DocumentArea.h"
 #include "kit/ui/FilePaths.h"

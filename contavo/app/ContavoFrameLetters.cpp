@@ -5,9 +5,9 @@
 #include <QMdiSubWindow>
 
 #include "contavo/app/ContavoFrame.h"
-#include "contavo/app/FormLetterWindow.h"
 #include "contavo/labels/ui/PrinterFontChoice.h"
-#include "kit/format/FileIo.h"
+#include "contavo/letters/ui/FormLetterWindow.h"
+#include "kit/files/FileIo.h"
 #include "kit/ui/DocumentArea.h"
 #include "kit/ui/FilePaths.h"
 #include "resources/contavo/ContavoResources.h"
@@ -29,7 +29,7 @@ void ContavoFrame::SetUpLetterCommands() {
 }
 
 FormLetterWindow* ContavoFrame::NewLetterWindow() {
-    auto* window = new FormLetterWindow(*this, "Untitled Form Letter", "");
+    auto* window = new FormLetterWindow(*this, Printing(), "Untitled Form Letter", "");
     ui::ShowNewDocument(MdiArea(), window, QPoint(5, 5));
     return window;
 }
@@ -43,7 +43,7 @@ FormLetterWindow* ContavoFrame::OpenLetterFile(const std::string& path) {
                                     ui::PathText(file.error));
         return nullptr;
     }
-    auto* window = new FormLetterWindow(*this, "FileName", path,
+    auto* window = new FormLetterWindow(*this, Printing(), "FileName", path,
                                         LetterFileText(std::move(file.data)), identity);
     ui::ShowNewDocument(MdiArea(), window, QPoint(5, 5));
     return window;

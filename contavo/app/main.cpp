@@ -8,7 +8,7 @@
 #include <string>
 
 #include "contavo/app/ContavoFrame.h"
-#include "kit/format/FileIo.h"
+#include "kit/files/FileIo.h"
 #include "kit/ui/BusyCursor.h"
 #include "kit/ui/FilePaths.h"
 #include "kit/ui/ProgramStart.h"

@@ -7,7 +7,7 @@
 #include "contavo/addressbook/RecordList.h"
 #include "contavo/labels/LabelForm.h"
 #include "kit/format/LogFont.h"
-#include "kit/uimodel/Printout.h"
+#include "kit/printing/Printout.h"
 
 namespace brindle {
 

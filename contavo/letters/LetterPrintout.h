@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/uimodel/Printout.h"
+#include "kit/printing/Printout.h"
 
 namespace brindle {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "contavo/addressbook/RecordList.h"
-#include "kit/uimodel/Printout.h"
+#include "kit/printing/Printout.h"
 
 namespace brindle {
 

@@ -1,6 +1,6 @@
 #include "SettingsFile.h"
 
-#include "kit/format/FileIo.h"
+#include "kit/files/FileIo.h"
 
 namespace brindle {
 

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "kit/format/FileIdentity.h"
+#include "kit/files/FileIdentity.h"
 #include "kit/ui/BusyCursor.h"
 #include "kit/ui/ReportedSave.h"
 #include "kit/ui/SystemDialogs.h"

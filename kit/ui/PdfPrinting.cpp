@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <memory>
 
-#include "kit/format/PipedReplacement.h"
+#include "kit/files/PipedReplacement.h"
+#include "kit/printing/PrintJob.h"
 #include "kit/text/Cp1252.h"
 #include "kit/ui/QtPrintCanvas.h"
 #include "kit/ui/QtPrintService.h"
-#include "kit/uimodel/PrintJob.h"
 
 namespace brindle::ui {
 

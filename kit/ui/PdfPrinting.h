@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "kit/uimodel/PdfPrinter.h"
+#include "kit/printing/PdfPrinter.h"
 
 namespace brindle::ui {
 

@@ -4,7 +4,7 @@
 // printer is used, and with no printer at all the print dialog is shown.
 // Errors are told to the user by the service itself.
 
-#include "kit/uimodel/Printout.h"
+#include "kit/printing/Printout.h"
 
 class QWidget;
 

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "kit/uimodel/PrintCanvas.h"
+#include "kit/printing/PrintCanvas.h"
 
 class QPrinter;
 

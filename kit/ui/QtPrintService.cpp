@@ -6,12 +6,12 @@
 #include <QPrinterInfo>
 #include <QProgressDialog>
 
-#include "kit/format/PipedReplacement.h"
+#include "kit/files/PipedReplacement.h"
+#include "kit/printing/PrintJob.h"
 #include "kit/text/Cp1252.h"
 #include "kit/ui/FilePaths.h"
 #include "kit/ui/QtPrintCanvas.h"
 #include "kit/ui/SystemDialogs.h"
-#include "kit/uimodel/PrintJob.h"
 
 namespace brindle::ui {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "kit/format/FileIdentity.h"
+#include "kit/files/FileIdentity.h"
 #include "kit/ui/SystemDialogs.h"
 
 class QWidget;

@@ -7,7 +7,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "kit/format/WriteFault.h"
+#include "kit/files/WriteFault.h"
 #include "launcher/archive/Crc32.h"
 #include "launcher/archive/Expander.h"
 

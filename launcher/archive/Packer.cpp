@@ -4,7 +4,7 @@
 #include <memory>
 #include <sys/stat.h>
 
-#include "kit/format/FileChunks.h"
+#include "kit/files/FileChunks.h"
 #include "launcher/archive/ChunkWriter.h"
 #include "launcher/archive/Compressor.h"
 #include "launcher/archive/Crc32.h"

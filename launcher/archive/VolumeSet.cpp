@@ -4,7 +4,7 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "kit/format/WriteFault.h"
+#include "kit/files/WriteFault.h"
 #include "launcher/archive/Packer.h"
 
 namespace brindle {

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "kit/format/FileReplacement.h"
+#include "kit/files/FileReplacement.h"
 
 namespace brindle {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "kit/format/FileIo.h"
+#include "kit/files/FileIo.h"
 #include "kit/ui/FilePaths.h"
 #include "kit/ui/ProgramStart.h"
 #include "kit/ui/QtSystemDialogs.h"

@@ -1,7 +1,7 @@
 #include "NotavoDocument.h"
 
+#include "kit/files/FileIo.h"
 #include "kit/format/ByteStream.h"
-#include "kit/format/FileIo.h"
 
 namespace brindle {
 

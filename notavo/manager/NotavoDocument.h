@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "kit/format/FileIdentity.h"
+#include "kit/files/FileIdentity.h"
 #include "notavo/database/InfoDatabase.h"
 
 namespace brindle {

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "contavo/addressbook/BookFile.h"
-#include "kit/format/FileIo.h"
+#include "kit/files/FileIo.h"
 #include "tests/support/TestFolder.h"
 
 namespace brindle {

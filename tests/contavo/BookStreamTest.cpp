@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "contavo/addressbook/BookStream.h"
-#include "kit/format/FileIo.h"
+#include "kit/files/FileIo.h"
 #include "tests/support/TestFolder.h"
 
 namespace brindle {

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "contavo/settings/SettingsFile.h"
-#include "kit/format/FileIo.h"
+#include "kit/files/FileIo.h"
 
 namespace brindle {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "contavo/settings/SettingsFile.h"
-#include "kit/format/FileIo.h"
+#include "kit/files/FileIo.h"
 
 namespace brindle {
 namespace {

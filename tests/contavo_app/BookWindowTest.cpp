@@ -1,5 +1,5 @@
 #include "contavo/addressbook/RecordText.h"
-#include "kit/format/FileIo.h"
+#include "kit/files/FileIo.h"
 #include "kit/ui/Cp1252Fields.h"
 #include "tests/contavo_app/ContavoFixture.h"
 

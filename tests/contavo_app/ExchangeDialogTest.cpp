@@ -6,8 +6,8 @@
 
 #include <sys/stat.h>
 
-#include "contavo/exchange/ExchangeDialogs.h"
-#include "kit/format/FileIo.h"
+#include "contavo/exchange/ui/ExchangeDialogs.h"
+#include "kit/files/FileIo.h"
 #include "kit/ui/DndListBox.h"
 #include "tests/contavo_app/ContavoFixture.h"
 #include "tests/support/Screenshot.h"

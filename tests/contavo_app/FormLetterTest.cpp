@@ -7,8 +7,8 @@
 
 #include <sys/stat.h>
 
-#include "contavo/app/FormLetterWindow.h"
-#include "kit/format/FileIo.h"
+#include "contavo/letters/ui/FormLetterWindow.h"
+#include "kit/files/FileIo.h"
 #include "kit/ui/Cp1252Fields.h"
 #include "tests/contavo_app/ContavoFixture.h"
 #include "tests/contavo_app/LetterTestSteps.h"

@@ -1,8 +1,8 @@
 #include <QListWidget>
 #include <QMdiArea>
 
-#include "contavo/app/PrintLabelsDialog.h"
 #include "contavo/labels/ui/LabelSetupDialog.h"
+#include "contavo/labels/ui/PrintLabelsDialog.h"
 #include "tests/contavo_app/ContavoFixture.h"
 #include "tests/support/LabelSheets.h"
 #include "tests/support/ModalSteps.h"

@@ -3,8 +3,8 @@
 
 #include <QPushButton>
 
-#include "contavo/app/PrintLabelsDialog.h"
-#include "kit/format/FileIo.h"
+#include "contavo/labels/ui/PrintLabelsDialog.h"
+#include "kit/files/FileIo.h"
 #include "tests/contavo_app/ContavoFixture.h"
 #include "tests/contavo_app/LetterTestSteps.h"
 

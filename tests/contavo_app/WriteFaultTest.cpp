@@ -5,8 +5,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include "kit/format/FileIo.h"
-#include "kit/format/WriteFault.h"
+#include "kit/files/FileIo.h"
+#include "kit/files/WriteFault.h"
 #include "tests/contavo_app/ContavoFixture.h"
 
 namespace brindle::contavo {

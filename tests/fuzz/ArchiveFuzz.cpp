@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "kit/format/FileIo.h"
+#include "kit/files/FileIo.h"
 #include "launcher/archive/ArchiveHeader.h"
 #include "launcher/archive/Crc32.h"
 #include "launcher/archive/ExtractArchive.h"

@@ -5,8 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "kit/format/FileIo.h"
-#include "kit/format/FileReplacement.h"
+#include "kit/files/FileIo.h"
+#include "kit/files/FileReplacement.h"
 #include "tests/support/TestFolder.h"
 
 namespace brindle {

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "kit/format/FileIo.h"
-#include "kit/format/InstalledProgram.h"
+#include "kit/files/FileIo.h"
+#include "kit/files/InstalledProgram.h"
 #include "tests/support/TestFolder.h"
 
 namespace brindle {

@@ -12,7 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "kit/format/TemporaryCleanup.h"
+#include "kit/files/TemporaryCleanup.h"
 #include "tests/support/TestFolder.h"
 
 namespace brindle {

@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-#include "kit/format/FileIo.h"
+#include "kit/files/FileIo.h"
 #include "kit/ui/QtPrintService.h"
 #include "tests/support/ModalSteps.h"
 #include "tests/support/PdfPages.h"

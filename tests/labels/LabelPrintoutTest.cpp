@@ -4,8 +4,8 @@
 
 #include "contavo/labels/LabelLayout.h"
 #include "contavo/labels/LabelPrintout.h"
-#include "kit/uimodel/RecordingCanvas.h"
 #include "tests/support/LabelSheets.h"
+#include "tests/support/RecordingCanvas.h"
 
 namespace brindle {
 namespace {

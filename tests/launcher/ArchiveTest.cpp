@@ -4,8 +4,8 @@
 #include <random>
 #include <sys/stat.h>
 
-#include "kit/format/FileIo.h"
-#include "kit/format/WriteFault.h"
+#include "kit/files/FileIo.h"
+#include "kit/files/WriteFault.h"
 #include "launcher/archive/Compressor.h"
 #include "launcher/archive/Crc32.h"
 #include "launcher/archive/ErrorTexts.h"

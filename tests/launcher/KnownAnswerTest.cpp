@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-#include "kit/format/FileIo.h"
+#include "kit/files/FileIo.h"
 #include "launcher/archive/ArchiveHeader.h"
 #include "launcher/archive/Crc32.h"
 #include "launcher/archive/Expander.h"

@@ -13,8 +13,8 @@
 #include <map>
 #include <sys/stat.h>
 
-#include "kit/format/FileIo.h"
-#include "kit/format/WriteFault.h"
+#include "kit/files/FileIo.h"
+#include "kit/files/WriteFault.h"
 #include "launcher/archive/Compressor.h"
 #include "launcher/archive/Packer.h"
 #include "launcher/archive/VolumeSet.h"

@@ -11,7 +11,7 @@
 #include <thread>
 #include <unistd.h>
 
-#include "kit/format/FileIo.h"
+#include "kit/files/FileIo.h"
 #include "launcher/archive/Packer.h"
 #include "launcher/vantrel/LauncherFlow.h"
 #include "tests/support/TestFolder.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "contavo/letters/LetterPrintout.h"
-#include "kit/uimodel/RecordingCanvas.h"
+#include "tests/support/RecordingCanvas.h"
 
 namespace brindle {
 namespace {

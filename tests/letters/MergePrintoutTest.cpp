@@ -2,7 +2,7 @@
 
 #include "contavo/letters/LetterLines.h"
 #include "contavo/letters/MergePrintout.h"
-#include "kit/uimodel/RecordingCanvas.h"
+#include "tests/support/RecordingCanvas.h"
 
 namespace brindle {
 namespace {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <random>
 
-#include "kit/format/FileIo.h"
+#include "kit/files/FileIo.h"
 #include "notavo/database/DatabaseFile.h"
 #include "tests/support/TestFolder.h"
 

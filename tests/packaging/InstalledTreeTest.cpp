@@ -17,7 +17,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "kit/format/FileIo.h"
+#include "kit/files/FileIo.h"
 
 namespace brindle {
 namespace {

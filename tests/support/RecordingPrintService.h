@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "kit/ui/PrintService.h"
-#include "kit/uimodel/RecordingCanvas.h"
+#include "tests/support/RecordingCanvas.h"
 
 namespace brindle::testing {
 

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "contavo/addressbook/BookFile.h"
-#include "kit/format/FileIo.h"
+#include "kit/files/FileIo.h"
 #include "tests/tools/ToolRunner.h"
 
 namespace brindle::cli {

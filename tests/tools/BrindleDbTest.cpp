@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "kit/format/FileIo.h"
+#include "kit/files/FileIo.h"
 #include "notavo/database/DatabaseFile.h"
 #include "tests/tools/ToolRunner.h"
 

@@ -4,7 +4,7 @@
 
 #include "contavo/addressbook/BookFile.h"
 #include "contavo/exchange/ExchangeFields.h"
-#include "kit/format/FileIo.h"
+#include "kit/files/FileIo.h"
 #include "tests/tools/ToolRunner.h"
 
 namespace brindle::cli {

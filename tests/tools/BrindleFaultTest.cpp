@@ -8,8 +8,8 @@
 #include <sys/stat.h>
 
 #include "contavo/addressbook/BookFile.h"
-#include "kit/format/FileIo.h"
-#include "kit/format/WriteFault.h"
+#include "kit/files/FileIo.h"
+#include "kit/files/WriteFault.h"
 #include "launcher/archive/Packer.h"
 #include "notavo/database/DatabaseFile.h"
 #include "tests/tools/ToolRunner.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "contavo/addressbook/BookFile.h"
-#include "kit/format/FileIo.h"
+#include "kit/files/FileIo.h"
 #include "tests/support/PdfPages.h"
 #include "tests/tools/ToolRunner.h"
 

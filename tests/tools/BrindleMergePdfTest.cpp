@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "kit/format/FileIo.h"
-#include "kit/format/WriteFault.h"
+#include "kit/files/FileIo.h"
+#include "kit/files/WriteFault.h"
 #include "tests/support/PdfPages.h"
 #include "tests/tools/ToolRunner.h"
 

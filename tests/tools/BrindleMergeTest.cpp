@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "kit/format/FileIo.h"
+#include "kit/files/FileIo.h"
 #include "tests/tools/ToolRunner.h"
 
 namespace brindle::cli {

@@ -11,8 +11,8 @@
 #include <thread>
 #include <unistd.h>
 
-#include "kit/format/FileIo.h"
-#include "kit/format/WriteFault.h"
+#include "kit/files/FileIo.h"
+#include "kit/files/WriteFault.h"
 #include "launcher/archive/Packer.h"
 #include "tests/tools/ToolRunner.h"
 

@@ -12,8 +12,8 @@
 
 #include "contavo/addressbook/BookFile.h"
 #include "contavo/settings/SettingsFile.h"
-#include "kit/format/FileIo.h"
-#include "kit/format/WriteFault.h"
+#include "kit/files/FileIo.h"
+#include "kit/files/WriteFault.h"
 #include "launcher/archive/Packer.h"
 #include "notavo/database/DatabaseFile.h"
 #include "tests/support/TestFolder.h"

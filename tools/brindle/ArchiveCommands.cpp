@@ -7,8 +7,8 @@
 #include <ostream>
 #include <sys/stat.h>
 
-#include "kit/format/FileKind.h"
-#include "kit/format/FileReplacement.h"
+#include "kit/files/FileKind.h"
+#include "kit/files/FileReplacement.h"
 #include "kit/text/Cp1252.h"
 #include "launcher/archive/ErrorTexts.h"
 #include "launcher/archive/ExtractArchive.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/uimodel/PdfPrinter.h"
+#include "kit/printing/PdfPrinter.h"
 
 namespace brindle::cli {
 

@@ -6,7 +6,7 @@
 
 #include "contavo/addressbook/BookFile.h"
 #include "contavo/exchange/DelimitedText.h"
-#include "kit/format/FileIo.h"
+#include "kit/files/FileIo.h"
 #include "tools/brindle/SameFile.h"
 #include "tools/brindle/TableText.h"
 

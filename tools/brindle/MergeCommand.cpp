@@ -7,7 +7,7 @@
 #include "contavo/letters/LetterLines.h"
 #include "contavo/letters/MergePrintout.h"
 #include "contavo/letters/MergedText.h"
-#include "kit/format/FileIo.h"
+#include "kit/files/FileIo.h"
 #include "kit/text/Cp1252.h"
 #include "kit/text/NumberText.h"
 #include "tools/brindle/FontOption.h"

@@ -1,4 +1,4 @@
-#include "kit/uimodel/PrintJob.h"
+#include "kit/printing/PrintJob.h"
 
 namespace brindle {
 

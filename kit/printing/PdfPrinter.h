@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "kit/uimodel/Printout.h"
+#include "kit/printing/Printout.h"
 
 namespace brindle::ui {
 

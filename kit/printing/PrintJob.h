@@ -3,7 +3,7 @@
 // pages while the printout has them; pages outside the chosen range are
 // drawn on a canvas that keeps nothing, so that stateful printouts stay in step.
 
-#include "kit/uimodel/Printout.h"
+#include "kit/printing/Printout.h"
 
 namespace brindle {
 

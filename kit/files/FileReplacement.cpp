@@ -8,9 +8,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "kit/format/FileKind.h"
-#include "kit/format/TemporaryCleanup.h"
-#include "kit/format/WriteFault.h"
+#include "kit/files/FileKind.h"
+#include "kit/files/TemporaryCleanup.h"
+#include "kit/files/WriteFault.h"
 
 namespace brindle {
 

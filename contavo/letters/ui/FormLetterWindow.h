@@ -5,19 +5,19 @@
 
 #include <string>
 
-#include "contavo/app/LetterSearchDialog.h"
 #include "contavo/letters/LetterFileText.h"
-#include "kit/format/FileIdentity.h"
+#include "contavo/letters/ui/LetterSearchDialog.h"
+#include "kit/files/FileIdentity.h"
 #include "kit/ui/DocumentFile.h"
+#include "kit/ui/DocumentFrame.h"
 #include "kit/ui/DocumentWindow.h"
+#include "kit/ui/PrintService.h"
 
 namespace brindle::ui {
 class MultiLineField;
 }
 
 namespace brindle::contavo {
-
-class ContavoFrame;
 
 // "%0.40s - %0.37s": the title cut to 40 characters, the name to 37.
 QString LetterCaption(const QString& title, const QString& name);
@@ -27,8 +27,9 @@ public:
     // `title` is "Untitled Form Letter" for a new letter, "FileName" for an
     // opened one; `path` is empty for a new letter, and `file` is what the
     // file was when the text was read from it.
-    FormLetterWindow(ContavoFrame& frame, std::string title, std::string path,
-                     LetterFileText text = {}, FileIdentity file = {});
+    // Its letters print through `printing`.
+    FormLetterWindow(ui::DocumentFrame& frame, ui::PrintService& printing, std::string title,
+                     std::string path, LetterFileText text = {}, FileIdentity file = {});
 
     ui::MultiLineField* Editor() const { return editor_; }
     const std::string& Path() const { return path_; }
@@ -57,7 +58,8 @@ private:
     void Search();
     void NotFound();
 
-    ContavoFrame& frame_;
+    ui::DocumentFrame& frame_;
+    ui::PrintService& printing_;
     std::string title_;
     std::string path_;
     // The file as it was when the letter was read from it or last saved.

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "contavo/app/ContavoFrame.h"
-#include "kit/format/FileIo.h"
+#include "contavo/commands/ContavoCommands.h"
+#include "kit/files/FileIo.h"
 #include "kit/ui/Cp1252Fields.h"
 #include "kit/ui/FilePaths.h"
 #include "kit/ui/FontConversion.h"
@@ -25,10 +25,11 @@ QString LetterCaption(const QString& title, const QString& name) {
     return title.left(40) + " - " + name.left(37);
 }
 
-FormLetterWindow::FormLetterWindow(ContavoFrame& frame, std::string title, std::string path,
-                                   LetterFileText text, FileIdentity file)
-    : DocumentWindow(frame), frame_(frame), title_(std::move(title)), path_(std::move(path)),
-      known_(file), text_(std::move(text)),
+FormLetterWindow::FormLetterWindow(ui::DocumentFrame& frame, ui::PrintService& printing,
+                                   std::string title, std::string path, LetterFileText text,
+                                   FileIdentity file)
+    : DocumentWindow(frame), frame_(frame), printing_(printing), title_(std::move(title)),
+      path_(std::move(path)), known_(file), text_(std::move(text)),
       file_(frame.Dialogs(), this, path_, known_, FileHooks()) {
     // A letter is a document, not a form field: no length limit, Tab is a
     // character, and lines run on as the file has them.

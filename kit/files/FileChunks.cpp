@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "kit/format/FileKind.h"
+#include "kit/files/FileKind.h"
 
 namespace brindle {
 

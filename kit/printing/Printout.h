@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "kit/uimodel/PrintCanvas.h"
+#include "kit/printing/PrintCanvas.h"
 
 namespace brindle {
 

@@ -2,11 +2,11 @@
 
 #include <QTextDocument>
 
-#include "contavo/app/ContavoFrame.h"
-#include "contavo/app/FormLetterWindow.h"
 #include "contavo/letters/LetterPrintout.h"
+#include "contavo/letters/ui/FormLetterWindow.h"
 #include "kit/ui/Cp1252Fields.h"
 #include "kit/ui/FilePaths.h"
+#include "kit/ui/SystemDialogs.h"
 
 namespace brindle::contavo {
 
@@ -80,7 +80,7 @@ void FormLetterWindow::PrintLetter() {
     QString selection = editor_->textCursor().selectedText();
     selection.replace(QChar::ParagraphSeparator, '\n');
     LetterPrintout printout(path_, EditorText(), ui::ToCp1252(selection));
-    frame_.Printing().Print(this, printout);
+    printing_.Print(this, printout);
 }
 
 } // namespace brindle::contavo

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/uimodel/PrintJob.h"
+#include "kit/printing/PrintJob.h"
 
 namespace brindle {
 

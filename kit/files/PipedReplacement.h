@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "kit/format/FileReplacement.h"
+#include "kit/files/FileReplacement.h"
 
 namespace brindle {
 

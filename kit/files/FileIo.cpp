@@ -10,10 +10,10 @@
 #include <unistd.h>
 #include <vector>
 
-#include "kit/format/FileChunks.h"
-#include "kit/format/FileKind.h"
-#include "kit/format/FileReplacement.h"
-#include "kit/format/InstalledProgram.h"
+#include "kit/files/FileChunks.h"
+#include "kit/files/FileKind.h"
+#include "kit/files/FileReplacement.h"
+#include "kit/files/InstalledProgram.h"
 
 namespace brindle {
 

@@ -11,7 +11,7 @@
 #include "contavo/exchange/DelimitedText.h"
 #include "contavo/exchange/ExchangeFields.h"
 #include "contavo/exchange/RememberedFields.h"
-#include "kit/format/FileIo.h"
+#include "kit/files/FileIo.h"
 #include "kit/ui/BusyCursor.h"
 #include "kit/ui/Cp1252Fields.h"
 #include "kit/ui/DndListBox.h"

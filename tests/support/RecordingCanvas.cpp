@@ -1,4 +1,4 @@
-#include "kit/uimodel/RecordingCanvas.h"
+#include "tests/support/RecordingCanvas.h"
 
 #include <cstdlib>
 
