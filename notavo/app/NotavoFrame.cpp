@@ -8,6 +8,7 @@
 #include "kit/ui/DocumentArea.h"
 #include "notavo/app/InfoWindow.h"
 #include "notavo/app/ItemView.h"
+#include "notavo/settings/PlacementFile.h"
 #include "resources/toolbar/ToolbarResources.h"
 
 namespace brindle::notavo {

@@ -1,7 +1,6 @@
 #pragma once
 // One open database as its window keeps it: the content, the file it came
-// from, the number an untitled window shows, and the changed mark; and
-// Notavo's settings file, which keeps the toolbar's placement.
+// from, the number an untitled window shows, and the changed mark.
 
 #include <cstdint>
 #include <string>
@@ -26,16 +25,5 @@ struct NotavoDocument {
     // the question mark holds at most 230 characters.
     std::string SaveQuestion() const;
 };
-
-// The toolbar placements, kept as the commands that choose them.
-inline constexpr std::uint16_t PlacementHorizontal = 126;
-inline constexpr std::uint16_t PlacementLeft = 124;
-inline constexpr std::uint16_t PlacementRight = 125;
-
-// The placement the settings file holds: one 16-bit value. A missing or
-// short file, or any other value, means horizontal.
-std::uint16_t ReadPlacement(const std::string& path);
-// Returns an empty text on success, otherwise the reason.
-std::string WritePlacement(const std::string& path, std::uint16_t placement);
 
 } // namespace brindle

@@ -4,40 +4,13 @@
 #include <cctype>
 #include <vector>
 
-#include "contavo/commands/ContavoCommands.h"
+#include "resources/contavo/ContavoToolbar.h"
+#include "resources/notavo/NotavoToolbar.h"
 #include "resources/pixelart/PixelArt.h"
 
 namespace brindle::resources {
 
 namespace {
-
-// An 8-pixel gap between groups of buttons.
-constexpr ToolbarEntry kGap{0, 8};
-
-// Both applications carry the same bar: About | Open Save | Cut Copy Paste | Cascade Tile.
-const std::vector<ToolbarEntry> kContavoDefinition = {{BitmapAbout, contavo::CmAbout},
-                                                      kGap,
-                                                      {BitmapOpen, contavo::CmOpenBook},
-                                                      {BitmapSave, contavo::CmSaveBook},
-                                                      kGap,
-                                                      {BitmapCut, contavo::CmEditCut},
-                                                      {BitmapCopy, contavo::CmEditCopy},
-                                                      {BitmapPaste, contavo::CmEditPaste},
-                                                      kGap,
-                                                      {BitmapCascade, contavo::CmCascade},
-                                                      {BitmapTile, contavo::CmTile}};
-// Notavo's own command numbers for the same buttons.
-const std::vector<ToolbarEntry> kNotavoDefinition = {{BitmapAbout, 301},
-                                                     kGap,
-                                                     {BitmapOpen, 24332},
-                                                     {BitmapSave, 24333},
-                                                     kGap,
-                                                     {BitmapCut, 24320},
-                                                     {BitmapCopy, 24321},
-                                                     {BitmapPaste, 24322},
-                                                     kGap,
-                                                     {BitmapCascade, 24337},
-                                                     {BitmapTile, 24336}};
 
 void Word(std::string& bytes, std::uint16_t word) {
     bytes.push_back(static_cast<char>(word & 0xFF));
@@ -120,8 +93,8 @@ QImage FromArt(const char* const* rows) {
 } // namespace
 
 std::optional<std::string> ToolbarData(const ResourceName& name) {
-    if (name.text.empty() && name.number == 500) return Bytes(kContavoDefinition);
-    if (!name.text.empty() && SameText(name.text, "IDS_TOOLBAR")) return Bytes(kNotavoDefinition);
+    if (name.text.empty() && name.number == 500) return Bytes(ContavoToolbar());
+    if (!name.text.empty() && SameText(name.text, "IDS_TOOLBAR")) return Bytes(NotavoToolbar());
     return std::nullopt;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kit/uimodel/ToolbarLayout.h"
+#include "resources/toolbar/ToolbarBitmapNumbers.h"
 
 namespace brindle::resources {
 
@@ -23,18 +24,6 @@ struct ResourceName {
 std::optional<std::string> ToolbarData(const ResourceName& name);
 // That resource parsed; nothing when it is missing or cut short.
 std::optional<std::vector<ToolbarEntry>> ToolbarDefinition(const ResourceName& name);
-
-// The numbers of the button bitmaps.
-enum ToolbarBitmapNumber : std::uint16_t {
-    BitmapAbout = 501,
-    BitmapOpen = 502,
-    BitmapSave = 503,
-    BitmapCut = 504,
-    BitmapCopy = 505,
-    BitmapPaste = 506,
-    BitmapTile = 510,
-    BitmapCascade = 511,
-};
 
 // A button bitmap in 16 colours; a null image for a number without one.
 QImage ToolbarBitmap(int id);

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "notavo/manager/NotavoDocument.h"
+#include "notavo/settings/PlacementFile.h"
 #include "tests/support/TestFolder.h"
 
 namespace brindle {
