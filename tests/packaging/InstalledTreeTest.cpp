@@ -159,6 +159,7 @@ TEST_F(InstalledTree, DesktopEntriesOpenBooksWithContavoAndDatabasesWithNotavo) 
           "\nCategories=Office;\n", "\nMimeType=application/x-brindle-database;\n"})
         EXPECT_NE(notavo.find(line), std::string::npos) << line;
     EXPECT_TRUE(fs::is_regular_file(Installed("share/metainfo/contavo.metainfo.xml")));
+    EXPECT_TRUE(fs::is_regular_file(Installed("share/metainfo/notavo.metainfo.xml")));
 }
 
 TEST_F(InstalledTree, IconsInTheHicolorThemeInEachSize) {
@@ -232,10 +233,12 @@ TEST_F(InstalledTree, SoftwareCentreDataPassesAppstreamsChecks) {
     if (!HaveTool("appstreamcli")) GTEST_SKIP() << "no appstreamcli here";
     // The component is named after the program, not after a reversed domain
     // the project does not have: that one remark is only noted.
-    const Output check =
-        Shell("appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info " +
-              Quoted(Installed("share/metainfo/contavo.metainfo.xml")));
-    EXPECT_EQ(check.status, 0) << check.text;
+    for (const char* program : {"contavo", "notavo"}) {
+        const Output check =
+            Shell("appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info " +
+                  Quoted(Installed(std::string("share/metainfo/") + program + ".metainfo.xml")));
+        EXPECT_EQ(check.status, 0) << program << check.text;
+    }
 }
 
 } // namespace
