@@ -1,6 +1,5 @@
 #pragma once
-// Contavo's "ToolBarData": About | Open Save | Cut Copy Paste | Cascade Tile,
-// the bar both programs carry, with Contavo's own command numbers.
+// Contavo's "ToolBarData": the bar both programs carry, with Contavo's commands.
 
 #include <vector>
 
@@ -9,20 +8,10 @@
 
 namespace brindle::resources {
 
-inline const std::vector<ToolbarEntry>& ContavoToolbar() {
+inline std::vector<ToolbarEntry> ContavoToolbar() {
     using namespace contavo;
-    static const std::vector<ToolbarEntry> entries = {{BitmapAbout, CmAbout},
-                                                      ToolbarGap,
-                                                      {BitmapOpen, CmOpenBook},
-                                                      {BitmapSave, CmSaveBook},
-                                                      ToolbarGap,
-                                                      {BitmapCut, CmEditCut},
-                                                      {BitmapCopy, CmEditCopy},
-                                                      {BitmapPaste, CmEditPaste},
-                                                      ToolbarGap,
-                                                      {BitmapCascade, CmCascade},
-                                                      {BitmapTile, CmTile}};
-    return entries;
+    return StandardToolbar(
+        {CmAbout, CmOpenBook, CmSaveBook, CmEditCut, CmEditCopy, CmEditPaste, CmCascade, CmTile});
 }
 
 } // namespace brindle::resources

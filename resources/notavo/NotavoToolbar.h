@@ -1,6 +1,5 @@
 #pragma once
-// Notavo's "ToolBarData": About | Open Save | Cut Copy Paste | Cascade Tile,
-// the bar both programs carry, with Notavo's own command numbers.
+// Notavo's "ToolBarData": the bar both programs carry, with Notavo's commands.
 
 #include <vector>
 
@@ -9,20 +8,10 @@
 
 namespace brindle::resources {
 
-inline const std::vector<ToolbarEntry>& NotavoToolbar() {
+inline std::vector<ToolbarEntry> NotavoToolbar() {
     using namespace notavo;
-    static const std::vector<ToolbarEntry> entries = {{BitmapAbout, CmAbout},
-                                                      ToolbarGap,
-                                                      {BitmapOpen, CmOpen},
-                                                      {BitmapSave, CmSave},
-                                                      ToolbarGap,
-                                                      {BitmapCut, CmEditCut},
-                                                      {BitmapCopy, CmEditCopy},
-                                                      {BitmapPaste, CmEditPaste},
-                                                      ToolbarGap,
-                                                      {BitmapCascade, CmCascade},
-                                                      {BitmapTile, CmTile}};
-    return entries;
+    return StandardToolbar(
+        {CmAbout, CmOpen, CmSave, CmEditCut, CmEditCopy, CmEditPaste, CmCascade, CmTile});
 }
 
 } // namespace brindle::resources
