@@ -162,24 +162,19 @@ void RecordConverter::FillFields(ConvertedRecord& converted) {
             drop(offer.target, offer.text);
         }
     }
-    // E-mail addresses left over fill whichever of the two fields is free.
+    // E-mail addresses left over fill whichever of the two fields is free;
+    // beyond them, the same address again loses nothing.
     for (const Offer* offer : spareEmails) {
         bool placed = false;
         for (const Target field : {Target::Email1, Target::Email2}) {
-            const auto slot = static_cast<std::size_t>(field);
-            if (chosen[slot] != nullptr && chosen[slot]->text == offer->text) {
-                placed = true; // the same address twice loses nothing
-                break;
-            }
-        }
-        for (const Target field : {Target::Email1, Target::Email2}) {
-            const auto slot = static_cast<std::size_t>(field);
-            if (placed) break;
-            if (chosen[slot] == nullptr) {
-                chosen[slot] = offer;
+            auto& slot = chosen[static_cast<std::size_t>(field)];
+            if (!placed && slot == nullptr) {
+                slot = offer;
                 placed = true;
             }
         }
+        for (const Target field : {Target::Email1, Target::Email2})
+            placed = placed || chosen[static_cast<std::size_t>(field)]->text == offer->text;
         if (!placed) Append(dropped[static_cast<std::size_t>(Target::Email2)], offer->text);
     }
     for (std::size_t slot = 0; slot < chosen.size(); ++slot) {

@@ -86,7 +86,10 @@ public:
     }
 
     void Property(const VCardLine& line, const VCardParams& params);
-    void StartCard() { addresses_ = 0; }
+    void StartCard() {
+        addresses_ = 0;
+        version4_ = false;
+    }
 
 private:
     static constexpr std::uint32_t NoColumn = 0xFFFFFFFF;
@@ -113,6 +116,7 @@ private:
     std::string utf8_;
     std::vector<std::string> components_;
     std::int32_t addresses_ = 0;
+    bool version4_ = false; // where a TEL is a URI unless VALUE=text says otherwise
 };
 
 void CardReader::Address(const VCardParams& params) {
@@ -146,6 +150,7 @@ void CardReader::Property(const VCardLine& line, const VCardParams& params) {
     const std::string_view name = line.name;
     // Pictures, sounds and keys carry no text.
     if (params.encoding == "B" || params.encoding == "BASE64") return;
+    if (name == "VERSION") version4_ = line.value.starts_with("4");
     if (name == "BEGIN" || name == "END" || name == "VERSION") return;
     const bool structured = name == "N" || name == "ADR" || name == "ORG";
     DecodeValue(line.value, params, encoding_, decoded_, decoder_, utf8_);
@@ -169,7 +174,8 @@ void CardReader::Property(const VCardLine& line, const VCardParams& params) {
         Address(params);
     } else if (name == "TEL") {
         std::string_view number = Component(0);
-        if (StartsWithIgnoringCase(number, "TEL:")) number.remove_prefix(4);
+        const bool uri = params.value == "URI" || (version4_ && params.value != "TEXT");
+        if (uri && StartsWithIgnoringCase(number, "TEL:")) number.remove_prefix(4);
         SourceValue value;
         value.fax = params.HasType("FAX");
         Add(Tel, number, value);

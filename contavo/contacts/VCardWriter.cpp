@@ -130,6 +130,7 @@ void AppendVCard(std::string& out, const ContactRecord& r) {
     AppendIfFilled(out, "TEL;TYPE=VOICE", r[Phone]);
     AppendIfFilled(out, "TEL;TYPE=FAX", r[Fax]);
     AppendIfFilled(out, "EMAIL;TYPE=INTERNET,PREF", r[Email1]);
+    // A reader fills Email1 first.
     AppendIfFilled(out,
                    r[Email1].empty() ? "EMAIL;TYPE=INTERNET;X-BRINDLE-FIELD=EMAIL2"
                                      : "EMAIL;TYPE=INTERNET",

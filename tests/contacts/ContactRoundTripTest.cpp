@@ -71,6 +71,8 @@ RecordList HardBook() {
     ContactRecord company = BlankRecord();
     company[CompanyName] = "Company Only";
     company[Email1] = "x@company.example";
+    company[Email2] = "x@company.example";
+    company[Phone] = "tel:+1-555-0100";
     company.num = *Real48::FromDouble(123456789.125);
     records.push_back(company);
 
