@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "contavo/addressbook/BookFile.h"
+#include "contavo/contacts/CsvWriter.h"
+#include "contavo/contacts/VCardWriter.h"
 #include "contavo/settings/SettingsFile.h"
 #include "launcher/archive/Compressor.h"
 #include "launcher/archive/Packer.h"
@@ -90,5 +92,21 @@ int main(int argc, char** argv) {
     Put(root / "letter", "crlf.txt", Letter());
     Put(root / "letter", "mixed.txt",
         "Dear <<First Name>>,\nline\rline\r\n" + std::string(300, 'x') + "\x1A" + "after");
+
+    Put(root / "vcard", "written.vcf", WriteVCards(Records(3)));
+    Put(root / "vcard", "version21.vcf",
+        "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=ISO-8859-1;ENCODING=QUOTED-PRINTABLE:M=FCller;"
+        "J\r\n"
+        "item1.ADR;WORK;PREF:;Suite 5;1 Main St;Bath;;;\r\nTEL;WORK;FAX:1\r\nTEL:2\r\n"
+        "EMAIL;INTERNET:a@x\r\nEMAIL;PREF:b@x\r\nNOTE;QUOTED-PRINTABLE:a=0D=0Ab=\r\nc\r\n"
+        "END:VCARD\r\nBEGIN:VCARD\r\nVERSION:4.0\r\nFN:Ann Lee\r\n"
+        "TEL;VALUE=uri;TYPE=\"work,fax\":tel:+1\r\nNOTE:fold\r\n ed\\n\\,\r\nEND:VCARD\r\n");
+    Put(root / "csv", "written.csv", WriteCsv(Records(3)));
+    Put(root / "csv", "mail.csv",
+        "First Name,Last Name,Primary Email,Work Phone,Home Phone,Home Address,Work "
+        "Address,Notes\r\n"
+        "Ann,Lee,a@x,1,2,\"2 Elm\",\"1 Main\r\nSuite 5\",\"say \"\"hi\"\"\"\r\n");
+    Put(root / "csv", "google.csv",
+        "Name,Phone 1 - Type,Phone 1 - Value,E-mail 1 - Value\nAnn Lee,Work Fax,1,a@x ::: b@x\n");
     return 0;
 }

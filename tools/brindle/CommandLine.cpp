@@ -5,6 +5,7 @@
 
 #include "tools/brindle/ArchiveCommands.h"
 #include "tools/brindle/BookCommands.h"
+#include "tools/brindle/ContactCommands.h"
 #include "tools/brindle/DatabaseCommands.h"
 #include "tools/brindle/ExchangeCommands.h"
 #include "tools/brindle/MergeCommand.h"
@@ -24,6 +25,12 @@ constexpr const char* kUsage =
     "                                        column per named field (comma or tab after each)\n"
     "  brindle book import IN.txt FILE.wab --fields \"NAME,...\" [--tab]\n"
     "                                        write a new address book from delimited text\n"
+    "  brindle book import-contacts IN OUT.wab [--format vcard|csv] [--encoding NAME]\n"
+    "                      [--delimiter ,|;|tab] [--no-header] [--strict]\n"
+    "                                        write a new address book from a vCard or CSV\n"
+    "                                        file; tells what the book could not keep\n"
+    "  brindle book export-contacts FILE.wab OUT [--format vcard|csv]\n"
+    "                                        write the records as vCard 3.0 or CSV (UTF-8)\n"
     "  brindle book merge FILE.wab LETTER.txt OUT.pdf [--font \"FAMILY SIZE\"] [--paper A4]\n"
     "                                        merge a form letter with every record, one\n"
     "                                        letter a page or more, into a PDF file\n"
@@ -75,6 +82,12 @@ int Dispatch(const std::vector<std::string>& args, Io io) {
         const std::vector<std::string> options(args.begin() + 4, args.end());
         return args[1] == "export" ? BookExport(args[2], args[3], options, io)
                                    : BookImport(args[2], args[3], options, io);
+    }
+    if (args[0] == "book" && args.size() >= 4 &&
+        (args[1] == "import-contacts" || args[1] == "export-contacts")) {
+        const std::vector<std::string> options(args.begin() + 4, args.end());
+        return args[1] == "import-contacts" ? BookImportContacts(args[2], args[3], options, io)
+                                            : BookExportContacts(args[2], args[3], options, io);
     }
     if (args[0] == "book" && args.size() >= 2 && args[1] == "merge")
         return BookMerge({args.begin() + 2, args.end()}, io);

@@ -1,0 +1,144 @@
+#include "ContactImport.h"
+
+#include <algorithm>
+#include <new>
+
+#include "contavo/contacts/CsvReader.h"
+#include "contavo/contacts/CsvRows.h"
+#include "contavo/contacts/UnicodeText.h"
+#include "contavo/contacts/VCardReader.h"
+#include "kit/text/Cp1252.h"
+
+namespace brindle {
+
+namespace {
+
+std::string LowerCase(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
+std::string_view BaseName(std::string_view path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+bool LooksLikeVCard(std::string_view bytes) {
+    const DetectedEncoding encoding = DetectEncoding(bytes);
+    std::string text;
+    if (IsAsciiCompatible(encoding.name)) {
+        text = std::string(bytes.substr(encoding.bomLength, 64));
+    } else {
+        TextDecoder decoder;
+        decoder.Decode(bytes.substr(encoding.bomLength, 256), encoding.name, text);
+    }
+    const std::size_t start = text.find_first_not_of(" \t\r\n");
+    return start != std::string::npos && LowerCase(text.substr(start, 11)) == "begin:vcard";
+}
+
+} // namespace
+
+std::optional<ContactFormat> FormatOfName(std::string_view fileName) {
+    const std::string_view name = BaseName(fileName);
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos) return std::nullopt;
+    const std::string extension = LowerCase(name.substr(dot + 1));
+    if (extension == "vcf" || extension == "vcard") return ContactFormat::VCard;
+    if (extension == "csv") return ContactFormat::Csv;
+    return std::nullopt;
+}
+
+void DetectCsvLayout(std::string_view bytes, ContactLayout& layout) {
+    bytes.remove_prefix(BomLength(bytes, layout.encoding));
+    // The first lines are enough to tell.
+    std::string head;
+    TextDecoder decoder;
+    if (!decoder.Decode(bytes.substr(0, 64 * 1024), layout.encoding, head)) return;
+    layout.delimiter = DetectDelimiter(head);
+    layout.header = FirstRowNamesColumns(head, layout.delimiter);
+}
+
+ContactLayout DetectLayout(std::string_view bytes, ContactFormat format) {
+    ContactLayout layout;
+    layout.format = format;
+    layout.encoding = DetectEncoding(bytes).name;
+    if (format == ContactFormat::Csv) DetectCsvLayout(bytes, layout);
+    return layout;
+}
+
+ContactLayout DetectLayout(std::string_view bytes, std::string_view fileName) {
+    const ContactFormat format = FormatOfName(fileName).value_or(
+        LooksLikeVCard(bytes) ? ContactFormat::VCard : ContactFormat::Csv);
+    return DetectLayout(bytes, format);
+}
+
+std::string ReadContactFile(std::string_view bytes, const ContactLayout& layout,
+                            ContactSource& source) {
+    source = ContactSource();
+    if (!IsKnownEncoding(layout.encoding)) return "the encoding " + layout.encoding + " is unknown";
+    if (layout.format == ContactFormat::VCard) return ReadVCards(bytes, layout.encoding, source);
+    return ReadCsv(bytes, layout.encoding, layout.delimiter, layout.header, source);
+}
+
+std::vector<ConvertedRecord> PreviewRecords(const ContactSource& source, std::size_t count) {
+    RecordConverter converter(source);
+    std::vector<ConvertedRecord> shown;
+    for (std::size_t k = 0; k < std::min(count, source.records.size()); ++k)
+        shown.push_back(converter.Convert(k));
+    return shown;
+}
+
+ContactImport ImportContacts(const ContactSource& source, std::size_t keepLossyRecords,
+                             const std::function<void(std::int64_t)>& everyTenth) {
+    ContactImport imported;
+    try {
+        RecordConverter converter(source);
+        std::vector<ContactRecord> records;
+        records.reserve(source.records.size());
+        for (std::size_t k = 0; k < source.records.size(); ++k) {
+            ConvertedRecord converted = converter.Convert(k);
+            if (!converted.losses.empty()) {
+                imported.losses.Add(converted.losses);
+                if (imported.lossyRecords.size() < keepLossyRecords)
+                    imported.lossyRecords.push_back({converted.number,
+                                                     Utf8FromCp1252(DisplayName(converted.record)),
+                                                     std::move(converted.losses)});
+            }
+            records.push_back(std::move(converted.record));
+            if ((k + 1) % 10 == 0 && everyTenth) everyTenth(static_cast<std::int64_t>(k + 1));
+        }
+        // Filed one after the other, a later record goes before an earlier
+        // one of the same name: filed from the last, they keep the file's order.
+        std::reverse(records.begin(), records.end());
+        if (!imported.records.InsertAllSorted(std::move(records))) {
+            imported.records = RecordList();
+            imported.outOfMemory = true;
+        }
+    } catch (const std::bad_alloc&) {
+        imported.records = RecordList();
+        imported.outOfMemory = true;
+    }
+    return imported;
+}
+
+std::string LossyRecordText(const LossyRecord& record) {
+    std::string text = "record " + std::to_string(record.number) + " (\"" + record.name + "\")";
+    const char* separator = ": ";
+    for (const Loss& loss : record.losses) {
+        text += separator + LossDescription(loss);
+        separator = "; ";
+    }
+    return text;
+}
+
+std::string BookTitleFor(std::string_view fileName) {
+    const std::string_view name = BaseName(fileName);
+    const std::size_t dot = name.rfind('.');
+    return std::string(
+               name.substr(0, dot == std::string_view::npos || dot == 0 ? name.size() : dot)) +
+           ".WAB";
+}
+
+} // namespace brindle

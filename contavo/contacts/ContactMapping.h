@@ -1,0 +1,62 @@
+#pragma once
+// One record of a contacts file made into a book's record, following the
+// targets of the file's columns, with everything it loses on the way.
+//
+// Each field takes the first non-empty text offered for it, in order of
+// preference and then of the file. Texts left over that differ from the one
+// taken are losses: a further phone, fax or e-mail address (e-mail addresses
+// first fill whichever of Email1 and Email2 is free), a further address line.
+// The address fields come from one address only: the preferred one among
+// those that have a part filled in (the work address before the home
+// address); the parts of any other are lost as a further address. A full
+// name fills First and Last Name only when no column gives either of them,
+// even an empty one. Texts then become Windows-1252 (see Cp1252Fit.h); Num,
+// Date and the check boxes read as ContactValues.h says, keeping the blank
+// record's value when empty or unreadable.
+
+#include <cstddef>
+#include <vector>
+
+#include "contavo/addressbook/ContactRecord.h"
+#include "contavo/contacts/ContactLoss.h"
+#include "contavo/contacts/ContactSource.h"
+#include "contavo/contacts/Cp1252Fit.h"
+
+namespace brindle {
+
+struct ConvertedRecord {
+    ContactRecord record;
+    std::vector<Loss> losses; // empty when the record is kept whole
+    std::size_t number = 0;   // the record's number in the file, 1-based
+};
+
+class RecordConverter {
+public:
+    explicit RecordConverter(const ContactSource& source) : source_(source) {}
+
+    // The record at that index of source.records, as the columns' targets say.
+    ConvertedRecord Convert(std::size_t index);
+
+private:
+    struct Offer {
+        Target target;
+        std::string_view text;
+        std::int32_t preference;
+        std::size_t order;
+        std::int32_t group;
+        std::uint32_t split; // for Street, as SourceValue::split
+    };
+    void Gather(const SourceRecord& record);
+    void KeepOneAddress(std::vector<Loss>& losses);
+    void SplitStreets();
+    void NamesFromFullName();
+    void FillFields(ConvertedRecord& converted);
+    void SetText(ConvertedRecord& converted, Target field, std::string_view utf8);
+    void SetValue(ConvertedRecord& converted, Target field, std::string_view text);
+
+    const ContactSource& source_;
+    Cp1252Fitter fitter_;
+    std::vector<Offer> offers_; // of the record being converted
+};
+
+} // namespace brindle

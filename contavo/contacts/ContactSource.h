@@ -1,0 +1,65 @@
+#pragma once
+// A contacts file as read, before its texts become records: the columns (a
+// CSV file's columns, or the parts of the vCard properties found) with the
+// target each goes to, and per record the texts found, in UTF-8. The texts
+// of all records share one buffer, so that a file of 100,000 cards is held
+// in a few large blocks rather than a million small ones.
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "contavo/contacts/ContactTarget.h"
+
+namespace brindle {
+
+struct SourceColumn {
+    std::string name;                  // as the file says: "Home City", "EMAIL", "ADR: street"
+    Target target = Target::Ignore;    // where its texts go; a preview may change it
+    Target suggested = Target::Ignore; // what the reader chose
+};
+
+inline constexpr std::uint32_t NoSplit = std::numeric_limits<std::uint32_t>::max();
+
+struct SourceValue {
+    std::uint32_t column = 0;
+    std::uint32_t length = 0;
+    std::size_t offset = 0; // in ContactSource::texts
+    // For Target::Street: where the line break that ends the first line
+    // starts, NoSplit for a single line.
+    std::uint32_t split = NoSplit;
+    // The address it is part of (0: none); an address's parts share it.
+    std::int32_t group = 0;
+    // Lower goes first among the texts for one field (a preferred e-mail
+    // address, the work address before the home one).
+    std::int32_t preference = 0;
+    bool fax = false;         // a number whose type says fax: Phone sends it to Fax
+    bool secondEmail = false; // an address meant for Email2 even when Email1 is free
+};
+
+struct SourceRecord {
+    std::size_t firstValue = 0;
+    std::size_t valueCount = 0;
+    std::size_t number = 0; // 1-based: the card, or the CSV line of data
+};
+
+struct ContactSource {
+    std::vector<SourceColumn> columns;
+    std::vector<SourceRecord> records;
+    std::vector<SourceValue> values;
+    std::string texts;
+
+    std::string_view Text(const SourceValue& value) const {
+        return std::string_view(texts).substr(value.offset, value.length);
+    }
+
+    // The column of that name, added with its suggested target when new.
+    std::uint32_t Column(std::string_view name, Target suggested);
+    void StartRecord(std::size_t number);
+    // Adds a text to the last record; `value`'s offset and length are set.
+    void AddValue(SourceValue value, std::string_view text);
+};
+
+} // namespace brindle

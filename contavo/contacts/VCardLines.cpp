@@ -1,0 +1,297 @@
+#include "VCardLines.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace brindle {
+
+namespace {
+
+char Upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+std::string UpperCase(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper)
+        c = Upper(c);
+    return upper;
+}
+
+// Whether the line's parameters say quoted-printable, which 2.1 continues
+// with a "=" at the end of the line instead of folding.
+bool IsQuotedPrintable(std::string_view line) {
+    const std::size_t colon = line.find(':');
+    const std::string_view head = line.substr(0, colon);
+    if (head.size() < 16) return false;
+    static constexpr std::string_view Mark = "QUOTED-PRINTABLE";
+    const auto found = std::search(head.begin(), head.end(), Mark.begin(), Mark.end(),
+                                   [](char a, char b) { return Upper(a) == b; });
+    return found != head.end();
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+std::string QuotedPrintable(std::string_view value) {
+    std::string bytes;
+    bytes.reserve(value.size());
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '=' && i + 2 < value.size()) {
+            const int high = HexDigit(value[i + 1]);
+            const int low = HexDigit(value[i + 2]);
+            if (high >= 0 && low >= 0) {
+                bytes += static_cast<char>(high * 16 + low);
+                i += 2;
+                continue;
+            }
+        }
+        bytes += value[i]; // a "=" that starts no code stands for itself
+    }
+    return bytes;
+}
+
+std::string Base64(std::string_view value) {
+    std::string bytes;
+    std::uint32_t bits = 0;
+    int count = 0;
+    for (const char c : value) {
+        int digit = -1;
+        if (c >= 'A' && c <= 'Z') digit = c - 'A';
+        if (c >= 'a' && c <= 'z') digit = c - 'a' + 26;
+        if (c >= '0' && c <= '9') digit = c - '0' + 52;
+        if (c == '+') digit = 62;
+        if (c == '/') digit = 63;
+        if (digit < 0) continue;
+        bits = (bits << 6) | static_cast<std::uint32_t>(digit);
+        count += 6;
+        if (count >= 8) {
+            count -= 8;
+            bytes += static_cast<char>((bits >> count) & 0xFF);
+        }
+    }
+    return bytes;
+}
+
+// Splits at `separator` outside double quotes.
+template <typename Each> void SplitOutsideQuotes(std::string_view text, char separator, Each each) {
+    bool quoted = false;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] == '"') quoted = !quoted;
+        if (i == text.size() || (text[i] == separator && !quoted)) {
+            each(text.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+}
+
+std::string_view Unquoted(std::string_view text) {
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+        return text.substr(1, text.size() - 2);
+    return text;
+}
+
+void AddParam(std::string_view param, VCardParams& params) {
+    const std::size_t equals = param.find('=');
+    if (equals == std::string_view::npos) {
+        // 2.1 names types and encodings bare: TEL;WORK;FAX, NOTE;QUOTED-PRINTABLE.
+        const std::string value = UpperCase(param);
+        if (value == "QUOTED-PRINTABLE" || value == "BASE64" || value == "B" || value == "8BIT" ||
+            value == "7BIT")
+            params.encoding = value;
+        else if (value == "PREF")
+            params.pref = 1;
+        else if (!value.empty())
+            params.types.push_back(value);
+        return;
+    }
+    const std::string name = UpperCase(param.substr(0, equals));
+    const std::string_view values = param.substr(equals + 1);
+    if (name == "TYPE") {
+        SplitOutsideQuotes(values, ',', [&](std::string_view value) {
+            const std::string upper = UpperCase(Unquoted(value));
+            // "work,fax" quoted as one value in 4.0.
+            SplitOutsideQuotes(upper, ',', [&](std::string_view one) {
+                if (one == "PREF")
+                    params.pref = 1;
+                else if (!one.empty())
+                    params.types.emplace_back(one);
+            });
+        });
+    } else if (name == "ENCODING") {
+        params.encoding = UpperCase(Unquoted(values));
+    } else if (name == "CHARSET") {
+        params.charset = std::string(Unquoted(values));
+    } else if (name == "PREF") {
+        const std::string_view digits = Unquoted(values);
+        int pref = 0;
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), pref);
+        if (error == std::errc() && pref > 0) params.pref = pref;
+    } else if (name == "VALUE") {
+        params.value = UpperCase(Unquoted(values));
+    } else if (name == "X-BRINDLE-BREAKS") {
+        params.breaks = UpperCase(Unquoted(values));
+    } else if (name == "X-BRINDLE-FIELD") {
+        params.field = UpperCase(Unquoted(values));
+    }
+}
+
+} // namespace
+
+std::string_view VCardLineReader::Physical() {
+    const std::size_t start = at_;
+    while (!AtEnd() && Peek() != '\r' && Peek() != '\n')
+        ++at_;
+    const std::string_view line = text_.substr(start, at_ - start);
+    if (!AtEnd() && Peek() == '\r') ++at_;
+    if (!AtEnd() && Peek() == '\n') ++at_;
+    ++physical_;
+    return line;
+}
+
+bool VCardLineReader::Next(std::string& line, std::size_t& number) {
+    if (AtEnd()) return false;
+    line.assign(Physical());
+    number = physical_;
+    for (;;) {
+        if (AtEnd()) break;
+        if (!line.empty() && line.back() == '=' && IsQuotedPrintable(line)) {
+            line.pop_back(); // a soft line break
+            line += Physical();
+            continue;
+        }
+        if (Peek() == ' ' || Peek() == '\t') {
+            ++at_;
+            line += Physical();
+            continue;
+        }
+        break;
+    }
+    return true;
+}
+
+bool VCardParams::HasType(std::string_view type) const {
+    return std::find(types.begin(), types.end(), type) != types.end();
+}
+
+void VCardParams::Clear() {
+    types.clear();
+    encoding.clear();
+    charset.clear();
+    pref = 0;
+    value.clear();
+    breaks.clear();
+    field.clear();
+}
+
+bool ParseLine(std::string_view line, VCardLine& parsed, VCardParams& params,
+               std::string& upperName) {
+    params.Clear();
+    // The value starts after the first ":" that no quoted parameter holds.
+    bool quoted = false;
+    std::size_t colon = std::string_view::npos;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') quoted = !quoted;
+        if (line[i] == ':' && !quoted) {
+            colon = i;
+            break;
+        }
+    }
+    if (colon == std::string_view::npos) return false;
+    const std::string_view head = line.substr(0, colon);
+    const std::size_t semicolon = std::min(head.find(';'), head.size());
+    std::string_view name = head.substr(0, semicolon);
+    if (const std::size_t dot = name.rfind('.'); dot != std::string_view::npos)
+        name.remove_prefix(dot + 1);
+    upperName = UpperCase(name);
+    while (!upperName.empty() && (upperName.back() == ' ' || upperName.back() == '\t'))
+        upperName.pop_back();
+    if (semicolon < head.size())
+        SplitOutsideQuotes(head.substr(semicolon + 1), ';',
+                           [&](std::string_view param) { AddParam(param, params); });
+    parsed.name = upperName;
+    parsed.value = line.substr(colon + 1);
+    return true;
+}
+
+void DecodeValue(std::string_view value, const VCardParams& params, std::string_view fileEncoding,
+                 bool fileDecoded, TextDecoder& decoder, std::string& utf8) {
+    utf8.clear();
+    std::string bytes;
+    bool encoded = false;
+    if (params.encoding == "QUOTED-PRINTABLE") {
+        bytes = QuotedPrintable(value);
+        value = bytes, encoded = true;
+    } else if (params.encoding == "B" || params.encoding == "BASE64") {
+        bytes = Base64(value);
+        value = bytes, encoded = true;
+    }
+    const bool useCharset = !params.charset.empty() && (encoded || !fileDecoded);
+    std::string_view encoding = useCharset ? std::string_view(params.charset) : fileEncoding;
+    if (fileDecoded && !encoded) encoding = Utf8Encoding;
+    if (!decoder.Decode(value, encoding, utf8)) decoder.Decode(value, fileEncoding, utf8);
+}
+
+void SplitValue(std::string_view utf8, bool structured, std::string_view breaks,
+                std::vector<std::string>& components) {
+    components.clear();
+    components.emplace_back();
+    std::size_t breakCount = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const char c = utf8[i];
+        std::string& out = components.back();
+        if (c == '\\' && i + 1 < utf8.size()) {
+            const char next = utf8[i + 1];
+            ++i;
+            if (next == 'n' || next == 'N') {
+                out += '\n';
+                ++breakCount;
+            } else if (next == ',' || next == ';' || next == '\\') {
+                out += next;
+            } else {
+                out += '\\'; // no escape: both stay, as in a Windows path
+                out += next;
+            }
+        } else if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') ++i;
+            out += '\n';
+            ++breakCount;
+        } else if (c == ';' && structured) {
+            components.emplace_back();
+        } else {
+            out += c;
+        }
+    }
+    if (breakCount == 0) return;
+    // The forms the breaks had in the record, when the writer listed them.
+    std::vector<std::string_view> forms;
+    SplitOutsideQuotes(breaks, ',', [&](std::string_view form) { forms.push_back(form); });
+    const bool listed = !breaks.empty() && forms.size() == breakCount &&
+                        std::all_of(forms.begin(), forms.end(), [](std::string_view f) {
+                            return f == "CRLF" || f == "CR" || f == "LF";
+                        });
+    std::size_t k = 0;
+    for (std::string& component : components) {
+        if (component.find('\n') == std::string::npos) continue;
+        std::string resolved;
+        resolved.reserve(component.size() + 8);
+        for (const char c : component) {
+            if (c != '\n') {
+                resolved += c;
+                continue;
+            }
+            const std::string_view form = listed ? forms[k] : "CRLF";
+            ++k;
+            resolved += form == "CR" ? "\r" : form == "LF" ? "\n" : "\r\n";
+        }
+        component = std::move(resolved);
+    }
+}
+
+} // namespace brindle

@@ -1,0 +1,71 @@
+#pragma once
+// The content lines of a vCard file (2.1, 3.0 and 4.0): folded lines joined,
+// 2.1's quoted-printable soft line breaks too; each line split into group,
+// name, parameters and value; a value decoded (quoted-printable or base64,
+// then its CHARSET or the file's encoding) and split at unescaped ";" into
+// components, with the escapes \n \N \, \; \\ read in every version.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "contavo/contacts/UnicodeText.h"
+
+namespace brindle {
+
+// Hands out the logical lines of a file's text one by one.
+class VCardLineReader {
+public:
+    explicit VCardLineReader(std::string_view text) : text_(text) {}
+    // The next logical line into `line` (without its line end); false at the
+    // end. `number` is the 1-based number of its first physical line.
+    bool Next(std::string& line, std::size_t& number);
+
+private:
+    std::string_view Physical(); // the next physical line, advancing
+    bool AtEnd() const { return at_ >= text_.size(); }
+    char Peek() const { return text_[at_]; }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+    std::size_t physical_ = 0; // physical lines handed out
+};
+
+struct VCardParams {
+    std::vector<std::string> types; // TYPE values and 2.1's bare ones, upper case
+    std::string encoding;           // upper case: QUOTED-PRINTABLE, B, BASE64, or empty
+    std::string charset;
+    int pref = 0;       // PREF=n (4.0), or 1 for TYPE=PREF; 0 when not preferred
+    std::string value;  // VALUE=, upper case
+    std::string breaks; // X-BRINDLE-BREAKS
+    std::string field;  // X-BRINDLE-FIELD, upper case
+
+    bool HasType(std::string_view type) const;
+    void Clear();
+};
+
+struct VCardLine {
+    std::string_view name; // upper case, without its group ("item1.")
+    std::string_view value;
+};
+
+// Splits a logical line; false when it has no ":" (then it is no content
+// line). `name` lives in `upperName`.
+bool ParseLine(std::string_view line, VCardLine& parsed, VCardParams& params,
+               std::string& upperName);
+
+// The value as UTF-8: decoded per ENCODING, then read in CHARSET when it is
+// given (and the file's bytes are still undecoded, or the value was
+// encoded), otherwise in `fileEncoding`.
+void DecodeValue(std::string_view value, const VCardParams& params, std::string_view fileEncoding,
+                 bool fileDecoded, TextDecoder& decoder, std::string& utf8);
+
+// Unescapes `utf8` into components split at unescaped ";" (only when
+// `structured`); every line break, escaped or not, becomes one LF. Then the
+// breaks take the forms X-BRINDLE-BREAKS lists (CRLF, CR or LF each, in
+// order, when it lists as many as there are), otherwise CR LF.
+void SplitValue(std::string_view utf8, bool structured, std::string_view breaks,
+                std::vector<std::string>& components);
+
+} // namespace brindle

@@ -1,0 +1,12 @@
+// CSV files: any bytes are read without harm, and the records of a file
+// that reads come back the same from the CSV written of them.
+
+#include <cstdint>
+
+#include "tests/fuzz/ContactsFuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    brindle::fuzz::CheckRoundTrip({reinterpret_cast<const char*>(data), size}, "people.csv",
+                                  brindle::ContactFormat::Csv);
+    return 0;
+}
