@@ -168,6 +168,7 @@ void BookWindow::SetUpCommands() {
     Commands().On(CmSaveBookAs, [this] { SaveAs(); });
     Commands().On(CmWindowFont, [this] { SelectWindowFont(); });
     Commands().On(CmExport, [this] { Export(); });
+    Commands().On(CmExportContacts, [this] { ExportContacts(); });
     Commands().On(CmMailMerge, [this] { MailMerge(); });
     Commands().On(CmLabelPrint, [this] { PrintLabels(); });
     Commands().On(CmSpecialCut, [this] { SpecialCutOrCopy(true); });
@@ -306,8 +307,8 @@ void BookWindow::SelectWindowFont() {
 
 void BookWindow::Activated() {
     for (const int command :
-         {int{CmEditCut}, int{CmEditCopy}, int{CmEditPaste}, int{CmExport}, int{CmLabelPrint},
-          int{CmMailMerge}, int{CmSaveBook}, int{CmSaveBookAs}})
+         {int{CmEditCut}, int{CmEditCopy}, int{CmEditPaste}, int{CmExport}, int{CmExportContacts},
+          int{CmLabelPrint}, int{CmMailMerge}, int{CmSaveBook}, int{CmSaveBookAs}})
         frame_.SetCommandEnabled(command, true);
     for (int command = CmShowAll; command <= CmShowNumbers; ++command)
         frame_.SetCommandEnabled(command, true);
@@ -318,9 +319,9 @@ void BookWindow::Activated() {
 
 void BookWindow::Deactivated() {
     for (const int command :
-         {int{CmEditCut}, int{CmEditCopy}, int{CmEditPaste}, int{CmExport}, int{CmLabelPrint},
-          int{CmMailMerge}, int{CmSaveBook}, int{CmSaveBookAs}, int{CmSpecialCut},
-          int{CmSpecialCopy}, int{CmSpecialPaste}})
+         {int{CmEditCut}, int{CmEditCopy}, int{CmEditPaste}, int{CmExport}, int{CmExportContacts},
+          int{CmLabelPrint}, int{CmMailMerge}, int{CmSaveBook}, int{CmSaveBookAs},
+          int{CmSpecialCut}, int{CmSpecialCopy}, int{CmSpecialPaste}})
         frame_.SetCommandEnabled(command, false);
     for (int command = CmShowAll; command <= CmShowNumbers; ++command)
         frame_.SetCommandEnabled(command, false);

@@ -62,6 +62,8 @@ public:
     void SelectWindowFont();
     // Writes the records as delimited text, with the columns the user chooses.
     void Export();
+    // Writes the records as a vCard or CSV file for today's programs.
+    void ExportContacts();
     // The records a label or mail merge job prints: the form as it stands
     // (unsaved changes too), the selected names, or the whole book.
     std::unique_ptr<PrintedRecords> RecordsToPrint(RecordChoice choice) const;

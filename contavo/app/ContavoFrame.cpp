@@ -61,6 +61,7 @@ void ContavoFrame::SetUpCommands() {
     Commands().On(CmNewBook, [this] { NewBookWindow(); });
     Commands().On(CmPrinterSetup, [this] { printing_->Setup(this); });
     Commands().On(CmImport, [this] { Import(); });
+    Commands().On(CmImportContacts, [this] { ImportContacts(); });
     Commands().On(CmLabelSetup,
                   [this] { RunLabelSetup(this, Dialogs(), settings_, currentLabelForm_); });
     SetUpLetterCommands();

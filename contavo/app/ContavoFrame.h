@@ -83,6 +83,7 @@ private:
     // Shows a new book window in the documents' area, made active.
     BookWindow* AddBookWindow(BookWindow* window);
     void Import();
+    void ImportContacts();
 
     std::unique_ptr<ui::PrintService> ownPrinting_;
     ui::PrintService* printing_ = nullptr;

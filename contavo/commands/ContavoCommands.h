@@ -12,6 +12,8 @@ enum Command : int {
     CmPrinterSetup = 107,
     CmImport = 108,
     CmExport = 109,
+    CmImportContacts = 117,
+    CmExportContacts = 118,
     CmExit = 110,
     CmMailMerge = 202,
     CmNewBook = 24331,

@@ -33,6 +33,8 @@ MenuTable MainMenu() {
              Separator(),
              {"&Import...", CmImport, 0, {}},
              {"&Export...", CmExport, MenuGrayed, {}},
+             {"Import &Contacts...", CmImportContacts, 0, {}},
+             {"Export C&ontacts...", CmExportContacts, MenuGrayed, {}},
              Separator(),
              {"E&xit", CmExit, 0, {}},
          }},

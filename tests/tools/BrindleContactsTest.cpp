@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "kit/format/FileIo.h"
+#include "kit/files/FileIo.h"
 #include "tests/tools/ToolRunner.h"
 
 namespace brindle::cli {

@@ -7,7 +7,7 @@
 #include "contavo/contacts/ContactExport.h"
 #include "contavo/contacts/ContactImport.h"
 #include "contavo/contacts/UnicodeText.h"
-#include "kit/format/FileIo.h"
+#include "kit/files/FileIo.h"
 #include "tools/brindle/SameFile.h"
 
 namespace brindle::cli {
