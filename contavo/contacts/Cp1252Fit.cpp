@@ -128,9 +128,14 @@ void Cp1252Fitter::Transliterate(std::string_view run, FittedText& fitted) {
     // A character removed outright (a zero-width joiner, a variation
     // selector) is transliterated to nothing.
     if (fitted.text.size() == before) fitted.transliterated = true;
-    if (fitted.example.empty())
-        fitted.example = "\"" + std::string(run) + "\" as \"" +
-                         Utf8FromCp1252(std::string_view(fitted.text).substr(before)) + "\"";
+    if (fitted.example.empty()) {
+        std::string& example = fitted.example;
+        example += '"';
+        example += run;
+        example += "\" as \"";
+        example += Utf8FromCp1252(std::string_view(fitted.text).substr(before));
+        example += '"';
+    }
 }
 
 FittedText Cp1252Fitter::Fit(std::string_view utf8) {

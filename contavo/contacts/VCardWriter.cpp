@@ -52,8 +52,10 @@ public:
         std::string line(head_);
         if (unusualBreaks_) {
             line += ";X-BRINDLE-BREAKS=";
-            for (std::size_t k = 0; k < breaks_.size(); ++k)
-                line += (k > 0 ? "," : "") + std::string(breaks_[k]);
+            for (std::size_t k = 0; k < breaks_.size(); ++k) {
+                if (k > 0) line += ',';
+                line += breaks_[k];
+            }
         }
         line += ':';
         line += value_;
