@@ -2,10 +2,12 @@
 // records from the suite's own delimited text (the import dialog's format)
 // in the same run: reading today's formats, fitting their texts to the
 // book and filing the records should cost at most twice what the old
-// import costs. Writing both formats is measured too.
+// import costs. BM_SideBySide gives the ratios. Writing both formats is
+// measured too.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <map>
 
 #include "bench/BookData.h"
@@ -100,6 +102,48 @@ void BM_ImportCsv(benchmark::State& state) {
     ImportContactsOf(state, SampleOf(static_cast<std::size_t>(state.range(0))).csv, "x.csv");
 }
 
+// The three imports in turn within each iteration, so that whatever else
+// the machine does weighs on all three alike: the ratios are the figures
+// to read.
+void BM_SideBySide(benchmark::State& state) {
+    const Sample& sample = SampleOf(static_cast<std::size_t>(state.range(0)));
+    ImportLayout layout;
+    layout.columns = Columns();
+    using Clock = std::chrono::steady_clock;
+    double book = 0, vcards = 0, csv = 0;
+    const auto timed = [](auto&& work) {
+        const auto start = Clock::now();
+        work();
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
+    const auto importContacts = [](const std::string& bytes, const char* name) {
+        ContactSource source;
+        ReadContactFile(bytes, DetectLayout(bytes, name), source);
+        return ImportContacts(source);
+    };
+    for (auto _ : state) {
+        RecordList old;
+        ContactImport fromVCards, fromCsv;
+        book += timed([&] { old = ImportText(sample.delimited, layout); });
+        vcards += timed([&] { fromVCards = importContacts(sample.vcards, "x.vcf"); });
+        csv += timed([&] { fromCsv = importContacts(sample.csv, "x.csv"); });
+        if (old.Size() != fromVCards.records.Size() || old.Size() != fromCsv.records.Size())
+            state.SkipWithError("the imports read different numbers of records");
+        state.PauseTiming();
+        {
+            RecordList gone = std::move(old);
+            ContactImport goneToo = std::move(fromVCards), goneAlso = std::move(fromCsv);
+        }
+        state.ResumeTiming();
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["book_import_ms"] = book / n;
+    state.counters["vcard_ms"] = vcards / n;
+    state.counters["csv_ms"] = csv / n;
+    state.counters["vcard/book"] = vcards / book;
+    state.counters["csv/book"] = csv / book;
+}
+
 void BM_ExportVCards(benchmark::State& state) {
     const Sample& sample = SampleOf(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state)
@@ -117,6 +161,7 @@ void BM_ExportCsv(benchmark::State& state) {
 BENCHMARK(BM_BookImportDelimited)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportVCards)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportCsv)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SideBySide)->Arg(100000)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportVCards)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportCsv)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -13,6 +13,12 @@ std::size_t BreakLength(std::string_view text, std::size_t at) {
     return text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
 }
 
+std::size_t FirstBreak(std::string_view text) {
+    for (std::size_t k = 0; k < text.size(); ++k)
+        if (text[k] == '\r' || text[k] == '\n') return k;
+    return std::string_view::npos;
+}
+
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
@@ -60,9 +66,22 @@ void RecordConverter::Gather(const SourceRecord& record) {
         offers_.push_back(
             {target, source_.Text(value), value.preference, k, value.group, value.split});
     }
-    std::stable_sort(offers_.begin(), offers_.end(), [](const Offer& a, const Offer& b) {
+    SortOffers();
+}
+
+void RecordConverter::SortOffers() {
+    // A record has a few dozen offers at most, mostly in order already: an
+    // insertion sort, which allocates nothing, keeps it cheap.
+    const auto before = [](const Offer& a, const Offer& b) {
         return a.preference != b.preference ? a.preference < b.preference : a.order < b.order;
-    });
+    };
+    for (std::size_t k = 1; k < offers_.size(); ++k) {
+        const Offer offer = offers_[k];
+        std::size_t j = k;
+        for (; j > 0 && before(offer, offers_[j - 1]); --j)
+            offers_[j] = offers_[j - 1];
+        offers_[j] = offer;
+    }
 }
 
 void RecordConverter::KeepOneAddress(std::vector<Loss>& losses) {
@@ -90,7 +109,7 @@ void RecordConverter::SplitStreets() {
         Offer& offer = offers_[k];
         if (offer.target != Target::Street) continue;
         const std::string_view text = offer.text;
-        const std::size_t split = offer.split != NoSplit ? offer.split : text.find_first_of("\r\n");
+        const std::size_t split = offer.split != NoSplit ? offer.split : FirstBreak(text);
         offer.target = Target::Address1;
         if (split == std::string_view::npos || split >= text.size()) continue;
         offer.text = text.substr(0, split);
@@ -130,9 +149,7 @@ ConvertedRecord RecordConverter::Convert(std::size_t index) {
     KeepOneAddress(converted.losses);
     NamesFromFullName();
     SplitStreets();
-    std::stable_sort(offers_.begin(), offers_.end(), [](const Offer& a, const Offer& b) {
-        return a.preference != b.preference ? a.preference < b.preference : a.order < b.order;
-    });
+    SortOffers();
     FillFields(converted);
     return converted;
 }
@@ -140,7 +157,8 @@ ConvertedRecord RecordConverter::Convert(std::size_t index) {
 void RecordConverter::FillFields(ConvertedRecord& converted) {
     std::array<const Offer*, RecordFieldCount> chosen{};
     std::array<std::string, RecordFieldCount> dropped;
-    std::vector<const Offer*> spareEmails;
+    std::vector<const Offer*>& spareEmails = spareEmails_;
+    spareEmails.clear();
     const auto drop = [&](Target field, std::string_view text) {
         const std::string_view keptText = chosen[static_cast<std::size_t>(field)]->text;
         if (text != keptText && Trimmed(text) != Trimmed(keptText))
@@ -206,12 +224,17 @@ void RecordConverter::FillFields(ConvertedRecord& converted) {
 
 void RecordConverter::SetText(ConvertedRecord& converted, Target field, std::string_view utf8) {
     FittedText fitted = fitter_.Fit(utf8);
-    const std::string name(TargetName(field));
+    const auto named = [&](std::string_view what) {
+        std::string detail(TargetName(field));
+        if (!what.empty()) detail += ' ';
+        detail += what;
+        return detail;
+    };
     if (fitted.transliterated)
-        converted.losses.push_back({LossKind::Transliterated, field, name + " " + fitted.example});
+        converted.losses.push_back({LossKind::Transliterated, field, named(fitted.example)});
     if (fitted.replaced)
-        converted.losses.push_back({LossKind::Replaced, field, name + " " + fitted.example});
-    if (fitted.zeroDropped) converted.losses.push_back({LossKind::ZeroDropped, field, name});
+        converted.losses.push_back({LossKind::Replaced, field, named(fitted.example)});
+    if (fitted.zeroDropped) converted.losses.push_back({LossKind::ZeroDropped, field, named("")});
     if (fitted.cut) converted.losses.push_back({LossKind::Cut, field, {}});
     converted.record[static_cast<Field>(field)] = std::move(fitted.text);
 }

@@ -50,6 +50,7 @@ private:
     void KeepOneAddress(std::vector<Loss>& losses);
     void SplitStreets();
     void NamesFromFullName();
+    void SortOffers();
     void FillFields(ConvertedRecord& converted);
     void SetText(ConvertedRecord& converted, Target field, std::string_view utf8);
     void SetValue(ConvertedRecord& converted, Target field, std::string_view text);
@@ -57,6 +58,7 @@ private:
     const ContactSource& source_;
     Cp1252Fitter fitter_;
     std::vector<Offer> offers_; // of the record being converted
+    std::vector<const Offer*> spareEmails_;
 };
 
 } // namespace brindle

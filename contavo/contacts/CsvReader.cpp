@@ -55,8 +55,10 @@ void AddRow(const std::vector<std::string>& fields, std::vector<ColumnRole>& rol
         if (roles[k].typeColumn < fields.size()) {
             const std::string_view type = fields[roles[k].typeColumn];
             value.fax = Contains(type, "fax");
-            if (type.starts_with("* ")) value.preference -= 1000; // Google's primary
-            if (Contains(type, "work")) value.preference -= 100;
+            std::int32_t preference = value.preference;
+            if (type.starts_with("* ")) preference -= 1000; // Google's primary
+            if (Contains(type, "work")) preference -= 100;
+            value.preference = static_cast<std::int16_t>(preference);
         }
         const std::string_view field = fields[k];
         if (!role.several) {
@@ -97,9 +99,13 @@ std::string ReadCsv(std::string_view bytes, std::string_view encoding, char deli
     CsvRows rows(text, delimiter);
     std::vector<std::string> fields;
     std::vector<ColumnRole> roles;
-    if (header && rows.Next(fields)) {
-        roles = RolesOf(fields, source);
-    }
+    if (header && rows.Next(fields)) roles = RolesOf(fields, source);
+    // Room for what a file of this size holds, made once: a line per row
+    // and its columns' texts, which are no longer than the file.
+    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    source.records.reserve(lines + 1);
+    source.values.reserve((lines + 1) * std::max<std::size_t>(roles.size(), 1));
+    source.texts.reserve(text.size());
     std::size_t number = 0;
     while (rows.Next(fields)) {
         if (!header && roles.size() < fields.size()) {

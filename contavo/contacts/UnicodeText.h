@@ -55,6 +55,9 @@ public:
 private:
     UConverter* Converter(std::string_view encoding);
     std::map<std::string, UConverter*, std::less<>> converters_;
+    std::string lastEncoding_;
+    bool lastIsUtf8_ = false;
+    bool lastIsCp1252_ = false;
 };
 
 } // namespace brindle

@@ -1,5 +1,6 @@
 #include "VCardWriter.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "contavo/contacts/ContactValues.h"
@@ -90,7 +91,7 @@ private:
 };
 
 bool HasBreak(std::string_view text) {
-    return text.find_first_of("\r\n") != std::string_view::npos;
+    return std::any_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; });
 }
 
 void AppendAddress(std::string& out, const ContactRecord& r) {
