@@ -55,11 +55,22 @@ void Append(std::string& list, std::string_view text) {
 
 } // namespace
 
+RecordConverter::RecordConverter(const ContactSource& source) : source_(source) {
+    targets_.reserve(source.columns.size());
+    for (const SourceColumn& column : source.columns) {
+        targets_.push_back(column.target);
+        if (column.target == Target::FirstName || column.target == Target::LastName)
+            nameColumns_.push_back(static_cast<std::uint32_t>(targets_.size() - 1));
+    }
+}
+
 void RecordConverter::Gather(const SourceRecord& record) {
     offers_.clear();
+    namesGiven_ = std::any_of(nameColumns_.begin(), nameColumns_.end(),
+                              [&](std::uint32_t column) { return column < record.width; });
     for (std::size_t k = 0; k < record.valueCount; ++k) {
         const SourceValue& value = source_.values[record.firstValue + k];
-        Target target = source_.columns[value.column].target;
+        Target target = targets_[value.column];
         if (target == Target::Ignore) continue;
         if (target == Target::Phone && value.fax) target = Target::Fax;
         if (target == Target::Email && value.secondEmail) target = Target::Email2;
@@ -124,7 +135,7 @@ void RecordConverter::NamesFromFullName() {
     const auto isName = [](const Offer& o) {
         return o.target == Target::FirstName || o.target == Target::LastName;
     };
-    if (std::any_of(offers_.begin(), offers_.end(), isName)) return;
+    if (namesGiven_ || std::any_of(offers_.begin(), offers_.end(), isName)) return;
     for (const Offer& offer : offers_) {
         const std::string_view name = Trimmed(offer.text);
         if (offer.target != Target::FullName || name.empty()) continue;

@@ -32,7 +32,8 @@ struct ConvertedRecord {
 
 class RecordConverter {
 public:
-    explicit RecordConverter(const ContactSource& source) : source_(source) {}
+    // The columns' targets are taken as they are now.
+    explicit RecordConverter(const ContactSource& source);
 
     // The record at that index of source.records, as the columns' targets say.
     ConvertedRecord Convert(std::size_t index);
@@ -59,6 +60,9 @@ private:
     Cp1252Fitter fitter_;
     std::vector<Offer> offers_; // of the record being converted
     std::vector<const Offer*> spareEmails_;
+    std::vector<Target> targets_;            // of each column
+    std::vector<std::uint32_t> nameColumns_; // the columns for First or Last Name
+    bool namesGiven_ = false;                // the record has such a column, though empty
 };
 
 } // namespace brindle

@@ -43,6 +43,10 @@ struct SourceRecord {
     std::size_t firstValue = 0;
     std::size_t valueCount = 0;
     std::size_t number = 0; // 1-based: the card, or the CSV line of data
+    // A CSV row keeps only its filled fields; it has the first `width`
+    // columns, the empty ones too (a name column that is empty still gives
+    // the names, empty). A vCard keeps its empty names as values (width 0).
+    std::uint32_t width = 0;
 };
 
 struct ContactSource {
