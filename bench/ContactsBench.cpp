@@ -110,23 +110,26 @@ void BM_SideBySide(benchmark::State& state) {
     ImportLayout layout;
     layout.columns = Columns();
     using Clock = std::chrono::steady_clock;
-    double book = 0, vcards = 0, csv = 0;
+    // Per format: reading the file, then converting and filing its records.
+    double book = 0, vcardRead = 0, vcardFile = 0, csvRead = 0, csvFile = 0;
     const auto timed = [](auto&& work) {
         const auto start = Clock::now();
         work();
         return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     };
-    const auto importContacts = [](const std::string& bytes, const char* name) {
+    const auto importContacts = [&](const std::string& bytes, const char* name, double& read,
+                                    double& filed) {
         ContactSource source;
-        ReadContactFile(bytes, DetectLayout(bytes, name), source);
-        return ImportContacts(source);
+        read += timed([&] { ReadContactFile(bytes, DetectLayout(bytes, name), source); });
+        ContactImport imported;
+        filed += timed([&] { imported = ImportContacts(source); });
+        return imported;
     };
     for (auto _ : state) {
         RecordList old;
-        ContactImport fromVCards, fromCsv;
         book += timed([&] { old = ImportText(sample.delimited, layout); });
-        vcards += timed([&] { fromVCards = importContacts(sample.vcards, "x.vcf"); });
-        csv += timed([&] { fromCsv = importContacts(sample.csv, "x.csv"); });
+        ContactImport fromVCards = importContacts(sample.vcards, "x.vcf", vcardRead, vcardFile);
+        ContactImport fromCsv = importContacts(sample.csv, "x.csv", csvRead, csvFile);
         if (old.Size() != fromVCards.records.Size() || old.Size() != fromCsv.records.Size())
             state.SkipWithError("the imports read different numbers of records");
         state.PauseTiming();
@@ -137,11 +140,13 @@ void BM_SideBySide(benchmark::State& state) {
         state.ResumeTiming();
     }
     const auto n = static_cast<double>(state.iterations());
-    state.counters["book_import_ms"] = book / n;
-    state.counters["vcard_ms"] = vcards / n;
-    state.counters["csv_ms"] = csv / n;
-    state.counters["vcard/book"] = vcards / book;
-    state.counters["csv/book"] = csv / book;
+    state.counters["book_ms"] = book / n;
+    state.counters["vcard_read_ms"] = vcardRead / n;
+    state.counters["vcard_file_ms"] = vcardFile / n;
+    state.counters["csv_read_ms"] = csvRead / n;
+    state.counters["csv_file_ms"] = csvFile / n;
+    state.counters["vcard/book"] = (vcardRead + vcardFile) / book;
+    state.counters["csv/book"] = (csvRead + csvFile) / book;
 }
 
 void BM_ExportVCards(benchmark::State& state) {

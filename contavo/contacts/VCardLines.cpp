@@ -1,6 +1,7 @@
 #include "VCardLines.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 
@@ -261,8 +262,16 @@ std::string_view DecodeValue(std::string_view value, const VCardParams& params,
 
 void ValueParts::Split(std::string_view utf8, bool structured, std::string_view breaks) {
     parts_.clear();
-    const auto special = [structured](char c) {
-        return c == '\\' || c == '\r' || c == '\n' || (c == ';' && structured);
+    // 1 marks an escape or a line break, 2 a component's end.
+    static constexpr std::array<std::uint8_t, 256> Marks = [] {
+        std::array<std::uint8_t, 256> marks{};
+        marks['\\'] = marks['\r'] = marks['\n'] = 1;
+        marks[';'] = 2;
+        return marks;
+    }();
+    const std::uint8_t stops = structured ? 3 : 1;
+    const auto special = [&](char c) {
+        return (Marks[static_cast<unsigned char>(c)] & stops) != 0;
     };
     std::size_t start = 0;
     std::size_t i = 0;

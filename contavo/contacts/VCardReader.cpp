@@ -155,8 +155,11 @@ void CardReader::Property(const VCardLine& line, const VCardParams& params) {
     const std::string_view name = line.name;
     // Pictures, sounds and keys carry no text.
     if (params.encoding == "B" || params.encoding == "BASE64") return;
-    if (name == "VERSION") version4_ = line.value.starts_with("4");
-    if (name == "BEGIN" || name == "END" || name == "VERSION") return;
+    if (name == "VERSION") {
+        version4_ = line.value.starts_with("4");
+        return;
+    }
+    if (name == "BEGIN" || name == "END") return;
     const bool structured = name == "N" || name == "ADR" || name == "ORG";
     parts_.Split(
         DecodeValue(line.value, params, encoding_, decoded_, utf8_, decoder_, decodedValue_),
