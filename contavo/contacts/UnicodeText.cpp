@@ -85,6 +85,12 @@ bool IsKnownEncoding(std::string_view name) {
     return true;
 }
 
+const std::vector<std::string>& OfferedEncodings() {
+    static const std::vector<std::string> names = {
+        "UTF-8", "UTF-16LE", "UTF-16BE", "windows-1252", "ISO-8859-1", "ISO-8859-15", "macintosh"};
+    return names;
+}
+
 bool IsAsciiCompatible(std::string_view name) {
     if (SameEncoding(name, Utf8Encoding) || IsCp1252(name)) return true;
     UConverter* converter = Open(name);
