@@ -101,8 +101,9 @@ ContactImport ImportContacts(const ContactSource& source, std::size_t keepLossyR
         // order.
         std::deque<LossyRecord> lossy; // the first ones in the file
         const std::size_t count = source.records.size();
+        ConvertedRecord converted;
         for (std::size_t done = 0; done < count; ++done) {
-            ConvertedRecord converted = converter.Convert(count - 1 - done);
+            converter.Convert(count - 1 - done, converted);
             if (!converted.losses.empty()) {
                 imported.losses.Add(converted.losses);
                 if (keepLossyRecords > 0) {

@@ -48,6 +48,15 @@ LossKind FurtherKind(Target field) {
     }
 }
 
+// Empties a text when the scope ends, however it ends.
+struct DropReset {
+    explicit DropReset(std::string& text) : text_(text) {}
+    ~DropReset() { text_.clear(); }
+    DropReset(const DropReset&) = delete;
+    DropReset& operator=(const DropReset&) = delete;
+    std::string& text_;
+};
+
 void Append(std::string& list, std::string_view text) {
     if (!list.empty()) list += ", ";
     list += text;
@@ -154,20 +163,33 @@ void RecordConverter::NamesFromFullName() {
 }
 
 ConvertedRecord RecordConverter::Convert(std::size_t index) {
+    ConvertedRecord converted{BlankRecord(), {}, 0};
+    Convert(index, converted);
+    return converted;
+}
+
+void RecordConverter::Convert(std::size_t index, ConvertedRecord& converted) {
+    static const ContactRecord blank = BlankRecord();
     const SourceRecord& record = source_.records[index];
-    ConvertedRecord converted{BlankRecord(), {}, record.number};
+    for (std::string& text : converted.record.texts)
+        text.clear();
+    converted.record.num = blank.num;
+    converted.record.year = converted.record.month = converted.record.day = 0;
+    converted.record.checkBox1 = converted.record.checkBox2 = 0;
+    converted.losses.clear();
+    converted.number = record.number;
     Gather(record);
     KeepOneAddress(converted.losses);
     NamesFromFullName();
     SplitStreets();
     SortOffers();
     FillFields(converted);
-    return converted;
 }
 
 void RecordConverter::FillFields(ConvertedRecord& converted) {
     std::array<const Offer*, RecordFieldCount> chosen{};
-    std::array<std::string, RecordFieldCount> dropped;
+    // Kept between records, emptied after use: most records drop nothing.
+    std::array<std::string, RecordFieldCount>& dropped = dropped_;
     std::vector<const Offer*>& spareEmails = spareEmails_;
     spareEmails.clear();
     const auto drop = [&](Target field, std::string_view text) {
@@ -219,6 +241,7 @@ void RecordConverter::FillFields(ConvertedRecord& converted) {
     std::array<bool, LossKindCount> told{};
     for (std::size_t slot = 0; slot < dropped.size(); ++slot) {
         if (dropped[slot].empty()) continue;
+        const DropReset reset(dropped[slot]);
         const auto field = static_cast<Target>(slot);
         const LossKind kind = FurtherKind(field);
         if (kind != LossKind::FurtherValue) {
@@ -234,7 +257,8 @@ void RecordConverter::FillFields(ConvertedRecord& converted) {
 }
 
 void RecordConverter::SetText(ConvertedRecord& converted, Target field, std::string_view utf8) {
-    FittedText fitted = fitter_.Fit(utf8);
+    FittedText& fitted = fitted_;
+    fitter_.Fit(utf8, fitted);
     const auto named = [&](std::string_view what) {
         std::string detail(TargetName(field));
         if (!what.empty()) detail += ' ';
@@ -247,7 +271,7 @@ void RecordConverter::SetText(ConvertedRecord& converted, Target field, std::str
         converted.losses.push_back({LossKind::Replaced, field, named(fitted.example)});
     if (fitted.zeroDropped) converted.losses.push_back({LossKind::ZeroDropped, field, named("")});
     if (fitted.cut) converted.losses.push_back({LossKind::Cut, field, {}});
-    converted.record[static_cast<Field>(field)] = std::move(fitted.text);
+    converted.record[static_cast<Field>(field)].assign(fitted.text);
 }
 
 void RecordConverter::SetValue(ConvertedRecord& converted, Target field, std::string_view text) {

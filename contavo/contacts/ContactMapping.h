@@ -14,6 +14,7 @@
 // Date and the check boxes read as ContactValues.h says, keeping the blank
 // record's value when empty or unreadable.
 
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -37,6 +38,8 @@ public:
 
     // The record at that index of source.records, as the columns' targets say.
     ConvertedRecord Convert(std::size_t index);
+    // The same into `converted`, whose room is used again: for whole files.
+    void Convert(std::size_t index, ConvertedRecord& converted);
 
 private:
     struct Offer {
@@ -60,9 +63,11 @@ private:
     Cp1252Fitter fitter_;
     std::vector<Offer> offers_; // of the record being converted
     std::vector<const Offer*> spareEmails_;
-    std::vector<Target> targets_;            // of each column
-    std::vector<std::uint32_t> nameColumns_; // the columns for First or Last Name
-    bool namesGiven_ = false;                // the record has such a column, though empty
+    FittedText fitted_;
+    std::array<std::string, RecordFieldCount> dropped_; // texts a field could not take
+    std::vector<Target> targets_;                       // of each column
+    std::vector<std::uint32_t> nameColumns_;            // the columns for First or Last Name
+    bool namesGiven_ = false; // the record has such a column, though empty
 };
 
 } // namespace brindle

@@ -156,11 +156,19 @@ void Cp1252Fitter::Transliterate(std::string_view run, FittedText& fitted) {
 
 FittedText Cp1252Fitter::Fit(std::string_view utf8) {
     FittedText fitted;
+    Fit(utf8, fitted);
+    return fitted;
+}
+
+void Cp1252Fitter::Fit(std::string_view utf8, FittedText& fitted) {
+    fitted.transliterated = fitted.replaced = fitted.zeroDropped = fitted.cut = false;
+    fitted.example.clear();
     // Most texts are plain ASCII, which is Windows-1252 as it stands.
     if (utf8.size() <= MostTextBytes && IsPlainAscii(utf8)) {
         fitted.text.assign(utf8);
-        return fitted;
+        return;
     }
+    fitted.text.clear();
     std::string composed;
     if (NeedsWork(utf8)) {
         composed = ComposedForm(utf8);
@@ -205,7 +213,6 @@ FittedText Cp1252Fitter::Fit(std::string_view utf8) {
         fitted.text.resize(MostTextBytes);
         fitted.cut = true;
     }
-    return fitted;
 }
 
 } // namespace brindle

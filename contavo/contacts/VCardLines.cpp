@@ -200,11 +200,12 @@ void VCardParams::Clear() {
     value.clear();
     breaks.clear();
     field.clear();
+    set = false;
 }
 
 bool ParseLine(std::string_view line, VCardLine& parsed, VCardParams& params,
                std::string& upperName) {
-    params.Clear();
+    if (params.set) params.Clear();
     // The value starts after the first ":" that no quoted parameter holds.
     std::size_t colon = line.find(':');
     if (colon == std::string_view::npos) return false;
@@ -230,7 +231,8 @@ bool ParseLine(std::string_view line, VCardLine& parsed, VCardParams& params,
         c = Upper(c);
     while (!upperName.empty() && (upperName.back() == ' ' || upperName.back() == '\t'))
         upperName.pop_back();
-    if (semicolon < head.size())
+    params.set = semicolon < head.size();
+    if (params.set)
         SplitOutsideQuotes(head.substr(semicolon + 1), ';',
                            [&](std::string_view param) { AddParam(param, params); });
     parsed.name = upperName;
@@ -241,6 +243,10 @@ bool ParseLine(std::string_view line, VCardLine& parsed, VCardParams& params,
 std::string_view DecodeValue(std::string_view value, const VCardParams& params,
                              std::string_view fileEncoding, bool fileDecoded, bool fileIsUtf8,
                              TextDecoder& decoder, std::string& utf8) {
+    // Most values are UTF-8 as they stand: nothing to decode or copy.
+    if (params.encoding.empty() && params.charset.empty() && fileIsUtf8 &&
+        (fileDecoded || fileEncoding == Utf8Encoding))
+        return value;
     utf8.clear();
     std::string bytes;
     bool encoded = false;

@@ -41,6 +41,7 @@ struct VCardParams {
     std::string value;  // VALUE=, upper case
     std::string breaks; // X-BRINDLE-BREAKS
     std::string field;  // X-BRINDLE-FIELD, upper case
+    bool set = true;    // some may be set: Clear() is due before the next line
 
     bool HasType(std::string_view type) const;
     void Clear();
