@@ -1,6 +1,7 @@
 #include "ContactImport.h"
 
 #include <algorithm>
+#include <deque>
 #include <new>
 
 #include "contavo/contacts/CsvReader.h"
@@ -95,29 +96,35 @@ ContactImport ImportContacts(const ContactSource& source, std::size_t keepLossyR
     ContactImport imported;
     try {
         RecordConverter converter(source);
-        std::vector<ContactRecord> records;
-        records.reserve(source.records.size());
-        for (std::size_t k = 0; k < source.records.size(); ++k) {
-            ConvertedRecord converted = converter.Convert(k);
+        // Filed one after the other, a later record goes before an earlier
+        // one of the same name: filed from the last, they keep the file's
+        // order.
+        std::deque<LossyRecord> lossy; // the first ones in the file
+        const std::size_t count = source.records.size();
+        ConvertedRecord converted;
+        for (std::size_t done = 0; done < count; ++done) {
+            converter.Convert(count - 1 - done, converted);
             if (!converted.losses.empty()) {
                 imported.losses.Add(converted.losses);
-                if (imported.lossyRecords.size() < keepLossyRecords)
-                    imported.lossyRecords.push_back({converted.number,
-                                                     Utf8FromCp1252(DisplayName(converted.record)),
-                                                     std::move(converted.losses)});
+                if (keepLossyRecords > 0) {
+                    lossy.push_front({converted.number,
+                                      Utf8FromCp1252(DisplayName(converted.record)),
+                                      std::move(converted.losses)});
+                    if (lossy.size() > keepLossyRecords) lossy.pop_back();
+                }
             }
-            records.push_back(std::move(converted.record));
-            if ((k + 1) % 10 == 0 && everyTenth) everyTenth(static_cast<std::int64_t>(k + 1));
+            if (imported.records.InsertSorted(converted.record) < 0) {
+                imported.records = RecordList();
+                imported.outOfMemory = true;
+                return imported;
+            }
+            if ((done + 1) % 10 == 0 && everyTenth) everyTenth(static_cast<std::int64_t>(done + 1));
         }
-        // Filed one after the other, a later record goes before an earlier
-        // one of the same name: filed from the last, they keep the file's order.
-        std::reverse(records.begin(), records.end());
-        if (!imported.records.InsertAllSorted(std::move(records))) {
-            imported.records = RecordList();
-            imported.outOfMemory = true;
-        }
+        imported.lossyRecords.assign(std::make_move_iterator(lossy.begin()),
+                                     std::make_move_iterator(lossy.end()));
     } catch (const std::bad_alloc&) {
         imported.records = RecordList();
+        imported.lossyRecords.clear();
         imported.outOfMemory = true;
     }
     return imported;

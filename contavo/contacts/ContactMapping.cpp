@@ -13,6 +13,12 @@ std::size_t BreakLength(std::string_view text, std::size_t at) {
     return text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
 }
 
+std::size_t FirstBreak(std::string_view text) {
+    for (std::size_t k = 0; k < text.size(); ++k)
+        if (text[k] == '\r' || text[k] == '\n') return k;
+    return std::string_view::npos;
+}
+
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
@@ -42,6 +48,15 @@ LossKind FurtherKind(Target field) {
     }
 }
 
+// Empties a text when the scope ends, however it ends.
+struct DropReset {
+    explicit DropReset(std::string& text) : text_(text) {}
+    ~DropReset() { text_.clear(); }
+    DropReset(const DropReset&) = delete;
+    DropReset& operator=(const DropReset&) = delete;
+    std::string& text_;
+};
+
 void Append(std::string& list, std::string_view text) {
     if (!list.empty()) list += ", ";
     list += text;
@@ -49,20 +64,44 @@ void Append(std::string& list, std::string_view text) {
 
 } // namespace
 
+RecordConverter::RecordConverter(const ContactSource& source) : source_(source) {
+    targets_.reserve(source.columns.size());
+    for (const SourceColumn& column : source.columns) {
+        targets_.push_back(column.target);
+        if (column.target == Target::FirstName || column.target == Target::LastName)
+            nameColumns_.push_back(static_cast<std::uint32_t>(targets_.size() - 1));
+    }
+}
+
 void RecordConverter::Gather(const SourceRecord& record) {
     offers_.clear();
+    namesGiven_ = std::any_of(nameColumns_.begin(), nameColumns_.end(),
+                              [&](std::uint32_t column) { return column < record.width; });
     for (std::size_t k = 0; k < record.valueCount; ++k) {
         const SourceValue& value = source_.values[record.firstValue + k];
-        Target target = source_.columns[value.column].target;
+        Target target = targets_[value.column];
         if (target == Target::Ignore) continue;
         if (target == Target::Phone && value.fax) target = Target::Fax;
         if (target == Target::Email && value.secondEmail) target = Target::Email2;
         offers_.push_back(
             {target, source_.Text(value), value.preference, k, value.group, value.split});
     }
-    std::stable_sort(offers_.begin(), offers_.end(), [](const Offer& a, const Offer& b) {
+    SortOffers();
+}
+
+void RecordConverter::SortOffers() {
+    // A record has a few dozen offers at most, mostly in order already: an
+    // insertion sort, which allocates nothing, keeps it cheap.
+    const auto before = [](const Offer& a, const Offer& b) {
         return a.preference != b.preference ? a.preference < b.preference : a.order < b.order;
-    });
+    };
+    for (std::size_t k = 1; k < offers_.size(); ++k) {
+        const Offer offer = offers_[k];
+        std::size_t j = k;
+        for (; j > 0 && before(offer, offers_[j - 1]); --j)
+            offers_[j] = offers_[j - 1];
+        offers_[j] = offer;
+    }
 }
 
 void RecordConverter::KeepOneAddress(std::vector<Loss>& losses) {
@@ -90,7 +129,7 @@ void RecordConverter::SplitStreets() {
         Offer& offer = offers_[k];
         if (offer.target != Target::Street) continue;
         const std::string_view text = offer.text;
-        const std::size_t split = offer.split != NoSplit ? offer.split : text.find_first_of("\r\n");
+        const std::size_t split = offer.split != NoSplit ? offer.split : FirstBreak(text);
         offer.target = Target::Address1;
         if (split == std::string_view::npos || split >= text.size()) continue;
         offer.text = text.substr(0, split);
@@ -105,7 +144,7 @@ void RecordConverter::NamesFromFullName() {
     const auto isName = [](const Offer& o) {
         return o.target == Target::FirstName || o.target == Target::LastName;
     };
-    if (std::any_of(offers_.begin(), offers_.end(), isName)) return;
+    if (namesGiven_ || std::any_of(offers_.begin(), offers_.end(), isName)) return;
     for (const Offer& offer : offers_) {
         const std::string_view name = Trimmed(offer.text);
         if (offer.target != Target::FullName || name.empty()) continue;
@@ -124,23 +163,35 @@ void RecordConverter::NamesFromFullName() {
 }
 
 ConvertedRecord RecordConverter::Convert(std::size_t index) {
+    ConvertedRecord converted{BlankRecord(), {}, 0};
+    Convert(index, converted);
+    return converted;
+}
+
+void RecordConverter::Convert(std::size_t index, ConvertedRecord& converted) {
+    static const ContactRecord blank = BlankRecord();
     const SourceRecord& record = source_.records[index];
-    ConvertedRecord converted{BlankRecord(), {}, record.number};
+    for (std::string& text : converted.record.texts)
+        text.clear();
+    converted.record.num = blank.num;
+    converted.record.year = converted.record.month = converted.record.day = 0;
+    converted.record.checkBox1 = converted.record.checkBox2 = 0;
+    converted.losses.clear();
+    converted.number = record.number;
     Gather(record);
     KeepOneAddress(converted.losses);
     NamesFromFullName();
     SplitStreets();
-    std::stable_sort(offers_.begin(), offers_.end(), [](const Offer& a, const Offer& b) {
-        return a.preference != b.preference ? a.preference < b.preference : a.order < b.order;
-    });
+    SortOffers();
     FillFields(converted);
-    return converted;
 }
 
 void RecordConverter::FillFields(ConvertedRecord& converted) {
     std::array<const Offer*, RecordFieldCount> chosen{};
-    std::array<std::string, RecordFieldCount> dropped;
-    std::vector<const Offer*> spareEmails;
+    // Kept between records, emptied after use: most records drop nothing.
+    std::array<std::string, RecordFieldCount>& dropped = dropped_;
+    std::vector<const Offer*>& spareEmails = spareEmails_;
+    spareEmails.clear();
     const auto drop = [&](Target field, std::string_view text) {
         const std::string_view keptText = chosen[static_cast<std::size_t>(field)]->text;
         if (text != keptText && Trimmed(text) != Trimmed(keptText))
@@ -190,6 +241,7 @@ void RecordConverter::FillFields(ConvertedRecord& converted) {
     std::array<bool, LossKindCount> told{};
     for (std::size_t slot = 0; slot < dropped.size(); ++slot) {
         if (dropped[slot].empty()) continue;
+        const DropReset reset(dropped[slot]);
         const auto field = static_cast<Target>(slot);
         const LossKind kind = FurtherKind(field);
         if (kind != LossKind::FurtherValue) {
@@ -205,15 +257,21 @@ void RecordConverter::FillFields(ConvertedRecord& converted) {
 }
 
 void RecordConverter::SetText(ConvertedRecord& converted, Target field, std::string_view utf8) {
-    FittedText fitted = fitter_.Fit(utf8);
-    const std::string name(TargetName(field));
+    FittedText& fitted = fitted_;
+    fitter_.Fit(utf8, fitted);
+    const auto named = [&](std::string_view what) {
+        std::string detail(TargetName(field));
+        if (!what.empty()) detail += ' ';
+        detail += what;
+        return detail;
+    };
     if (fitted.transliterated)
-        converted.losses.push_back({LossKind::Transliterated, field, name + " " + fitted.example});
+        converted.losses.push_back({LossKind::Transliterated, field, named(fitted.example)});
     if (fitted.replaced)
-        converted.losses.push_back({LossKind::Replaced, field, name + " " + fitted.example});
-    if (fitted.zeroDropped) converted.losses.push_back({LossKind::ZeroDropped, field, name});
+        converted.losses.push_back({LossKind::Replaced, field, named(fitted.example)});
+    if (fitted.zeroDropped) converted.losses.push_back({LossKind::ZeroDropped, field, named("")});
     if (fitted.cut) converted.losses.push_back({LossKind::Cut, field, {}});
-    converted.record[static_cast<Field>(field)] = std::move(fitted.text);
+    converted.record[static_cast<Field>(field)].assign(fitted.text);
 }
 
 void RecordConverter::SetValue(ConvertedRecord& converted, Target field, std::string_view text) {

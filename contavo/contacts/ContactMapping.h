@@ -14,6 +14,7 @@
 // Date and the check boxes read as ContactValues.h says, keeping the blank
 // record's value when empty or unreadable.
 
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -32,10 +33,13 @@ struct ConvertedRecord {
 
 class RecordConverter {
 public:
-    explicit RecordConverter(const ContactSource& source) : source_(source) {}
+    // The columns' targets are taken as they are now.
+    explicit RecordConverter(const ContactSource& source);
 
     // The record at that index of source.records, as the columns' targets say.
     ConvertedRecord Convert(std::size_t index);
+    // The same into `converted`, whose room is used again: for whole files.
+    void Convert(std::size_t index, ConvertedRecord& converted);
 
 private:
     struct Offer {
@@ -50,6 +54,7 @@ private:
     void KeepOneAddress(std::vector<Loss>& losses);
     void SplitStreets();
     void NamesFromFullName();
+    void SortOffers();
     void FillFields(ConvertedRecord& converted);
     void SetText(ConvertedRecord& converted, Target field, std::string_view utf8);
     void SetValue(ConvertedRecord& converted, Target field, std::string_view text);
@@ -57,6 +62,12 @@ private:
     const ContactSource& source_;
     Cp1252Fitter fitter_;
     std::vector<Offer> offers_; // of the record being converted
+    std::vector<const Offer*> spareEmails_;
+    FittedText fitted_;
+    std::array<std::string, RecordFieldCount> dropped_; // texts a field could not take
+    std::vector<Target> targets_;                       // of each column
+    std::vector<std::uint32_t> nameColumns_;            // the columns for First or Last Name
+    bool namesGiven_ = false; // the record has such a column, though empty
 };
 
 } // namespace brindle

@@ -1,5 +1,7 @@
 #include "ContactSource.h"
 
+#include <new>
+
 namespace brindle {
 
 std::uint32_t ContactSource::Column(std::string_view name, Target suggested) {
@@ -14,7 +16,8 @@ void ContactSource::StartRecord(std::size_t number) {
 }
 
 void ContactSource::AddValue(SourceValue value, std::string_view text) {
-    value.offset = texts.size();
+    if (texts.size() + text.size() > 0xFFFFFFFFu) throw std::bad_alloc();
+    value.offset = static_cast<std::uint32_t>(texts.size());
     value.length = static_cast<std::uint32_t>(text.size());
     texts += text;
     values.push_back(value);

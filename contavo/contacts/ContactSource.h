@@ -25,16 +25,16 @@ inline constexpr std::uint32_t NoSplit = std::numeric_limits<std::uint32_t>::max
 
 struct SourceValue {
     std::uint32_t column = 0;
+    std::uint32_t offset = 0; // in ContactSource::texts
     std::uint32_t length = 0;
-    std::size_t offset = 0; // in ContactSource::texts
     // For Target::Street: where the line break that ends the first line
     // starts, NoSplit for a single line.
     std::uint32_t split = NoSplit;
     // The address it is part of (0: none); an address's parts share it.
-    std::int32_t group = 0;
+    std::int16_t group = 0;
     // Lower goes first among the texts for one field (a preferred e-mail
     // address, the work address before the home one).
-    std::int32_t preference = 0;
+    std::int16_t preference = 0;
     bool fax = false;         // a number whose type says fax: Phone sends it to Fax
     bool secondEmail = false; // an address meant for Email2 even when Email1 is free
 };
@@ -43,6 +43,10 @@ struct SourceRecord {
     std::size_t firstValue = 0;
     std::size_t valueCount = 0;
     std::size_t number = 0; // 1-based: the card, or the CSV line of data
+    // A CSV row keeps only its filled fields; it has the first `width`
+    // columns, the empty ones too (a name column that is empty still gives
+    // the names, empty). A vCard keeps its empty names as values (width 0).
+    std::uint32_t width = 0;
 };
 
 struct ContactSource {
@@ -59,6 +63,7 @@ struct ContactSource {
     std::uint32_t Column(std::string_view name, Target suggested);
     void StartRecord(std::size_t number);
     // Adds a text to the last record; `value`'s offset and length are set.
+    // The texts of a file hold at most 4 GiB; more throws std::bad_alloc.
     void AddValue(SourceValue value, std::string_view text);
 };
 

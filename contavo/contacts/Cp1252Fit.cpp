@@ -1,5 +1,6 @@
 #include "Cp1252Fit.h"
 
+#include <cstring>
 #include <mutex>
 #include <unicode/normalizer2.h>
 #include <unicode/translit.h>
@@ -82,6 +83,21 @@ const icu::Transliterator* LatinPrototype() {
     return prototype;
 }
 
+// No byte from 0x80 up and no zero byte, eight bytes at a time.
+bool IsPlainAscii(std::string_view text) {
+    constexpr std::uint64_t Ones = 0x0101010101010101u;
+    constexpr std::uint64_t Highs = 0x8080808080808080u;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + i, 8);
+        if ((word & Highs) != 0 || ((word - Ones) & ~word & Highs) != 0) return false;
+    }
+    for (; i < text.size(); ++i)
+        if (text[i] == '\0' || static_cast<unsigned char>(text[i]) >= 0x80) return false;
+    return true;
+}
+
 bool NeedsWork(std::string_view utf8) {
     for (std::size_t i = 0; i < utf8.size();) {
         char32_t c = 0;
@@ -128,13 +144,31 @@ void Cp1252Fitter::Transliterate(std::string_view run, FittedText& fitted) {
     // A character removed outright (a zero-width joiner, a variation
     // selector) is transliterated to nothing.
     if (fitted.text.size() == before) fitted.transliterated = true;
-    if (fitted.example.empty())
-        fitted.example = "\"" + std::string(run) + "\" as \"" +
-                         Utf8FromCp1252(std::string_view(fitted.text).substr(before)) + "\"";
+    if (fitted.example.empty()) {
+        std::string& example = fitted.example;
+        example += '"';
+        example += run;
+        example += "\" as \"";
+        example += Utf8FromCp1252(std::string_view(fitted.text).substr(before));
+        example += '"';
+    }
 }
 
 FittedText Cp1252Fitter::Fit(std::string_view utf8) {
     FittedText fitted;
+    Fit(utf8, fitted);
+    return fitted;
+}
+
+void Cp1252Fitter::Fit(std::string_view utf8, FittedText& fitted) {
+    fitted.transliterated = fitted.replaced = fitted.zeroDropped = fitted.cut = false;
+    fitted.example.clear();
+    // Most texts are plain ASCII, which is Windows-1252 as it stands.
+    if (utf8.size() <= MostTextBytes && IsPlainAscii(utf8)) {
+        fitted.text.assign(utf8);
+        return;
+    }
+    fitted.text.clear();
     std::string composed;
     if (NeedsWork(utf8)) {
         composed = ComposedForm(utf8);
@@ -179,7 +213,6 @@ FittedText Cp1252Fitter::Fit(std::string_view utf8) {
         fitted.text.resize(MostTextBytes);
         fitted.cut = true;
     }
-    return fitted;
 }
 
 } // namespace brindle

@@ -36,6 +36,8 @@ public:
     // `utf8` may hold malformed sequences; each malformed byte counts as a
     // character with no Latin form.
     FittedText Fit(std::string_view utf8);
+    // The same into `fitted`, whose room is used again.
+    void Fit(std::string_view utf8, FittedText& fitted);
 
 private:
     void Transliterate(std::string_view run, FittedText& fitted);

@@ -145,10 +145,10 @@ bool AddressPartNamed(std::string_view part, std::int32_t group, HeaderRole& rol
         if (known.name != part) continue;
         role.target = known.target;
         role.known = true;
-        role.group = group;
+        role.group = static_cast<std::int16_t>(group);
         // Groups are ten apart, so that the order within one address never
         // puts it before another.
-        role.preference = group * 10 + known.order;
+        role.preference = static_cast<std::int16_t>(group * 10 + known.order);
         return true;
     }
     return false;
@@ -179,7 +179,7 @@ bool GoogleNumbered(const std::string& name, HeaderRole& role) {
     if (part != "value") return false;
     role.known = true;
     role.several = true;
-    role.preference = n;
+    role.preference = static_cast<std::int16_t>(n);
     role.target = kind == "phone" ? Target::Phone : n == 1 ? Target::Email1 : Target::Email2;
     return true;
 }
@@ -192,7 +192,7 @@ HeaderRole RecognizeHeader(std::string_view header) {
     for (const Named& known : Plain) {
         if (known.name != name) continue;
         role.target = known.target;
-        role.preference = known.preference;
+        role.preference = static_cast<std::int16_t>(known.preference);
         role.known = true;
         return role;
     }

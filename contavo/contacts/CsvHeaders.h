@@ -14,8 +14,8 @@ namespace brindle {
 struct HeaderRole {
     Target target = Target::Ignore;
     bool known = false;          // a name the list above has
-    std::int32_t group = 0;      // the address it is part of (work, home, other, Google's N)
-    std::int32_t preference = 0; // lower goes first: the work address and phone before home
+    std::int16_t group = 0;      // the address it is part of (work, home, other, Google's N)
+    std::int16_t preference = 0; // lower goes first: the work address and phone before home
     // Google writes a type beside each e-mail address, phone and address
     // ("* Work", "Work Fax"): the column of that type and the columns of its
     // texts share this key ("phone 1").

@@ -21,12 +21,13 @@ bool Contains(std::string_view text, std::string_view word) {
            }) != text.end();
 }
 
-std::vector<ColumnRole> RolesOf(const std::vector<std::string>& names, ContactSource& source) {
+std::vector<ColumnRole> RolesOf(const std::vector<std::string_view>& names, ContactSource& source) {
     std::vector<ColumnRole> roles(names.size());
     for (std::size_t k = 0; k < names.size(); ++k) {
         roles[k].role = RecognizeHeader(names[k]);
         // Two columns may share a name; each is a column of its own.
-        source.columns.push_back({names[k], roles[k].role.target, roles[k].role.target});
+        source.columns.push_back(
+            {std::string(names[k]), roles[k].role.target, roles[k].role.target});
     }
     for (std::size_t k = 0; k < roles.size(); ++k) {
         if (roles[k].role.typeKey.empty() || roles[k].role.isType) continue;
@@ -37,7 +38,7 @@ std::vector<ColumnRole> RolesOf(const std::vector<std::string>& names, ContactSo
     return roles;
 }
 
-void AddRow(const std::vector<std::string>& fields, std::vector<ColumnRole>& roles,
+void AddRow(const std::vector<std::string_view>& fields, std::vector<ColumnRole>& roles,
             ContactSource& source) {
     while (roles.size() < fields.size()) {
         // A row longer than the header: its further columns have no name.
@@ -55,10 +56,13 @@ void AddRow(const std::vector<std::string>& fields, std::vector<ColumnRole>& rol
         if (roles[k].typeColumn < fields.size()) {
             const std::string_view type = fields[roles[k].typeColumn];
             value.fax = Contains(type, "fax");
-            if (type.starts_with("* ")) value.preference -= 1000; // Google's primary
-            if (Contains(type, "work")) value.preference -= 100;
+            std::int32_t preference = value.preference;
+            if (type.starts_with("* ")) preference -= 1000; // Google's primary
+            if (Contains(type, "work")) preference -= 100;
+            value.preference = static_cast<std::int16_t>(preference);
         }
         const std::string_view field = fields[k];
+        if (field.empty()) continue; // the row's width says it was there
         if (!role.several) {
             source.AddValue(value, field);
             continue;
@@ -77,10 +81,10 @@ void AddRow(const std::vector<std::string>& fields, std::vector<ColumnRole>& rol
 
 bool FirstRowNamesColumns(std::string_view utf8, char delimiter) {
     CsvRows rows(utf8, delimiter);
-    std::vector<std::string> fields;
+    std::vector<std::string_view> fields;
     if (!rows.Next(fields)) return false;
     return std::any_of(fields.begin(), fields.end(),
-                       [](const std::string& name) { return RecognizeHeader(name).known; });
+                       [](std::string_view name) { return RecognizeHeader(name).known; });
 }
 
 std::string ReadCsv(std::string_view bytes, std::string_view encoding, char delimiter, bool header,
@@ -95,11 +99,15 @@ std::string ReadCsv(std::string_view bytes, std::string_view encoding, char deli
         text = decoded;
     }
     CsvRows rows(text, delimiter);
-    std::vector<std::string> fields;
+    std::vector<std::string_view> fields;
     std::vector<ColumnRole> roles;
-    if (header && rows.Next(fields)) {
-        roles = RolesOf(fields, source);
-    }
+    if (header && rows.Next(fields)) roles = RolesOf(fields, source);
+    // Room for what a file of this size holds, made once: a line per row
+    // and its columns' texts, which are no longer than the file.
+    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    source.records.reserve(lines + 1);
+    source.values.reserve((lines + 1) * std::max<std::size_t>(roles.size(), 1));
+    source.texts.reserve(text.size());
     std::size_t number = 0;
     while (rows.Next(fields)) {
         if (!header && roles.size() < fields.size()) {
@@ -111,6 +119,7 @@ std::string ReadCsv(std::string_view bytes, std::string_view encoding, char deli
             }
         }
         source.StartRecord(++number);
+        source.records.back().width = static_cast<std::uint32_t>(fields.size());
         AddRow(fields, roles, source);
     }
     return rows.Error();

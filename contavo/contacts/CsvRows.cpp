@@ -2,8 +2,9 @@
 
 namespace brindle {
 
-bool CsvRows::Next(std::vector<std::string>& fields) {
+bool CsvRows::Next(std::vector<std::string_view>& fields) {
     fields.clear();
+    unquoted_.clear();
     // Empty lines between rows are skipped.
     while (at_ < text_.size() && (text_[at_] == '\r' || text_[at_] == '\n')) {
         if (text_[at_] == '\r' && at_ + 1 < text_.size() && text_[at_ + 1] == '\n') ++at_;
@@ -12,10 +13,12 @@ bool CsvRows::Next(std::vector<std::string>& fields) {
     }
     if (at_ >= text_.size()) return false;
     rowLine_ = line_;
-    fields.emplace_back();
     for (;;) {
-        std::string& field = fields.back();
+        std::string_view quoted;
+        std::string* owned = nullptr;
+        bool wasQuoted = false;
         if (at_ < text_.size() && text_[at_] == '"') {
+            wasQuoted = true;
             const std::size_t quoteLine = line_;
             ++at_;
             for (;;) {
@@ -30,14 +33,18 @@ bool CsvRows::Next(std::vector<std::string>& fields) {
                     if (text_[k] == '\n' ||
                         (text_[k] == '\r' && (k + 1 == quote || text_[k + 1] != '\n')))
                         ++line_;
-                field.append(text_.substr(at_, quote - at_));
+                const std::string_view piece = text_.substr(at_, quote - at_);
                 at_ = quote + 1;
-                if (at_ < text_.size() && text_[at_] == '"') {
-                    field += '"';
-                    ++at_;
-                    continue;
+                const bool doubled = at_ < text_.size() && text_[at_] == '"';
+                if (owned == nullptr && !doubled) {
+                    quoted = piece;
+                    break;
                 }
-                break;
+                if (owned == nullptr) owned = &unquoted_.emplace_back();
+                owned->append(piece);
+                if (!doubled) break;
+                *owned += '"';
+                ++at_;
             }
         }
         // The unquoted field, or what follows a closing quote.
@@ -45,11 +52,23 @@ bool CsvRows::Next(std::vector<std::string>& fields) {
         while (at_ < text_.size() && text_[at_] != delimiter_ && text_[at_] != '\r' &&
                text_[at_] != '\n')
             ++at_;
-        field.append(text_.substr(start, at_ - start));
+        const std::string_view rest = text_.substr(start, at_ - start);
+        if (!wasQuoted) {
+            fields.push_back(rest);
+        } else if (owned == nullptr && rest.empty()) {
+            fields.push_back(quoted);
+        } else {
+            if (owned == nullptr) owned = &unquoted_.emplace_back(quoted);
+            owned->append(rest);
+            fields.push_back(*owned);
+        }
         if (at_ >= text_.size()) return true;
         if (text_[at_] == delimiter_) {
             ++at_;
-            fields.emplace_back();
+            if (at_ >= text_.size()) {
+                fields.emplace_back(); // a delimiter at the very end: an empty last field
+                return true;
+            }
             continue;
         }
         if (text_[at_] == '\r' && at_ + 1 < text_.size() && text_[at_ + 1] == '\n') ++at_;

@@ -6,6 +6,7 @@
 // character of it, and text after a closing quote belongs to the field.
 
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,9 +17,9 @@ class CsvRows {
 public:
     CsvRows(std::string_view text, char delimiter) : text_(text), delimiter_(delimiter) {}
 
-    // The next row's fields; false at the end of the text or when a quoted
-    // field runs to it (then Error() says so).
-    bool Next(std::vector<std::string>& fields);
+    // The next row's fields, valid until the next call; false at the end of
+    // the text or when a quoted field runs to it (then Error() says so).
+    bool Next(std::vector<std::string_view>& fields);
     const std::string& Error() const { return error_; }
     // The 1-based line on which the row last handed out starts.
     std::size_t Line() const { return rowLine_; }
@@ -30,6 +31,7 @@ private:
     std::size_t line_ = 1;
     std::size_t rowLine_ = 0;
     std::string error_;
+    std::deque<std::string> unquoted_; // fields whose quotes had to be undone
 };
 
 // The delimiter that the first row uses most, outside quotes: comma,

@@ -1,5 +1,7 @@
 #include "CsvWriter.h"
 
+#include <algorithm>
+
 #include "contavo/contacts/ContactTarget.h"
 #include "contavo/contacts/ContactValues.h"
 #include "kit/text/Cp1252.h"
@@ -9,7 +11,8 @@ namespace brindle {
 namespace {
 
 void AppendField(std::string& out, std::string_view utf8) {
-    if (utf8.find_first_of(",\"\r\n") == std::string_view::npos) {
+    const auto special = [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; };
+    if (std::none_of(utf8.begin(), utf8.end(), special)) {
         out += utf8;
         return;
     }

@@ -1,5 +1,7 @@
 #include "UnicodeText.h"
 
+#include <cstdint>
+#include <cstring>
 #include <unicode/ucnv.h>
 #include <unicode/unistr.h>
 
@@ -33,6 +35,14 @@ bool IsValidUtf8(std::string_view bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const unsigned char* const end = p + bytes.size();
     while (p != end) {
+        // ASCII, eight bytes at a time.
+        while (end - p >= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, p, 8);
+            if ((word & 0x8080808080808080u) != 0) break;
+            p += 8;
+        }
+        if (p == end) break;
         if (*p < 0x80) {
             ++p;
             continue;
@@ -75,6 +85,12 @@ bool IsKnownEncoding(std::string_view name) {
     return true;
 }
 
+const std::vector<std::string>& OfferedEncodings() {
+    static const std::vector<std::string> names = {
+        "UTF-8", "UTF-16LE", "UTF-16BE", "windows-1252", "ISO-8859-1", "ISO-8859-15", "macintosh"};
+    return names;
+}
+
 bool IsAsciiCompatible(std::string_view name) {
     if (SameEncoding(name, Utf8Encoding) || IsCp1252(name)) return true;
     UConverter* converter = Open(name);
@@ -108,14 +124,19 @@ UConverter* TextDecoder::Converter(std::string_view encoding) {
 }
 
 bool TextDecoder::Decode(std::string_view bytes, std::string_view encoding, std::string& out) {
-    const bool utf8 = SameEncoding(encoding, Utf8Encoding);
-    if (utf8 && IsValidUtf8(bytes)) {
+    // A file's texts come one by one in the same encoding.
+    if (encoding != lastEncoding_) {
+        lastEncoding_ = encoding;
+        lastIsUtf8_ = SameEncoding(encoding, Utf8Encoding);
+        lastIsCp1252_ = IsCp1252(encoding);
+    }
+    if (lastIsUtf8_ && IsValidUtf8(bytes)) {
         out += bytes;
         return true;
     }
     // The suite's own conversion keeps the five bytes that Windows-1252
     // leaves undefined, as the books do.
-    if (IsCp1252(encoding)) {
+    if (lastIsCp1252_) {
         out += Utf8FromCp1252(bytes);
         return true;
     }

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct UConverter;
 
@@ -30,6 +31,11 @@ bool IsValidUtf8(std::string_view bytes);
 
 // Whether ICU knows the name.
 bool IsKnownEncoding(std::string_view name);
+
+// The encodings a choice of encodings offers first: UTF-8, UTF-16LE,
+// UTF-16BE, windows-1252, ISO-8859-1, ISO-8859-15, macintosh (any other
+// name ICU knows is taken too).
+const std::vector<std::string>& OfferedEncodings();
 
 // Whether the encoding writes every ASCII character as that one byte, so
 // that a file's structure can be read before its texts are decoded.
@@ -55,6 +61,9 @@ public:
 private:
     UConverter* Converter(std::string_view encoding);
     std::map<std::string, UConverter*, std::less<>> converters_;
+    std::string lastEncoding_;
+    bool lastIsUtf8_ = false;
+    bool lastIsCp1252_ = false;
 };
 
 } // namespace brindle

@@ -1,7 +1,9 @@
 #include "VCardLines.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstring>
 
 namespace brindle {
 
@@ -132,7 +134,7 @@ void AddParam(std::string_view param, VCardParams& params) {
         int pref = 0;
         const auto [end, error] =
             std::from_chars(digits.data(), digits.data() + digits.size(), pref);
-        if (error == std::errc() && pref > 0) params.pref = pref;
+        if (error == std::errc() && pref > 0) params.pref = std::min(pref, 100);
     } else if (name == "VALUE") {
         params.value = UpperCase(Unquoted(values));
     } else if (name == "X-BRINDLE-BREAKS") {
@@ -146,32 +148,42 @@ void AddParam(std::string_view param, VCardParams& params) {
 
 std::string_view VCardLineReader::Physical() {
     const std::size_t start = at_;
-    while (!AtEnd() && Peek() != '\r' && Peek() != '\n')
-        ++at_;
-    const std::string_view line = text_.substr(start, at_ - start);
+    const char* const begin = text_.data() + at_;
+    const std::size_t left = text_.size() - at_;
+    const void* lf = std::memchr(begin, '\n', left);
+    const std::size_t lfAt =
+        lf == nullptr ? left : static_cast<std::size_t>(static_cast<const char*>(lf) - begin);
+    const void* cr = std::memchr(begin, '\r', lfAt);
+    const std::size_t end =
+        cr == nullptr ? lfAt : static_cast<std::size_t>(static_cast<const char*>(cr) - begin);
+    at_ += end;
+    const std::string_view line = text_.substr(start, end);
     if (!AtEnd() && Peek() == '\r') ++at_;
     if (!AtEnd() && Peek() == '\n') ++at_;
     ++physical_;
     return line;
 }
 
-bool VCardLineReader::Next(std::string& line, std::size_t& number) {
+bool VCardLineReader::Next(std::string_view& line, std::string& joined, std::size_t& number) {
     if (AtEnd()) return false;
-    line.assign(Physical());
+    line = Physical();
     number = physical_;
+    bool folded = false;
     for (;;) {
         if (AtEnd()) break;
-        if (!line.empty() && line.back() == '=' && IsQuotedPrintable(line)) {
-            line.pop_back(); // a soft line break
-            line += Physical();
-            continue;
+        const bool softBreak = !line.empty() && line.back() == '=' && IsQuotedPrintable(line);
+        if (!softBreak && Peek() != ' ' && Peek() != '\t') break;
+        if (!folded) {
+            joined.assign(line);
+            folded = true;
         }
-        if (Peek() == ' ' || Peek() == '\t') {
-            ++at_;
-            line += Physical();
-            continue;
+        if (softBreak) {
+            joined.pop_back();
+        } else {
+            ++at_; // the blank that folds the line
         }
-        break;
+        joined += Physical();
+        line = joined;
     }
     return true;
 }
@@ -188,31 +200,39 @@ void VCardParams::Clear() {
     value.clear();
     breaks.clear();
     field.clear();
+    set = false;
 }
 
 bool ParseLine(std::string_view line, VCardLine& parsed, VCardParams& params,
                std::string& upperName) {
-    params.Clear();
+    if (params.set) params.Clear();
     // The value starts after the first ":" that no quoted parameter holds.
-    bool quoted = false;
-    std::size_t colon = std::string_view::npos;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '"') quoted = !quoted;
-        if (line[i] == ':' && !quoted) {
-            colon = i;
-            break;
-        }
-    }
+    std::size_t colon = line.find(':');
     if (colon == std::string_view::npos) return false;
+    if (line.substr(0, colon).find('"') != std::string_view::npos) {
+        bool quoted = false;
+        colon = std::string_view::npos;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (line[i] == '"') quoted = !quoted;
+            if (line[i] == ':' && !quoted) {
+                colon = i;
+                break;
+            }
+        }
+        if (colon == std::string_view::npos) return false;
+    }
     const std::string_view head = line.substr(0, colon);
     const std::size_t semicolon = std::min(head.find(';'), head.size());
     std::string_view name = head.substr(0, semicolon);
     if (const std::size_t dot = name.rfind('.'); dot != std::string_view::npos)
         name.remove_prefix(dot + 1);
-    upperName = UpperCase(name);
+    upperName.assign(name);
+    for (char& c : upperName)
+        c = Upper(c);
     while (!upperName.empty() && (upperName.back() == ' ' || upperName.back() == '\t'))
         upperName.pop_back();
-    if (semicolon < head.size())
+    params.set = semicolon < head.size();
+    if (params.set)
         SplitOutsideQuotes(head.substr(semicolon + 1), ';',
                            [&](std::string_view param) { AddParam(param, params); });
     parsed.name = upperName;
@@ -220,8 +240,13 @@ bool ParseLine(std::string_view line, VCardLine& parsed, VCardParams& params,
     return true;
 }
 
-void DecodeValue(std::string_view value, const VCardParams& params, std::string_view fileEncoding,
-                 bool fileDecoded, TextDecoder& decoder, std::string& utf8) {
+std::string_view DecodeValue(std::string_view value, const VCardParams& params,
+                             std::string_view fileEncoding, bool fileDecoded, bool fileIsUtf8,
+                             TextDecoder& decoder, std::string& utf8) {
+    // Most values are UTF-8 as they stand: nothing to decode or copy.
+    if (params.encoding.empty() && params.charset.empty() && fileIsUtf8 &&
+        (fileDecoded || fileEncoding == Utf8Encoding))
+        return value;
     utf8.clear();
     std::string bytes;
     bool encoded = false;
@@ -235,17 +260,53 @@ void DecodeValue(std::string_view value, const VCardParams& params, std::string_
     const bool useCharset = !params.charset.empty() && (encoded || !fileDecoded);
     std::string_view encoding = useCharset ? std::string_view(params.charset) : fileEncoding;
     if (fileDecoded && !encoded) encoding = Utf8Encoding;
+    // Most values are UTF-8 as they stand: nothing to copy.
+    if (!encoded && encoding == Utf8Encoding && (fileIsUtf8 || IsValidUtf8(value))) return value;
     if (!decoder.Decode(value, encoding, utf8)) decoder.Decode(value, fileEncoding, utf8);
+    return utf8;
 }
 
-void SplitValue(std::string_view utf8, bool structured, std::string_view breaks,
-                std::vector<std::string>& components) {
-    components.clear();
-    components.emplace_back();
-    std::size_t breakCount = 0;
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
+void ValueParts::Split(std::string_view utf8, bool structured, std::string_view breaks) {
+    parts_.clear();
+    // 1 marks an escape or a line break, 2 a component's end.
+    static constexpr std::array<std::uint8_t, 256> Marks = [] {
+        std::array<std::uint8_t, 256> marks{};
+        marks['\\'] = marks['\r'] = marks['\n'] = 1;
+        marks[';'] = 2;
+        return marks;
+    }();
+    const std::uint8_t stops = structured ? 3 : 1;
+    const auto special = [&](char c) {
+        return (Marks[static_cast<unsigned char>(c)] & stops) != 0;
+    };
+    std::size_t start = 0;
+    std::size_t i = 0;
+    for (; i < utf8.size(); ++i) {
         const char c = utf8[i];
-        std::string& out = components.back();
+        if (!special(c)) continue;
+        if (c != ';') break; // an escape or a line break: the slow way below
+        parts_.push_back(utf8.substr(start, i - start));
+        start = i + 1;
+    }
+    if (i == utf8.size()) {
+        parts_.push_back(utf8.substr(start));
+        return;
+    }
+    // Escapes or line breaks: the parts are made anew.
+    parts_.clear();
+    owned_.clear();
+    owned_.emplace_back();
+    std::size_t breakCount = 0;
+    for (i = 0; i < utf8.size(); ++i) {
+        // Plain text up to the next character that means something.
+        std::size_t plain = i;
+        while (plain < utf8.size() && !special(utf8[plain]))
+            ++plain;
+        owned_.back().append(utf8.substr(i, plain - i));
+        i = plain;
+        if (i == utf8.size()) break;
+        const char c = utf8[i];
+        std::string& out = owned_.back();
         if (c == '\\' && i + 1 < utf8.size()) {
             const char next = utf8[i + 1];
             ++i;
@@ -263,35 +324,38 @@ void SplitValue(std::string_view utf8, bool structured, std::string_view breaks,
             out += '\n';
             ++breakCount;
         } else if (c == ';' && structured) {
-            components.emplace_back();
+            owned_.emplace_back();
         } else {
             out += c;
         }
     }
-    if (breakCount == 0) return;
-    // The forms the breaks had in the record, when the writer listed them.
-    std::vector<std::string_view> forms;
-    SplitOutsideQuotes(breaks, ',', [&](std::string_view form) { forms.push_back(form); });
-    const bool listed = !breaks.empty() && forms.size() == breakCount &&
-                        std::all_of(forms.begin(), forms.end(), [](std::string_view f) {
-                            return f == "CRLF" || f == "CR" || f == "LF";
-                        });
-    std::size_t k = 0;
-    for (std::string& component : components) {
-        if (component.find('\n') == std::string::npos) continue;
-        std::string resolved;
-        resolved.reserve(component.size() + 8);
-        for (const char c : component) {
-            if (c != '\n') {
-                resolved += c;
-                continue;
+    if (breakCount > 0) {
+        // The forms the breaks had in the record, when the writer listed them.
+        std::vector<std::string_view> forms;
+        SplitOutsideQuotes(breaks, ',', [&](std::string_view form) { forms.push_back(form); });
+        const bool listed = !breaks.empty() && forms.size() == breakCount &&
+                            std::all_of(forms.begin(), forms.end(), [](std::string_view f) {
+                                return f == "CRLF" || f == "CR" || f == "LF";
+                            });
+        std::size_t k = 0;
+        for (std::string& component : owned_) {
+            if (component.find('\n') == std::string::npos) continue;
+            std::string resolved;
+            resolved.reserve(component.size() + 8);
+            for (const char ch : component) {
+                if (ch != '\n') {
+                    resolved += ch;
+                    continue;
+                }
+                const std::string_view form = listed ? forms[k] : "CRLF";
+                ++k;
+                resolved += form == "CR" ? "\r" : form == "LF" ? "\n" : "\r\n";
             }
-            const std::string_view form = listed ? forms[k] : "CRLF";
-            ++k;
-            resolved += form == "CR" ? "\r" : form == "LF" ? "\n" : "\r\n";
+            component = std::move(resolved);
         }
-        component = std::move(resolved);
     }
+    for (const std::string& component : owned_)
+        parts_.emplace_back(component);
 }
 
 } // namespace brindle

@@ -18,9 +18,10 @@ namespace brindle {
 class VCardLineReader {
 public:
     explicit VCardLineReader(std::string_view text) : text_(text) {}
-    // The next logical line into `line` (without its line end); false at the
-    // end. `number` is the 1-based number of its first physical line.
-    bool Next(std::string& line, std::size_t& number);
+    // The next logical line (without its line end), a view into the text or,
+    // when it was folded, into `joined`; false at the end. `number` is the
+    // 1-based number of its first physical line.
+    bool Next(std::string_view& line, std::string& joined, std::size_t& number);
 
 private:
     std::string_view Physical(); // the next physical line, advancing
@@ -40,6 +41,7 @@ struct VCardParams {
     std::string value;  // VALUE=, upper case
     std::string breaks; // X-BRINDLE-BREAKS
     std::string field;  // X-BRINDLE-FIELD, upper case
+    bool set = true;    // some may be set: Clear() is due before the next line
 
     bool HasType(std::string_view type) const;
     void Clear();
@@ -57,15 +59,29 @@ bool ParseLine(std::string_view line, VCardLine& parsed, VCardParams& params,
 
 // The value as UTF-8: decoded per ENCODING, then read in CHARSET when it is
 // given (and the file's bytes are still undecoded, or the value was
-// encoded), otherwise in `fileEncoding`.
-void DecodeValue(std::string_view value, const VCardParams& params, std::string_view fileEncoding,
-                 bool fileDecoded, TextDecoder& decoder, std::string& utf8);
+// encoded), otherwise in `fileEncoding`. The result is `value` itself when
+// it is UTF-8 as it stands, otherwise held in `utf8`. `fileIsUtf8` says
+// that the whole file is known to be valid UTF-8.
+std::string_view DecodeValue(std::string_view value, const VCardParams& params,
+                             std::string_view fileEncoding, bool fileDecoded, bool fileIsUtf8,
+                             TextDecoder& decoder, std::string& utf8);
 
-// Unescapes `utf8` into components split at unescaped ";" (only when
-// `structured`); every line break, escaped or not, becomes one LF. Then the
-// breaks take the forms X-BRINDLE-BREAKS lists (CRLF, CR or LF each, in
-// order, when it lists as many as there are), otherwise CR LF.
-void SplitValue(std::string_view utf8, bool structured, std::string_view breaks,
-                std::vector<std::string>& components);
+// A value split into its components, unescaped.
+class ValueParts {
+public:
+    // Splits `utf8` at unescaped ";" (only when `structured`); every line
+    // break, escaped or not, becomes one LF. Then the breaks take the forms
+    // X-BRINDLE-BREAKS lists (CRLF, CR or LF each, in order, when it lists as
+    // many as there are), otherwise CR LF. The parts may point into `utf8`.
+    void Split(std::string_view utf8, bool structured, std::string_view breaks);
+    std::size_t Size() const { return parts_.size(); }
+    std::string_view operator[](std::size_t k) const {
+        return k < parts_.size() ? parts_[k] : std::string_view();
+    }
+
+private:
+    std::vector<std::string_view> parts_;
+    std::vector<std::string> owned_; // the parts that escapes changed
+};
 
 } // namespace brindle

@@ -1,5 +1,6 @@
 #include "VCardReader.h"
 
+#include <algorithm>
 #include <array>
 
 #include "contavo/contacts/VCardLines.h"
@@ -80,8 +81,8 @@ constexpr std::array<PartColumn, PartCount> PartColumns = {{
 
 class CardReader {
 public:
-    CardReader(ContactSource& source, std::string_view encoding, bool decoded)
-        : source_(source), encoding_(encoding), decoded_(decoded) {
+    CardReader(ContactSource& source, std::string_view encoding, bool decoded, bool utf8)
+        : source_(source), encoding_(encoding), decoded_(decoded), utf8_(utf8) {
         columns_.fill(NoColumn);
     }
 
@@ -99,44 +100,48 @@ private:
         value.column = columns_[part];
         source_.AddValue(value, text);
     }
-    void AddIfFilled(Part part, const std::string& text) {
+    void AddIfFilled(Part part, std::string_view text) {
         if (!text.empty()) Add(part, text);
     }
-    const std::string& Component(std::size_t k) const {
-        static const std::string none;
-        return k < components_.size() ? components_[k] : none;
-    }
+    std::string_view Component(std::size_t k) const { return parts_[k]; }
     void Address(const VCardParams& params);
 
     ContactSource& source_;
     std::string_view encoding_;
     bool decoded_;
+    bool utf8_; // the whole file is valid UTF-8
     TextDecoder decoder_;
     std::array<std::uint32_t, PartCount> columns_{};
-    std::string utf8_;
-    std::vector<std::string> components_;
-    std::int32_t addresses_ = 0;
+    std::string decodedValue_;
+    ValueParts parts_;
+    std::string street_;
+    std::int16_t addresses_ = 0;
     bool version4_ = false; // where a TEL is a URI unless VALUE=text says otherwise
 };
 
 void CardReader::Address(const VCardParams& params) {
     SourceValue value;
-    value.group = ++addresses_;
+    // Past 32,000 addresses in one card, the rest count as the last.
+    if (addresses_ < 32000) ++addresses_;
+    value.group = addresses_;
     const bool work = params.HasType("WORK");
     const bool preferred = params.pref > 0;
-    value.preference = work ? (preferred ? 0 : 1) : (preferred ? 2 : 3);
-    const auto add = [&](Part part, const std::string& text) {
+    value.preference = static_cast<std::int16_t>(work ? (preferred ? 0 : 1) : (preferred ? 2 : 3));
+    const auto add = [&](Part part, std::string_view text) {
         if (!text.empty()) Add(part, text, value);
     };
     add(PostOfficeBox, Component(0));
     // The extended address comes first when there is one; the line break
     // after it, not one inside it, ends Address1.
-    const std::string& extended = Component(1);
-    const std::string& street = Component(2);
+    const std::string_view extended = Component(1);
+    const std::string_view street = Component(2);
     if (!extended.empty()) {
         SourceValue streetValue = value;
         streetValue.split = static_cast<std::uint32_t>(extended.size());
-        Add(StreetPart, extended + "\r\n" + street, streetValue);
+        street_.assign(extended);
+        street_ += "\r\n";
+        street_ += street;
+        Add(StreetPart, street_, streetValue);
     } else {
         add(StreetPart, street);
     }
@@ -150,11 +155,15 @@ void CardReader::Property(const VCardLine& line, const VCardParams& params) {
     const std::string_view name = line.name;
     // Pictures, sounds and keys carry no text.
     if (params.encoding == "B" || params.encoding == "BASE64") return;
-    if (name == "VERSION") version4_ = line.value.starts_with("4");
-    if (name == "BEGIN" || name == "END" || name == "VERSION") return;
+    if (name == "VERSION") {
+        version4_ = line.value.starts_with("4");
+        return;
+    }
+    if (name == "BEGIN" || name == "END") return;
     const bool structured = name == "N" || name == "ADR" || name == "ORG";
-    DecodeValue(line.value, params, encoding_, decoded_, decoder_, utf8_);
-    SplitValue(utf8_, structured, params.breaks, components_);
+    parts_.Split(
+        DecodeValue(line.value, params, encoding_, decoded_, utf8_, decoder_, decodedValue_),
+        structured, params.breaks);
     if (name == "N") {
         // Present though empty, the names are given: FN is not used then.
         Add(FamilyName, Component(0));
@@ -167,8 +176,11 @@ void CardReader::Property(const VCardLine& line, const VCardParams& params) {
     } else if (name == "ORG") {
         Add(OrgName, Component(0));
         std::string units;
-        for (std::size_t k = 1; k < components_.size(); ++k)
-            if (!components_[k].empty()) units += (units.empty() ? "" : "; ") + components_[k];
+        for (std::size_t k = 1; k < parts_.Size(); ++k) {
+            if (parts_[k].empty()) continue;
+            if (!units.empty()) units += "; ";
+            units += parts_[k];
+        }
         AddIfFilled(OrgUnits, units);
     } else if (name == "ADR") {
         Address(params);
@@ -181,7 +193,7 @@ void CardReader::Property(const VCardLine& line, const VCardParams& params) {
         Add(Tel, number, value);
     } else if (name == "EMAIL") {
         SourceValue value;
-        value.preference = params.pref > 0 ? params.pref : 101;
+        value.preference = static_cast<std::int16_t>(params.pref > 0 ? params.pref : 101);
         value.secondEmail = params.field == "EMAIL2";
         Add(EmailPart, Component(0), value);
     } else if (name == "NOTE") {
@@ -213,14 +225,22 @@ std::string ReadVCards(std::string_view bytes, std::string_view encoding, Contac
     } else if (!IsKnownEncoding(encoding)) {
         return "the encoding " + std::string(encoding) + " is unknown";
     }
-    CardReader reader(source, encoding, decoded);
+    // Room made once: a value per line at most, a card per four lines at
+    // most, texts no longer than the file.
+    const auto lineEnds = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    source.values.reserve(lineEnds + 1);
+    source.records.reserve(lineEnds / 4 + 1);
+    source.texts.reserve(bytes.size());
+    const bool utf8 = decoded || (encoding == Utf8Encoding && IsValidUtf8(bytes));
+    CardReader reader(source, encoding, decoded, utf8);
     VCardLineReader lines(bytes);
-    std::string line, upperName;
+    std::string joined, upperName;
+    std::string_view line;
     VCardLine parsed;
     VCardParams params;
     std::size_t number = 0, cardStart = 0, cards = 0;
     int depth = 0; // 2.1's AGENT may hold a card inside a card
-    while (lines.Next(line, number)) {
+    while (lines.Next(line, joined, number)) {
         const bool content = ParseLine(line, parsed, params, upperName);
         const bool begin =
             content && parsed.name == "BEGIN" && StartsWithIgnoringCase(parsed.value, "VCARD");

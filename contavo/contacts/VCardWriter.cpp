@@ -1,5 +1,6 @@
 #include "VCardWriter.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "contavo/contacts/ContactValues.h"
@@ -52,8 +53,10 @@ public:
         std::string line(head_);
         if (unusualBreaks_) {
             line += ";X-BRINDLE-BREAKS=";
-            for (std::size_t k = 0; k < breaks_.size(); ++k)
-                line += (k > 0 ? "," : "") + std::string(breaks_[k]);
+            for (std::size_t k = 0; k < breaks_.size(); ++k) {
+                if (k > 0) line += ',';
+                line += breaks_[k];
+            }
         }
         line += ':';
         line += value_;
@@ -88,7 +91,7 @@ private:
 };
 
 bool HasBreak(std::string_view text) {
-    return text.find_first_of("\r\n") != std::string_view::npos;
+    return std::any_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; });
 }
 
 void AppendAddress(std::string& out, const ContactRecord& r) {

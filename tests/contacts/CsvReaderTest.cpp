@@ -6,6 +6,7 @@
 
 #include <map>
 
+#include "contavo/contacts/UnicodeText.h"
 #include "tests/contacts/ContactTesting.h"
 
 namespace brindle {
@@ -76,6 +77,12 @@ TEST(CsvLayout, EncodingDelimiterAndHeaderAreDetected) {
                                DetectLayout("First Name\r\nZo\xEB\r\n", "people.csv"))[0]
                   .record[FirstName],
               "Zo\xEB");
+}
+
+TEST(CsvLayout, EveryOfferedEncodingIsOneIcuKnows) {
+    for (const std::string& name : OfferedEncodings())
+        EXPECT_TRUE(IsKnownEncoding(name)) << name;
+    EXPECT_FALSE(IsKnownEncoding("no-such-encoding"));
 }
 
 TEST(CsvLayout, FormatComesFromTheNameElseFromTheBytes) {

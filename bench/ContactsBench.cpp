@@ -1,0 +1,175 @@
+// Importing 100,000 contacts as vCard and as CSV, next to importing the same
+// records from the suite's own delimited text (the import dialog's format)
+// in the same run: reading today's formats, fitting their texts to the
+// book and filing the records should cost at most twice what the old
+// import costs. BM_SideBySide gives the ratios. Writing both formats is
+// measured too.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <map>
+
+#include "bench/BookData.h"
+#include "contavo/contacts/ContactExport.h"
+#include "contavo/contacts/ContactImport.h"
+#include "contavo/exchange/DelimitedText.h"
+
+namespace {
+
+using namespace brindle;
+
+// All 18 fields; the old format has no quoting, so the notes are kept to one line.
+const std::vector<std::string>& Columns() {
+    static const std::vector<std::string> columns = {
+        "First Name", "Last Name", "Company Name", "Address1", "Address2",    "City",
+        "State",      "Zip Code",  "Country",      "Phone",    "Fax",         "Email1",
+        "Email2",     "Notes",     "Num",          "Date",     "Check Box 1", "Check Box 2"};
+    return columns;
+}
+
+struct Sample {
+    RecordList book;
+    std::string delimited;
+    std::string vcards;
+    std::string csv;
+};
+
+const Sample& SampleOf(std::size_t count) {
+    static std::map<std::size_t, Sample> cache;
+    Sample& sample = cache[count];
+    if (sample.book.Size() > 0) return sample;
+    for (ContactRecord& record : bench::RealisticRecords(count)) {
+        std::string& notes = record[Notes];
+        for (char& c : notes)
+            if (c == '\r' || c == '\n') c = ' ';
+        sample.book.InsertSorted(record);
+    }
+    ExportLayout layout;
+    layout.columns = Columns();
+    layout.checkBox1 = "Check Box 1";
+    layout.checkBox2 = "Check Box 2";
+    sample.delimited = ExportText(sample.book, layout);
+    sample.vcards = WriteContacts(sample.book, ContactFormat::VCard);
+    sample.csv = WriteContacts(sample.book, ContactFormat::Csv);
+    return sample;
+}
+
+void Account(benchmark::State& state, std::size_t records, std::size_t bytes) {
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(records));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
+}
+
+// The suite's own import of the same records: its reader and InsertSorted.
+void BM_BookImportDelimited(benchmark::State& state) {
+    const Sample& sample = SampleOf(static_cast<std::size_t>(state.range(0)));
+    ImportLayout layout;
+    layout.columns = Columns();
+    for (auto _ : state) {
+        RecordList records = ImportText(sample.delimited, layout);
+        if (records.Size() != sample.book.Size()) state.SkipWithError("records went missing");
+        state.PauseTiming();
+        { RecordList gone = std::move(records); } // freeing is not part of the import
+        state.ResumeTiming();
+    }
+    Account(state, static_cast<std::size_t>(sample.book.Size()), sample.delimited.size());
+}
+
+void ImportContactsOf(benchmark::State& state, const std::string& bytes, const char* name) {
+    const Sample& sample = SampleOf(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        ContactSource source;
+        if (!ReadContactFile(bytes, DetectLayout(bytes, name), source).empty())
+            state.SkipWithError("the file did not read");
+        ContactImport imported = ImportContacts(source);
+        if (imported.records.Size() != sample.book.Size() || !imported.losses.Empty())
+            state.SkipWithError("the records did not come back whole");
+        state.PauseTiming();
+        {
+            ContactImport gone = std::move(imported);
+            ContactSource goneToo = std::move(source);
+        }
+        state.ResumeTiming();
+    }
+    Account(state, static_cast<std::size_t>(sample.book.Size()), bytes.size());
+}
+
+void BM_ImportVCards(benchmark::State& state) {
+    ImportContactsOf(state, SampleOf(static_cast<std::size_t>(state.range(0))).vcards, "x.vcf");
+}
+
+void BM_ImportCsv(benchmark::State& state) {
+    ImportContactsOf(state, SampleOf(static_cast<std::size_t>(state.range(0))).csv, "x.csv");
+}
+
+// The three imports in turn within each iteration, so that whatever else
+// the machine does weighs on all three alike: the ratios are the figures
+// to read.
+void BM_SideBySide(benchmark::State& state) {
+    const Sample& sample = SampleOf(static_cast<std::size_t>(state.range(0)));
+    ImportLayout layout;
+    layout.columns = Columns();
+    using Clock = std::chrono::steady_clock;
+    // Per format: reading the file, then converting and filing its records.
+    double book = 0, vcardRead = 0, vcardFile = 0, csvRead = 0, csvFile = 0;
+    const auto timed = [](auto&& work) {
+        const auto start = Clock::now();
+        work();
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
+    const auto importContacts = [&](const std::string& bytes, const char* name, double& read,
+                                    double& filed) {
+        ContactSource source;
+        read += timed([&] { ReadContactFile(bytes, DetectLayout(bytes, name), source); });
+        ContactImport imported;
+        filed += timed([&] { imported = ImportContacts(source); });
+        return imported;
+    };
+    for (auto _ : state) {
+        RecordList old;
+        book += timed([&] { old = ImportText(sample.delimited, layout); });
+        ContactImport fromVCards = importContacts(sample.vcards, "x.vcf", vcardRead, vcardFile);
+        ContactImport fromCsv = importContacts(sample.csv, "x.csv", csvRead, csvFile);
+        if (old.Size() != fromVCards.records.Size() || old.Size() != fromCsv.records.Size())
+            state.SkipWithError("the imports read different numbers of records");
+        state.PauseTiming();
+        {
+            RecordList gone = std::move(old);
+            ContactImport goneToo = std::move(fromVCards), goneAlso = std::move(fromCsv);
+        }
+        state.ResumeTiming();
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["book_ms"] = book / n;
+    state.counters["vcard_read_ms"] = vcardRead / n;
+    state.counters["vcard_file_ms"] = vcardFile / n;
+    state.counters["csv_read_ms"] = csvRead / n;
+    state.counters["csv_file_ms"] = csvFile / n;
+    state.counters["vcard/book"] = (vcardRead + vcardFile) / book;
+    state.counters["csv/book"] = (csvRead + csvFile) / book;
+}
+
+void BM_ExportVCards(benchmark::State& state) {
+    const Sample& sample = SampleOf(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WriteContacts(sample.book, ContactFormat::VCard).size());
+    Account(state, static_cast<std::size_t>(sample.book.Size()), sample.vcards.size());
+}
+
+void BM_ExportCsv(benchmark::State& state) {
+    const Sample& sample = SampleOf(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WriteContacts(sample.book, ContactFormat::Csv).size());
+    Account(state, static_cast<std::size_t>(sample.book.Size()), sample.csv.size());
+}
+
+BENCHMARK(BM_BookImportDelimited)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportVCards)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportCsv)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SideBySide)->Arg(100000)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportVCards)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportCsv)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
