@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "contavo/addressbook/BookFile.h"
-#include "kit/format/FileIo.h"
+#include "kit/files/FileIo.h"
 #include "tests/support/FailingAllocation.h"
 #include "tests/support/TestFolder.h"
 #include "tools/brindle/CommandLine.h"

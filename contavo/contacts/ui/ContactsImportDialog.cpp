@@ -15,6 +15,7 @@
 
 #include "contavo/addressbook/RecordText.h"
 #include "contavo/contacts/ContactTarget.h"
+#include "contavo/contacts/UnicodeText.h"
 #include "kit/ui/BusyCursor.h"
 #include "kit/ui/Cp1252Fields.h"
 
@@ -27,8 +28,6 @@ constexpr std::size_t kPreviewRecords = 20;
 // The records that lose something, listed by name; the rest are counted.
 constexpr std::size_t kListedLosses = 1000;
 
-constexpr const char* kEncodings[] = {"UTF-8",      "UTF-16LE",    "UTF-16BE",  "windows-1252",
-                                      "ISO-8859-1", "ISO-8859-15", "macintosh", "Shift_JIS"};
 constexpr char kDelimiters[] = {',', ';', '\t'};
 
 QString FieldText(const ContactRecord& record, int field) {
@@ -69,8 +68,8 @@ void ContactsImportDialog::BuildControls() {
     kind_->addItems({"vCard", "CSV"});
     encoding_ = new QComboBox;
     encoding_->setEditable(true);
-    for (const char* name : kEncodings)
-        encoding_->addItem(name);
+    for (const std::string& name : OfferedEncodings())
+        encoding_->addItem(QString::fromStdString(name));
     delimiterLabel_ = new QLabel("Delimiter:");
     delimiter_ = new QComboBox;
     delimiter_->addItems({"Comma", "Semicolon", "Tab"});
