@@ -83,7 +83,10 @@ double QtPrintCanvas::ToDeviceY(int y) const {
 
 void QtPrintCanvas::DrawText(int x, int y, std::string_view text) {
     const QFontMetrics metrics(font_, painter_.device());
-    const QString shown = QString::fromStdString(Utf8FromCp1252(text));
+    // A line is drawn as one piece: Qt would move the text after a tab to
+    // its next tab stop, where the printer's own text output does not.
+    QString shown = QString::fromStdString(Utf8FromCp1252(text));
+    shown.replace(QChar(u'\t'), QChar(u' '));
     painter_.drawText(QPointF(ToDeviceX(x), ToDeviceY(y) + metrics.ascent()), shown);
 }
 

@@ -74,5 +74,26 @@ TEST(QtPrintCanvas, DeviceUnitsAndTheDefaultFont) {
     EXPECT_NEAR(canvas.TextMetrics().height, 100, 3);
 }
 
+TEST(QtPrintCanvas, ATabIsDrawnInPlaceNotMovedToATabStop) {
+    // Letters are drawn as one piece: a tab takes one blank's room, so the
+    // text after it stays where the line puts it.
+    int right[2] = {};
+    const char* lines[2] = {"I\tI", "I I"};
+    for (int i = 0; i < 2; ++i) {
+        QImage image = Page(100);
+        {
+            QPainter painter(&image);
+            QtPrintCanvas canvas(painter, image.size(), 100, 100);
+            LOGFONT font;
+            font.lfHeight = -40;
+            canvas.SelectFont(font);
+            canvas.DrawText(10, 10, lines[i]);
+        }
+        right[i] = Inked(image).right();
+    }
+    EXPECT_GT(right[1], 10);
+    EXPECT_EQ(right[0], right[1]);
+}
+
 } // namespace
 } // namespace brindle::ui
