@@ -30,11 +30,15 @@ void LabelPrintout::PrintPage(int, PrintCanvas& canvas) {
         if (!record) continue;
         const int x = grid.X(grid.ColumnOf(n));
         int y = grid.Y(grid.RowOf(n));
+        // A long line or one line too many would run into the next label:
+        // the text is cut at the cell's edges, its place stays the same.
+        canvas.SetClip({x, y, grid.columnPitch, grid.rowPitch});
         for (const std::string& line : LabelLines(*record)) {
             canvas.DrawText(x, y, line);
             y -= lineHeight;
         }
     }
+    canvas.ClearClip();
     canvas.RestoreState();
 }
 

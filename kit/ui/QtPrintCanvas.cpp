@@ -41,16 +41,21 @@ void QtPrintCanvas::Reset() {
     saved_.clear();
     font_ = DeviceFont(LOGFONT{}, 0, dpiY_, painter_.device());
     painter_.setFont(font_);
+    painter_.setClipping(false);
 }
 
 void QtPrintCanvas::SaveState() {
-    saved_.push_back({mode_, font_});
+    saved_.push_back({mode_, font_, painter_.hasClipping(), painter_.clipBoundingRect()});
 }
 
 void QtPrintCanvas::RestoreState() {
     if (saved_.empty()) return;
     mode_ = saved_.back().mode;
     font_ = saved_.back().font;
+    if (saved_.back().clipping)
+        painter_.setClipRect(saved_.back().clip);
+    else
+        painter_.setClipping(false);
     saved_.pop_back();
     painter_.setFont(font_);
 }
@@ -79,6 +84,19 @@ double QtPrintCanvas::ToDeviceX(int x) const {
 
 double QtPrintCanvas::ToDeviceY(int y) const {
     return mode_ == MappingMode::LoEnglish ? -y * dpiY_ / 100.0 : y;
+}
+
+void QtPrintCanvas::SetClip(const CanvasRect& rect) {
+    // Device y grows downwards in both modes once converted.
+    const QPointF topLeft(ToDeviceX(rect.x), ToDeviceY(rect.y));
+    const QPointF bottomRight(ToDeviceX(rect.x + rect.width),
+                              mode_ == MappingMode::LoEnglish ? ToDeviceY(rect.y - rect.height)
+                                                              : ToDeviceY(rect.y + rect.height));
+    painter_.setClipRect(QRectF(topLeft, bottomRight));
+}
+
+void QtPrintCanvas::ClearClip() {
+    painter_.setClipping(false);
 }
 
 void QtPrintCanvas::DrawText(int x, int y, std::string_view text) {

@@ -143,5 +143,44 @@ TEST(LabelPrintout, FullSheetIsOnePageAndLinesStepByTheFontHeight) {
     EXPECT_EQ(plain.texts[1].y, -13);
 }
 
+TEST(LabelPrintout, EachLabelIsCutAtItsCellsEdgesWhereItStands) {
+    RecordList records;
+    ContactRecord crowded = BlankRecord();
+    crowded[FirstName] = "Ann";
+    crowded[LastName] = "Zorn";
+    crowded[CompanyName] = "Zorn & Co";
+    crowded[Address1] = "4711 Extremely Long Boulevard of the Northern Suburbs";
+    crowded[Address2] = "Suite 2";
+    crowded[City] = "Salem";
+    crowded[Country] = "USA";
+    for (int i = 0; i < 5; ++i)
+        records.Append(crowded);
+    // Two rows of two half-inch-high labels: six 13-hundredths lines do not
+    // fit, and the long address runs far past a 1.5-inch column.
+    LabelPrintout printout("", records, Form(2, 2, 1.5, 0.5, 0.25, 0.75), LOGFONT{});
+    RecordingCanvas canvas;
+    RunPrintout(printout, canvas);
+    ASSERT_EQ(canvas.pages, 2);
+    std::size_t drawn = 0;
+    for (int page = 1; page <= 2; ++page) {
+        const std::vector<DrawnText> texts = canvas.Page(page);
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const int n = static_cast<int>(i / 6) + (page - 1) * 4; // six lines a label
+            const int cell = n % 4;
+            const int x = 25 + (cell / 2) * 150;
+            const int y = -(75 + (cell % 2) * 50);
+            SCOPED_TRACE(::testing::Message() << "page " << page << " line " << i);
+            EXPECT_EQ(texts[i].x, x);
+            EXPECT_EQ(texts[i].y, y - static_cast<int>(i % 6) * 13);
+            ASSERT_TRUE(texts[i].clip.has_value());
+            EXPECT_EQ(std::make_tuple(texts[i].clip->x, texts[i].clip->y, texts[i].clip->width,
+                                      texts[i].clip->height),
+                      std::make_tuple(x, y, 150, 50));
+            ++drawn;
+        }
+    }
+    EXPECT_EQ(drawn, 5u * 6u);
+}
+
 } // namespace
 } // namespace brindle

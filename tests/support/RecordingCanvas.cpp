@@ -12,13 +12,14 @@ std::vector<DrawnText> RecordingCanvas::Page(int page) const {
 }
 
 void RecordingCanvas::SaveState() {
-    saved_.push_back({mode_, font_});
+    saved_.push_back({mode_, font_, clip_});
 }
 
 void RecordingCanvas::RestoreState() {
     if (saved_.empty()) return;
     mode_ = saved_.back().mode;
     font_ = saved_.back().font;
+    clip_ = saved_.back().clip;
     saved_.pop_back();
 }
 
@@ -34,7 +35,7 @@ CanvasTextMetrics RecordingCanvas::TextMetrics() const {
 }
 
 void RecordingCanvas::DrawText(int x, int y, std::string_view text) {
-    texts.push_back({page_, x, y, mode_, font_, TextMetrics().height, std::string(text)});
+    texts.push_back({page_, x, y, mode_, font_, TextMetrics().height, std::string(text), clip_});
 }
 
 bool RecordingCanvas::BeginPage(int) {
@@ -42,6 +43,7 @@ bool RecordingCanvas::BeginPage(int) {
     page_ = ++pages;
     mode_ = MappingMode::Device;
     font_ = LOGFONT{};
+    clip_.reset();
     saved_.clear();
     return true;
 }
