@@ -36,6 +36,9 @@ struct LabelGrid {
     // filled top to bottom, then the next one.
     int ColumnOf(std::int32_t n) const { return static_cast<int>(n / rows); }
     int RowOf(std::int32_t n) const { return static_cast<int>(n % rows); }
+    // Whether any cell lies on a printable area of this size, in hundredths
+    // of an inch: a form whose labels all fall beyond it would print blanks.
+    bool PutsALabelOn(int width, int height) const;
     // The top-left corner of the label's first line in a cell.
     int X(int column) const { return left + column * columnPitch; }
     int Y(int row) const { return -(row * rowPitch + top); }

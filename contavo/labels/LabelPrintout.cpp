@@ -12,6 +12,16 @@ std::optional<int> LabelPrintout::PageCount() const {
     return LabelGrid(form_).Pages(records_.Size());
 }
 
+std::string LabelPrintout::PaperProblem(const PrintCanvas& canvas) const {
+    const auto hundredths = [](int dots, int dpi) {
+        return dpi > 0 ? static_cast<int>(dots * 100LL / dpi) : 0;
+    };
+    if (LabelGrid(form_).PutsALabelOn(hundredths(canvas.PrintableWidth(), canvas.DotsPerInchX()),
+                                      hundredths(canvas.PrintableHeight(), canvas.DotsPerInchY())))
+        return {};
+    return "This label form does not fit on the paper";
+}
+
 bool LabelPrintout::HasPage(int) const {
     return next_ < records_.Size() && LabelGrid(form_).PerPage() > 0;
 }

@@ -19,6 +19,7 @@ public:
 
     std::string Title() const override { return title_; }
     std::optional<int> PageCount() const override;
+    std::string PaperProblem(const PrintCanvas& canvas) const override;
     bool HasPage(int page) const override;
     void PrintPage(int page, PrintCanvas& canvas) override;
 

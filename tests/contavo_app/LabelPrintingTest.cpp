@@ -127,5 +127,16 @@ TEST_F(LabelPrinting, RefusalsPrintNothing) {
     EXPECT_TRUE(dialogs_.Done());
 }
 
+TEST_F(LabelPrinting, AFormThatPutsNoLabelOnThePaperIsRefused) {
+    OpenNumbered(3);
+    frame_->ProgramSettings().labelForms.entries.push_back(
+        testing::Sheet("Off", 10, 3, 2.75, 1.0, 1000, 0.5));
+    Answer(RecordChoice::All, "Off");
+    frame_->Dispatch(CmLabelPrint);
+    ASSERT_EQ(printing_.jobs.size(), 1u);
+    EXPECT_EQ(printing_.jobs[0].refusal, "This label form does not fit on the paper");
+    EXPECT_EQ(printing_.canvas.pages, 0);
+}
+
 } // namespace
 } // namespace brindle::contavo

@@ -76,6 +76,42 @@ TEST(LabelGrid, PitchesRoundToHundredthsAndPagesCountIn32Bits) {
     EXPECT_EQ(LabelFontHeight(0), 0);
 }
 
+TEST(LabelGrid, AFormPutsALabelOnThePaperWhenAnyCellOverlapsIt) {
+    // Letter paper, the whole page printable: 850 by 1100 hundredths.
+    struct Case {
+        LabelForm form;
+        bool fits;
+    };
+    const Case cases[] = {
+        {Form(10, 3, 2.625, 1.0, 0.19, 0.5), true},
+        {Form(10, 3, 2.625, 1.0, 1000, 0.5), false},
+        {Form(10, 3, 2.625, 1.0, 8.5, 0), false},  // begins at the right edge
+        {Form(10, 3, 2.625, 1.0, 8.49, 0), true},  // a sliver of the first column
+        {Form(10, 3, 2.625, 1.0, 0, 11.0), false}, // begins at the bottom edge
+        {Form(1, 1, 2.625, 1.0, 0, 10.99), true},
+        {Form(1, 1, 2.625, 1.0, -2.625, 0), false}, // wholly left of the paper
+        {Form(1, 2, 2.625, 1.0, -2.625, 0), true},  // its second column is on it
+        {Form(0, 3, 2.625, 1.0), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LabelGrid(c.form).PutsALabelOn(850, 1100), c.fits)
+            << c.form.leftMargin.ToDouble() << " " << c.form.topMargin.ToDouble();
+
+    // The printout asks the canvas for its paper.
+    const RecordList records = Numbered(2);
+    RecordingCanvas letter; // 8.5 by 11 inches at 300 dots per inch
+    EXPECT_EQ(LabelPrintout("", records, Form(10, 3, 2.625, 1.0, 0.19, 0.5), LOGFONT{})
+                  .PaperProblem(letter),
+              "");
+    EXPECT_EQ(LabelPrintout("", records, Form(10, 3, 2.625, 1.0, 1000, 0.5), LOGFONT{})
+                  .PaperProblem(letter),
+              "This label form does not fit on the paper");
+    letter.width = 600; // two inches: a form at 2.5 inches is off it
+    EXPECT_EQ(LabelPrintout("", records, Form(10, 3, 2.625, 1.0, 2.5, 0.5), LOGFONT{})
+                  .PaperProblem(letter),
+              "This label form does not fit on the paper");
+}
+
 // The record names printed on a page with their positions.
 std::vector<std::tuple<std::string, int, int>> Placed(const RecordingCanvas& canvas, int page) {
     std::vector<std::tuple<std::string, int, int>> placed;

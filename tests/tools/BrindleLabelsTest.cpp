@@ -94,6 +94,30 @@ TEST_F(BrindleLabels, RefusesWhatCannotBePrinted) {
     }
 }
 
+TEST_F(BrindleLabels, AFormThatPutsNoLabelOnThePaperWritesNoFile) {
+    const std::string book = WriteNumberedBook(Path("b.wab"), 2);
+    const std::vector<std::string> offPaper[] = {
+        {"--left", "1000"},
+        {"--top", "11"}, // the bottom edge of Letter paper
+        {"--top", "11.5", "--paper", "Letter"},
+    };
+    for (const auto& options : offPaper) {
+        std::vector<std::string> args = {"book",    "labels", book,        Path("out.pdf"),
+                                         "--rows",  "10",     "--columns", "3",
+                                         "--width", "2.6",    "--height",  "1"};
+        args.insert(args.end(), options.begin(), options.end());
+        const Outcome outcome = RunTool(args);
+        EXPECT_EQ(outcome.status, 1) << options[1];
+        EXPECT_EQ(outcome.err, "brindle: This label form does not fit on the paper\n");
+        EXPECT_FALSE(std::filesystem::exists(Path("out.pdf"))) << options[1];
+    }
+    // The same height fits A4, which is taller.
+    const Outcome a4 =
+        RunTool({"book", "labels", book, Path("out.pdf"), "--rows", "10", "--columns", "3",
+                 "--width", "2.6", "--height", "1", "--top", "11.5", "--paper", "A4"});
+    EXPECT_EQ(a4.status, 0) << a4.err;
+}
+
 TEST_F(BrindleLabels, NeverWritesOverTheBook) {
     const std::string book = WriteNumberedBook(Path("b.wab"), 2);
     const std::string before = ReadWholeFile(book).data;
