@@ -118,6 +118,52 @@ TEST_F(BrindleLabels, AFormThatPutsNoLabelOnThePaperWritesNoFile) {
     EXPECT_EQ(a4.status, 0) << a4.err;
 }
 
+TEST_F(BrindleLabels, ACommonSheetByNameBringsItsFormAndPaper) {
+    const std::string book = WriteNumberedBook(Path("b.wab"), 35);
+    struct Case {
+        std::vector<std::string> options;
+        int pages;
+        std::string mediaBox;
+    };
+    const std::string letter = "/MediaBox [0 0 612.000000 792.000000]";
+    const std::string a4 = "/MediaBox [0 0 595.000000 842.000000]";
+    const Case cases[] = {
+        {{"--sheet", "Avery 5160"}, 2, letter}, // 30 a sheet
+        {{"--sheet", "avery 5163"}, 4, letter}, // 10 a sheet
+        {{"--sheet", "Avery L7160"}, 2, a4},    // 21 a sheet
+        {{"--sheet", "Avery 3475", "--paper", "Letter"}, 2, letter},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"book", "labels", book, Path("out.pdf")};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const Outcome outcome = RunTool(args);
+        ASSERT_EQ(outcome.status, 0) << outcome.err;
+        const std::string pdf = ReadWholeFile(Path("out.pdf")).data;
+        EXPECT_EQ(testing::PdfPages(pdf), c.pages) << c.options[1];
+        EXPECT_NE(pdf.find(c.mediaBox), std::string::npos) << c.options[1];
+    }
+
+    std::filesystem::remove(Path("out.pdf"));
+    const struct {
+        std::vector<std::string> options;
+        std::string message;
+    } refused[] = {
+        {{"--sheet", "Avery 5160", "--rows", "10"}, "brindle: --sheet takes the place of --rows\n"},
+        {{"--sheet", "Avery 5160", "--top", "1"}, "brindle: --sheet takes the place of --top\n"},
+        {{"--sheet", "Avery 9999"},
+         "brindle: --sheet: no sheet is named \"Avery 9999\"; the "
+         "sheets are Avery 5159, Avery 5160, "},
+    };
+    for (const auto& r : refused) {
+        std::vector<std::string> args = {"book", "labels", book, Path("out.pdf")};
+        args.insert(args.end(), r.options.begin(), r.options.end());
+        const Outcome outcome = RunTool(args);
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_EQ(outcome.err.substr(0, r.message.size()), r.message);
+        EXPECT_FALSE(std::filesystem::exists(Path("out.pdf")));
+    }
+}
+
 TEST_F(BrindleLabels, NeverWritesOverTheBook) {
     const std::string book = WriteNumberedBook(Path("b.wab"), 2);
     const std::string before = ReadWholeFile(book).data;

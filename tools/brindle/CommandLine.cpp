@@ -34,6 +34,8 @@ constexpr const char* kUsage =
     "                      [--left L] [--top T] [--font \"FAMILY SIZE\"] [--paper Letter|A4]\n"
     "                                        print a label for every record into a PDF;\n"
     "                                        measures in inches, SIZE in points\n"
+    "  brindle book labels FILE.wab OUT.pdf --sheet \"MAKER NUMBER\" [--font ...] [--paper ...]\n"
+    "                                        the same on a common sheet (\"Avery 5160\")\n"
     "  brindle db show FILE.dab [--json]     show an information database\n"
     "  brindle db make FILE.dab              write a new database from one JSON object on\n"
     "                                        standard input\n"

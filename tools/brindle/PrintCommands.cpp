@@ -8,6 +8,7 @@
 
 #include "contavo/addressbook/BookFile.h"
 #include "contavo/labels/LabelPrintout.h"
+#include "contavo/labels/LabelSheets.h"
 #include "kit/text/Cp1252.h"
 #include "kit/text/NumberText.h"
 #include "tools/brindle/FontOption.h"
@@ -58,24 +59,45 @@ bool Count(Io io, const std::map<std::string, std::string>& values, const std::s
     return true;
 }
 
+// --sheet names a common sheet, which brings its own form and paper (another
+// paper may still be asked for); the form's measures then have no place.
+bool ReadSheet(Io io, const std::map<std::string, std::string>& values, LabelJob& job) {
+    for (const char* measure : {"rows", "columns", "width", "height", "left", "top"})
+        if (values.count(measure))
+            return Fail(io, std::string("--sheet takes the place of --") + measure);
+    const std::optional<LabelSheet> sheet = FindLabelSheet(values.at("sheet"));
+    if (!sheet) {
+        std::string names;
+        for (const LabelSheet& known : CommonLabelSheets())
+            names += (names.empty() ? "" : ", ") + known.form.name;
+        return Fail(io, "--sheet: no sheet is named \"" + values.at("sheet") +
+                            "\"; the sheets are " + names);
+    }
+    job.form = sheet->form;
+    if (sheet->paper == "A4") job.paper = ui::Paper::A4;
+    return true;
+}
+
 bool ReadOptions(const std::vector<std::string>& options, Io io, LabelJob& job) {
     std::map<std::string, std::string> values;
     for (std::size_t i = 0; i < options.size(); i += 2) {
         const std::string& option = options[i];
-        static const char* known[] = {"--rows", "--columns", "--width", "--height",
-                                      "--left", "--top",     "--font",  "--paper"};
+        static const char* known[] = {"--rows", "--columns", "--width", "--height", "--left",
+                                      "--top",  "--font",    "--paper", "--sheet"};
         if (std::find(std::begin(known), std::end(known), option) == std::end(known))
             return Fail(io, "unknown option " + option);
         if (i + 1 >= options.size()) return Fail(io, option + " needs a value");
         values[option.substr(2)] = options[i + 1];
     }
     job.form.name = "brindle";
-    if (!Count(io, values, "rows", job.form.rows) ||
-        !Count(io, values, "columns", job.form.columns) ||
-        !Measure(io, values, "width", true, true, job.form.labelWidth) ||
-        !Measure(io, values, "height", true, true, job.form.labelHeight) ||
-        !Measure(io, values, "left", false, false, job.form.leftMargin) ||
-        !Measure(io, values, "top", false, false, job.form.topMargin))
+    if (values.count("sheet")) {
+        if (!ReadSheet(io, values, job)) return false;
+    } else if (!Count(io, values, "rows", job.form.rows) ||
+               !Count(io, values, "columns", job.form.columns) ||
+               !Measure(io, values, "width", true, true, job.form.labelWidth) ||
+               !Measure(io, values, "height", true, true, job.form.labelHeight) ||
+               !Measure(io, values, "left", false, false, job.form.leftMargin) ||
+               !Measure(io, values, "top", false, false, job.form.topMargin))
         return false;
     if (values.count("font")) {
         std::string error;
@@ -86,7 +108,9 @@ bool ReadOptions(const std::vector<std::string>& options, Io io, LabelJob& job) 
     if (values.count("paper")) {
         if (values["paper"] == "A4")
             job.paper = ui::Paper::A4;
-        else if (values["paper"] != "Letter")
+        else if (values["paper"] == "Letter")
+            job.paper = ui::Paper::Letter; // over a sheet's own paper
+        else
             return Fail(io, "--paper must be Letter or A4");
     }
     return true;
