@@ -31,7 +31,8 @@ void BookWindow::PrintLabels() {
     // The job is named after the book's file, whatever path it was opened by.
     const std::string title =
         book_.path.empty() ? std::string() : std::filesystem::path(book_.path).filename().string();
-    LabelPrintout printout(title, records->List(), form, frame_.ProgramSettings().labelFont.font);
+    const PrinterFont& font = frame_.ProgramSettings().labelFont;
+    LabelPrintout printout(title, records->List(), form, {font.font, font.pointSize});
     frame_.Printing().Print(this, printout);
 }
 

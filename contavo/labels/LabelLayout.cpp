@@ -58,8 +58,4 @@ bool LabelGrid::PutsALabelOn(int width, int height) const {
            overlaps(top, rowPitch, rows, height);
 }
 
-std::int16_t LabelFontHeight(std::int16_t height) {
-    return static_cast<std::int16_t>(-std::int32_t{height} * 100 / 72);
-}
-
 } // namespace brindle

@@ -44,8 +44,4 @@ struct LabelGrid {
     int Y(int row) const { return -(row * rowPitch + top); }
 };
 
-// The label font's height in hundredths of an inch for a LOGFONT height in
-// points: (−h × 100) div 72, truncated toward zero.
-std::int16_t LabelFontHeight(std::int16_t height);
-
 } // namespace brindle

@@ -5,7 +5,7 @@
 namespace brindle {
 
 LabelPrintout::LabelPrintout(std::string title, const RecordList& records, const LabelForm& form,
-                             const LOGFONT& font)
+                             const PrintFont& font)
     : title_(std::move(title)), records_(records), form_(form), font_(font) {}
 
 std::optional<int> LabelPrintout::PageCount() const {
@@ -29,10 +29,10 @@ bool LabelPrintout::HasPage(int) const {
 void LabelPrintout::PrintPage(int, PrintCanvas& canvas) {
     const LabelGrid grid(form_);
     canvas.SaveState();
+    // The font is made in printer dots, before the change to hundredths of
+    // an inch, so that its em is the size chosen to the dot.
+    canvas.SelectFont(FontForDevice(font_, canvas.DotsPerInchY()));
     canvas.SetMappingMode(MappingMode::LoEnglish);
-    LOGFONT font = font_;
-    font.lfHeight = LabelFontHeight(font_.lfHeight);
-    canvas.SelectFont(font);
     const int lineHeight = canvas.TextMetrics().height;
     const std::int32_t onPage = grid.PerPage();
     for (std::int32_t n = 0; n < onPage && next_ < records_.Size(); ++n, ++next_) {

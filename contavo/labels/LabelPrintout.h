@@ -6,7 +6,7 @@
 
 #include "contavo/addressbook/RecordList.h"
 #include "contavo/labels/LabelForm.h"
-#include "kit/format/LogFont.h"
+#include "kit/printing/PrintFont.h"
 #include "kit/printing/Printout.h"
 
 namespace brindle {
@@ -15,7 +15,7 @@ class LabelPrintout : public Printout {
 public:
     // `records` must outlive the job and stay unchanged while it prints.
     LabelPrintout(std::string title, const RecordList& records, const LabelForm& form,
-                  const LOGFONT& font);
+                  const PrintFont& font);
 
     std::string Title() const override { return title_; }
     std::optional<int> PageCount() const override;
@@ -27,7 +27,7 @@ private:
     std::string title_;
     const RecordList& records_;
     LabelForm form_;
-    LOGFONT font_;
+    PrintFont font_;
     std::int32_t next_ = 0; // the first record not yet printed
 };
 

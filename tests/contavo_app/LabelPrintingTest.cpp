@@ -127,6 +127,24 @@ TEST_F(LabelPrinting, RefusalsPrintNothing) {
     EXPECT_TRUE(dialogs_.Done());
 }
 
+TEST_F(LabelPrinting, TheLabelFontPrintsAtThePointsItsDialogShowed) {
+    OpenNumbered(2);
+    // Chosen as 12 points on a 96-dot-per-inch screen: 16 pixels high there.
+    PrinterFont& font = frame_->ProgramSettings().labelFont;
+    font.font.lfHeight = -16;
+    font.font.SetFaceName("Courier");
+    font.pointSize = 12;
+    Answer(RecordChoice::All);
+    frame_->Dispatch(CmLabelPrint);
+    const std::vector<DrawnText> texts = printing_.canvas.Page(1);
+    ASSERT_EQ(texts.size(), 2u);
+    for (const DrawnText& text : texts) {
+        EXPECT_EQ(text.font.lfHeight, -50); // an em of 12 points at 300 dots per inch
+        EXPECT_EQ(text.font.FaceName(), "Courier");
+    }
+    EXPECT_EQ(font.font.lfHeight, -16); // the setting keeps its bytes
+}
+
 TEST_F(LabelPrinting, AFormThatPutsNoLabelOnThePaperIsRefused) {
     OpenNumbered(3);
     frame_->ProgramSettings().labelForms.entries.push_back(

@@ -71,9 +71,6 @@ TEST(LabelGrid, PitchesRoundToHundredthsAndPagesCountIn32Bits) {
     EXPECT_EQ(LabelGrid(Form(255, 255, 1, 1)).PerPage(), 65025);
     EXPECT_EQ(LabelGrid(Form(256, 256, 1, 1)).Pages(70000), 2); // no 16-bit overflow
     EXPECT_EQ(LabelGrid(Form(0, 3, 1, 1)).PerPage(), 0);
-    EXPECT_EQ(LabelFontHeight(-12), 16);
-    EXPECT_EQ(LabelFontHeight(10), -13);
-    EXPECT_EQ(LabelFontHeight(0), 0);
 }
 
 TEST(LabelGrid, AFormPutsALabelOnThePaperWhenAnyCellOverlapsIt) {
@@ -100,14 +97,14 @@ TEST(LabelGrid, AFormPutsALabelOnThePaperWhenAnyCellOverlapsIt) {
     // The printout asks the canvas for its paper.
     const RecordList records = Numbered(2);
     RecordingCanvas letter; // 8.5 by 11 inches at 300 dots per inch
-    EXPECT_EQ(LabelPrintout("", records, Form(10, 3, 2.625, 1.0, 0.19, 0.5), LOGFONT{})
+    EXPECT_EQ(LabelPrintout("", records, Form(10, 3, 2.625, 1.0, 0.19, 0.5), PrintFont{})
                   .PaperProblem(letter),
               "");
-    EXPECT_EQ(LabelPrintout("", records, Form(10, 3, 2.625, 1.0, 1000, 0.5), LOGFONT{})
+    EXPECT_EQ(LabelPrintout("", records, Form(10, 3, 2.625, 1.0, 1000, 0.5), PrintFont{})
                   .PaperProblem(letter),
               "This label form does not fit on the paper");
     letter.width = 600; // two inches: a form at 2.5 inches is off it
-    EXPECT_EQ(LabelPrintout("", records, Form(10, 3, 2.625, 1.0, 2.5, 0.5), LOGFONT{})
+    EXPECT_EQ(LabelPrintout("", records, Form(10, 3, 2.625, 1.0, 2.5, 0.5), PrintFont{})
                   .PaperProblem(letter),
               "This label form does not fit on the paper");
 }
@@ -124,7 +121,7 @@ std::vector<std::tuple<std::string, int, int>> Placed(const RecordingCanvas& can
 
 TEST(LabelPrintout, FillsColumnsTopToBottomAcrossPages) {
     const RecordList records = Numbered(35);
-    LabelPrintout printout("book.wab", records, Form(10, 3, 2.625, 1.0, 0.25, 0.5), LOGFONT{});
+    LabelPrintout printout("book.wab", records, Form(10, 3, 2.625, 1.0, 0.25, 0.5), PrintFont{});
     EXPECT_EQ(printout.PageCount(), 2);
     RecordingCanvas canvas;
     EXPECT_EQ(RunPrintout(printout, canvas), JobEnd::Done);
@@ -147,7 +144,7 @@ TEST(LabelPrintout, FillsColumnsTopToBottomAcrossPages) {
 
 TEST(LabelPrintout, FullSheetIsOnePageAndLinesStepByTheFontHeight) {
     const RecordList full = Numbered(30);
-    LabelPrintout sheet("", full, Form(10, 3, 2.625, 1.0), LOGFONT{});
+    LabelPrintout sheet("", full, Form(10, 3, 2.625, 1.0), PrintFont{});
     RecordingCanvas canvas;
     RunPrintout(sheet, canvas);
     EXPECT_EQ(canvas.pages, 1);
@@ -157,23 +154,27 @@ TEST(LabelPrintout, FullSheetIsOnePageAndLinesStepByTheFontHeight) {
     record[LastName] = "Lee";
     record[City] = "Boston";
     one.Append(record);
-    LOGFONT font;
-    font.lfHeight = -12; // 12 points
-    font.SetFaceName("Courier");
+    // 12 points as the font dialog showed them; its height of 16 screen
+    // pixels says nothing of paper. The em is 50 dots at 300 dots per inch,
+    // made before the change to hundredths of an inch, and a line 50 dots.
+    PrintFont font;
+    font.font.lfHeight = -16;
+    font.font.SetFaceName("Courier");
+    font.points = 12;
     LabelPrintout label("", one, Form(10, 3, 2.625, 1.0), font);
     RecordingCanvas lines;
     RunPrintout(label, lines);
     ASSERT_EQ(lines.texts.size(), 2u);
     EXPECT_EQ(lines.texts[0].text, " Lee");
-    EXPECT_EQ(lines.texts[0].font.lfHeight, 16);
+    EXPECT_EQ(lines.texts[0].font.lfHeight, -50);
     EXPECT_EQ(lines.texts[0].font.FaceName(), "Courier");
     EXPECT_EQ(std::make_pair(lines.texts[0].x, lines.texts[0].y), std::make_pair(0, 0));
     EXPECT_EQ(lines.texts[1].text, "Boston,  ");
-    EXPECT_EQ(lines.texts[1].y, -16);
+    EXPECT_EQ(lines.texts[1].y, -17);
 
     // Never chosen: the device's default font, 10 points.
     RecordingCanvas plain;
-    LabelPrintout unchosen("", one, Form(10, 3, 2.625, 1.0), LOGFONT{});
+    LabelPrintout unchosen("", one, Form(10, 3, 2.625, 1.0), PrintFont{});
     RunPrintout(unchosen, plain);
     EXPECT_EQ(plain.texts[0].font.lfHeight, 0);
     EXPECT_EQ(plain.texts[1].y, -13);
@@ -193,7 +194,7 @@ TEST(LabelPrintout, EachLabelIsCutAtItsCellsEdgesWhereItStands) {
         records.Append(crowded);
     // Two rows of two half-inch-high labels: six 13-hundredths lines do not
     // fit, and the long address runs far past a 1.5-inch column.
-    LabelPrintout printout("", records, Form(2, 2, 1.5, 0.5, 0.25, 0.75), LOGFONT{});
+    LabelPrintout printout("", records, Form(2, 2, 1.5, 0.5, 0.25, 0.75), PrintFont{});
     RecordingCanvas canvas;
     RunPrintout(printout, canvas);
     ASSERT_EQ(canvas.pages, 2);

@@ -1,7 +1,8 @@
 #pragma once
 // A canvas that keeps every text drawn, with its page, position, mapping mode
 // and font, so that printouts are checked by reading their pages. Its metrics
-// are fixed and simple: a font's text height is |lfHeight| logical units (the
+// are fixed and simple: a font's text height is |lfHeight| logical units of
+// the mode it was selected in, told in the units of the current mode (the
 // default font: 10 points), with no external leading unless set.
 
 #include <optional>
@@ -60,10 +61,12 @@ private:
     struct State {
         MappingMode mode;
         LOGFONT font;
+        MappingMode fontMode;
         std::optional<CanvasRect> clip;
     };
     MappingMode mode_ = MappingMode::Device;
     LOGFONT font_;
+    MappingMode fontMode_ = MappingMode::Device;
     std::optional<CanvasRect> clip_;
     std::vector<State> saved_;
     int page_ = 0;

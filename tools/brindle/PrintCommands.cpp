@@ -20,7 +20,7 @@ namespace {
 
 struct LabelJob {
     LabelForm form;
-    LOGFONT font; // all zero: the printer's default font, 10 points
+    PrintFont font; // all zero: the printer's default font, 10 points
     ui::Paper paper = ui::Paper::Letter;
 };
 
@@ -101,7 +101,7 @@ bool ReadOptions(const std::vector<std::string>& options, Io io, LabelJob& job) 
         return false;
     if (values.count("font")) {
         std::string error;
-        const std::optional<LOGFONT> font = ParseFontOption(values["font"], error);
+        const std::optional<PrintFont> font = ParseFontOption(values["font"], error);
         if (!font) return Fail(io, error);
         job.font = *font;
     }
