@@ -1,5 +1,6 @@
 #include "contavo/labels/LabelLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace brindle {
@@ -38,10 +39,16 @@ std::int32_t LabelGrid::PerPage() const {
     return std::int32_t{rows} * columns;
 }
 
-std::int32_t LabelGrid::Pages(std::int32_t labels) const {
+std::int32_t LabelGrid::Pages(std::int32_t labels, std::int32_t skipped) const {
     const std::int32_t perPage = PerPage();
     if (perPage == 0 || labels <= 0) return 1;
-    return (labels - 1) / perPage + 1;
+    return (labels + skipped - 1) / perPage + 1;
+}
+
+std::int32_t LabelGrid::SkippedCells(std::int32_t startAt) const {
+    const std::int32_t perPage = PerPage();
+    if (perPage == 0) return 0;
+    return std::clamp<std::int32_t>(startAt, 1, perPage) - 1;
 }
 
 bool LabelGrid::PutsALabelOn(int width, int height) const {

@@ -5,11 +5,12 @@
 namespace brindle {
 
 LabelPrintout::LabelPrintout(std::string title, const RecordList& records, const LabelForm& form,
-                             const PrintFont& font)
-    : title_(std::move(title)), records_(records), form_(form), font_(font) {}
+                             const PrintFont& font, std::int32_t startAt)
+    : title_(std::move(title)), records_(records), form_(form), font_(font),
+      skipped_(LabelGrid(form).SkippedCells(startAt)) {}
 
 std::optional<int> LabelPrintout::PageCount() const {
-    return LabelGrid(form_).Pages(records_.Size());
+    return LabelGrid(form_).Pages(records_.Size(), skipped_);
 }
 
 std::string LabelPrintout::PaperProblem(const PrintCanvas& canvas) const {
@@ -26,7 +27,7 @@ bool LabelPrintout::HasPage(int) const {
     return next_ < records_.Size() && LabelGrid(form_).PerPage() > 0;
 }
 
-void LabelPrintout::PrintPage(int, PrintCanvas& canvas) {
+void LabelPrintout::PrintPage(int page, PrintCanvas& canvas) {
     const LabelGrid grid(form_);
     canvas.SaveState();
     // The font is made in printer dots, before the change to hundredths of
@@ -35,7 +36,9 @@ void LabelPrintout::PrintPage(int, PrintCanvas& canvas) {
     canvas.SetMappingMode(MappingMode::LoEnglish);
     const int lineHeight = canvas.TextMetrics().height;
     const std::int32_t onPage = grid.PerPage();
-    for (std::int32_t n = 0; n < onPage && next_ < records_.Size(); ++n, ++next_) {
+    // On a partly used sheet the first page begins further down.
+    for (std::int32_t n = page == 1 ? skipped_ : 0; n < onPage && next_ < records_.Size();
+         ++n, ++next_) {
         const std::optional<ContactRecord> record = records_.At(next_);
         if (!record) continue;
         const int x = grid.X(grid.ColumnOf(n));

@@ -14,8 +14,10 @@ namespace brindle {
 class LabelPrintout : public Printout {
 public:
     // `records` must outlive the job and stay unchanged while it prints.
+    // The job starts at cell `startAt` of the first sheet (1: its first
+    // cell); see LabelGrid::SkippedCells.
     LabelPrintout(std::string title, const RecordList& records, const LabelForm& form,
-                  const PrintFont& font);
+                  const PrintFont& font, std::int32_t startAt = 1);
 
     std::string Title() const override { return title_; }
     std::optional<int> PageCount() const override;
@@ -28,7 +30,8 @@ private:
     const RecordList& records_;
     LabelForm form_;
     PrintFont font_;
-    std::int32_t next_ = 0; // the first record not yet printed
+    std::int32_t skipped_ = 0; // cells left empty on the first page
+    std::int32_t next_ = 0;    // the first record not yet printed
 };
 
 } // namespace brindle

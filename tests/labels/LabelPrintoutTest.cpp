@@ -142,6 +142,40 @@ TEST(LabelPrintout, FillsColumnsTopToBottomAcrossPages) {
     EXPECT_EQ(second.back(), std::make_tuple(std::string(" R35"), 25, -450));
 }
 
+TEST(LabelPrintout, StartingAtLabelNLeavesTheCellsBeforeItEmptyOnTheFirstPageOnly) {
+    // Ten rows, three columns; 35 records.
+    const RecordList records = Numbered(35);
+    struct Case {
+        std::int32_t start;
+        int pages;
+        int firstColumn, firstRow; // where R01 lands
+        std::size_t onFirstPage;
+    };
+    const Case cases[] = {
+        {1, 2, 0, 0, 30},  {2, 2, 0, 1, 29}, {10, 2, 0, 9, 21}, {11, 2, 1, 0, 20},
+        {12, 2, 1, 1, 19}, {30, 3, 2, 9, 1}, {0, 2, 0, 0, 30},  {31, 3, 2, 9, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        LabelPrintout printout("", records, Form(10, 3, 2.625, 1.0, 0.25, 0.5), PrintFont{},
+                               c.start);
+        EXPECT_EQ(printout.PageCount(), c.pages);
+        RecordingCanvas canvas;
+        RunPrintout(printout, canvas);
+        ASSERT_EQ(canvas.pages, c.pages);
+        const auto first = Placed(canvas, 1);
+        ASSERT_EQ(first.size(), c.onFirstPage);
+        EXPECT_EQ(first.front(), std::make_tuple(std::string(" R01"), 25 + c.firstColumn * 263,
+                                                 -(50 + c.firstRow * 100)));
+        // The next sheet is a whole one, from its first cell.
+        const auto second = Placed(canvas, 2);
+        ASSERT_FALSE(second.empty());
+        char name[16];
+        std::snprintf(name, sizeof name, " R%02d", static_cast<int>(c.onFirstPage) + 1);
+        EXPECT_EQ(second.front(), std::make_tuple(std::string(name), 25, -50));
+    }
+}
+
 TEST(LabelPrintout, FullSheetIsOnePageAndLinesStepByTheFontHeight) {
     const RecordList full = Numbered(30);
     LabelPrintout sheet("", full, Form(10, 3, 2.625, 1.0), PrintFont{});

@@ -1,6 +1,7 @@
 #pragma once
 // The text of a PDF file as Qt writes it, measured in points: each run of
-// glyphs its font size (the em) and the moves from one glyph to the next.
+// glyphs its font size (the em), where its first glyph stands and the moves
+// from one glyph to the next.
 // Qt draws in device dots under one scaling "cm" per page, selects a font
 // with "/Fn SIZE Tf" and places every glyph with "X Y Td"; its streams are
 // deflated.
@@ -16,6 +17,8 @@ namespace brindle::testing {
 
 struct PdfTextRun {
     double em = 0;             // points
+    double x = 0;              // the first glyph's origin, points from the page's left edge
+    double y = 0;              // and from its top edge, down to the baseline
     std::vector<double> steps; // points from each glyph to the next
 };
 
@@ -40,7 +43,7 @@ inline std::vector<PdfTextRun> PdfTextRuns(const std::string& pdf) {
     std::vector<PdfTextRun> runs;
     static const std::regex scaling(R"(([-0-9.]+) 0 0 [-0-9.]+ [-0-9.]+ [-0-9.]+ cm)");
     static const std::regex font(R"(/F\d+ ([0-9.]+) Tf)");
-    static const std::regex move(R"(([-0-9.]+) [-0-9.]+ Td)");
+    static const std::regex move(R"(([-0-9.]+) ([-0-9.]+) Td)");
     for (const std::string& stream : PdfInflatedStreams(pdf)) {
         std::smatch found;
         if (!std::regex_search(stream, found, scaling)) continue;
@@ -53,7 +56,14 @@ inline std::vector<PdfTextRun> PdfTextRuns(const std::string& pdf) {
             bool first = true;
             for (auto it = std::sregex_iterator(block.begin(), block.end(), move);
                  it != std::sregex_iterator(); ++it) {
-                if (!first) run.steps.push_back(std::stod((*it)[1]) * scale);
+                // Qt's text matrix turns y over once more: the first move
+                // is the glyph's place on the page.
+                if (first) {
+                    run.x = std::stod((*it)[1]) * scale;
+                    run.y = -std::stod((*it)[2]) * scale;
+                } else {
+                    run.steps.push_back(std::stod((*it)[1]) * scale);
+                }
                 first = false;
             }
             runs.push_back(run);

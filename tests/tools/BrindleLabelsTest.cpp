@@ -3,6 +3,7 @@
 #include "contavo/addressbook/BookFile.h"
 #include "kit/files/FileIo.h"
 #include "tests/support/PdfPages.h"
+#include "tests/support/PdfText.h"
 #include "tests/tools/ToolRunner.h"
 
 namespace brindle::cli {
@@ -161,6 +162,37 @@ TEST_F(BrindleLabels, ACommonSheetByNameBringsItsFormAndPaper) {
         EXPECT_EQ(outcome.status, 2);
         EXPECT_EQ(outcome.err.substr(0, r.message.size()), r.message);
         EXPECT_FALSE(std::filesystem::exists(Path("out.pdf")));
+    }
+}
+
+TEST_F(BrindleLabels, StartAtLabelNBeginsFurtherDownTheFirstSheet) {
+    const std::string book = WriteNumberedBook(Path("b.wab"), 2);
+    // The first label's name line on the Avery 5160 sheet (3 columns of 10),
+    // from the first cell and from the twelfth: one column right, one row down.
+    std::vector<testing::PdfTextRun> runs[2];
+    const char* starts[2] = {"1", "12"};
+    for (int i = 0; i < 2; ++i) {
+        const Outcome outcome = RunTool({"book", "labels", book, Path("out.pdf"), "--sheet",
+                                         "Avery 5160", "--start", starts[i]});
+        ASSERT_EQ(outcome.status, 0) << outcome.err;
+        runs[i] = testing::PdfTextRuns(ReadWholeFile(Path("out.pdf")).data);
+        ASSERT_EQ(runs[i].size(), 4u); // two lines a label
+    }
+    EXPECT_NEAR(runs[1][0].x - runs[0][0].x, 2.75 * 72, 0.1);
+    EXPECT_NEAR(runs[1][0].y - runs[0][0].y, 1.0 * 72, 0.1);
+    // The second label follows in the next cell down.
+    EXPECT_NEAR(runs[1][2].x, runs[1][0].x, 0.1);
+    EXPECT_NEAR(runs[1][2].y - runs[1][0].y, 1.0 * 72, 0.1);
+
+    for (const char* bad : {"0", "31", "1.5", "x"}) {
+        std::filesystem::remove(Path("out.pdf"));
+        const Outcome outcome = RunTool(
+            {"book", "labels", book, Path("out.pdf"), "--sheet", "Avery 5160", "--start", bad});
+        EXPECT_EQ(outcome.status, 2) << bad;
+        EXPECT_EQ(outcome.err, std::string("brindle: --start must be a whole number from 1 to 30 "
+                                           "(the labels of one sheet), not \"") +
+                                   bad + "\"\n");
+        EXPECT_FALSE(std::filesystem::exists(Path("out.pdf"))) << bad;
     }
 }
 

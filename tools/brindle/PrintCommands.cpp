@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "contavo/addressbook/BookFile.h"
+#include "contavo/labels/LabelLayout.h"
 #include "contavo/labels/LabelPrintout.h"
 #include "contavo/labels/LabelSheets.h"
 #include "kit/text/Cp1252.h"
@@ -22,6 +23,7 @@ struct LabelJob {
     LabelForm form;
     PrintFont font; // all zero: the printer's default font, 10 points
     ui::Paper paper = ui::Paper::Letter;
+    std::int32_t start = 1; // the first cell to print on, in the fill order
 };
 
 bool Fail(Io io, const std::string& problem) {
@@ -83,7 +85,7 @@ bool ReadOptions(const std::vector<std::string>& options, Io io, LabelJob& job) 
     for (std::size_t i = 0; i < options.size(); i += 2) {
         const std::string& option = options[i];
         static const char* known[] = {"--rows", "--columns", "--width", "--height", "--left",
-                                      "--top",  "--font",    "--paper", "--sheet"};
+                                      "--top",  "--font",    "--paper", "--sheet",  "--start"};
         if (std::find(std::begin(known), std::end(known), option) == std::end(known))
             return Fail(io, "unknown option " + option);
         if (i + 1 >= options.size()) return Fail(io, option + " needs a value");
@@ -99,6 +101,15 @@ bool ReadOptions(const std::vector<std::string>& options, Io io, LabelJob& job) 
                !Measure(io, values, "left", false, false, job.form.leftMargin) ||
                !Measure(io, values, "top", false, false, job.form.topMargin))
         return false;
+    if (values.count("start")) {
+        // A partly used sheet: the cells before it stay empty.
+        const std::int32_t cells = LabelGrid(job.form).PerPage();
+        const std::optional<double> start = ParseDecimal(values["start"]);
+        if (!start || *start != std::floor(*start) || *start < 1 || *start > cells)
+            return Fail(io, "--start must be a whole number from 1 to " + std::to_string(cells) +
+                                " (the labels of one sheet), not \"" + values["start"] + "\"");
+        job.start = static_cast<std::int32_t>(*start);
+    }
     if (values.count("font")) {
         std::string error;
         const std::optional<PrintFont> font = ParseFontOption(values["font"], error);
@@ -137,7 +148,7 @@ int BookLabels(const std::string& bookPath, const std::string& pdfPath,
     }
     if (SameFile(bookPath, pdfPath, io)) return 1;
     LabelPrintout printout(std::filesystem::path(bookPath).filename().string(), book.records,
-                           job.form, job.font);
+                           job.form, job.font, job.start);
     const std::string error = io.printPdf(printout, pdfPath, job.paper);
     if (!error.empty()) {
         io.err << "brindle: " << error << "\n";
