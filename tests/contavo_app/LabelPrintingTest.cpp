@@ -1,5 +1,6 @@
 #include <QListWidget>
 #include <QMdiArea>
+#include <QSpinBox>
 
 #include "contavo/labels/ui/LabelSetupDialog.h"
 #include "contavo/labels/ui/PrintLabelsDialog.h"
@@ -143,6 +144,36 @@ TEST_F(LabelPrinting, TheLabelFontPrintsAtThePointsItsDialogShowed) {
         EXPECT_EQ(text.font.FaceName(), "Courier");
     }
     EXPECT_EQ(font.font.lfHeight, -16); // the setting keeps its bytes
+}
+
+TEST_F(LabelPrinting, StartAtLabelLeavesTheCellsBeforeItEmpty) {
+    OpenNumbered(2);
+    // Label 12 of the 3-by-10 sheet is the second cell of its second column.
+    WhenShown<PrintLabelsDialog>([](PrintLabelsDialog* dialog) {
+        ASSERT_NE(dialog->StartField(), nullptr);
+        EXPECT_EQ(dialog->StartField()->value(), 1);
+        dialog->StartField()->setValue(12);
+        WhenShown<LabelSetupDialog>([](LabelSetupDialog* setup) {
+            setup->List()->setCurrentItem(setup->List()->findItems("Avery", Qt::MatchExactly)[0]);
+            setup->OkButton()->click();
+        });
+        dialog->Button(RecordChoice::All)->click();
+    });
+    frame_->Dispatch(CmLabelPrint);
+    const std::vector<DrawnText> texts = printing_.canvas.Page(1);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(std::make_tuple(texts[0].text, texts[0].x, texts[0].y),
+              std::make_tuple(std::string(" R01"), 25 + 275, -(50 + 100)));
+    EXPECT_EQ(std::make_tuple(texts[1].text, texts[1].x, texts[1].y),
+              std::make_tuple(std::string(" R02"), 25 + 275, -(50 + 200)));
+
+    // Mail merge asks the same question without the start.
+    WhenShown<PrintLabelsDialog>([](PrintLabelsDialog* dialog) {
+        EXPECT_EQ(dialog->StartField(), nullptr);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    frame_->Dispatch(CmMailMerge);
+    EXPECT_EQ(printing_.jobs.size(), 1u);
 }
 
 TEST_F(LabelPrinting, AFormThatPutsNoLabelOnThePaperIsRefused) {
