@@ -82,6 +82,17 @@ bool SameName(std::string_view a, std::string_view b) {
 
 } // namespace
 
+LabelForm NewFormFromSheet(const LabelSheet& sheet, const LabelFormList& forms) {
+    const auto taken = [&](const std::string& name) {
+        return std::any_of(forms.entries.begin(), forms.entries.end(),
+                           [&](const LabelForm& form) { return form.name == name; });
+    };
+    LabelForm form = sheet.form;
+    for (int copy = 2; taken(form.name); ++copy)
+        form.name = sheet.form.name + " (" + std::to_string(copy) + ")";
+    return form;
+}
+
 LabelSheetList ParseLabelSheets(std::string_view text) {
     LabelSheetList list;
     int number = 0;

@@ -31,6 +31,11 @@ const std::vector<LabelSheet>& CommonLabelSheets();
 // The built-in sheet of this name, letter case and blanks at the ends aside.
 std::optional<LabelSheet> FindLabelSheet(std::string_view name);
 
+// The sheet's form under a name no form of `forms` has yet: forms are found
+// by their names, so a sheet taken twice, or one whose name a form of the
+// user's already has, becomes "Avery 5160 (2)" and so on.
+LabelForm NewFormFromSheet(const LabelSheet& sheet, const LabelFormList& forms);
+
 // The text of resources/labels/LabelSheets.txt as it was built in.
 std::string_view LabelSheetText();
 

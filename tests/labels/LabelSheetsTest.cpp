@@ -89,5 +89,31 @@ TEST(LabelSheets, FoundByNameWhateverTheLetterCase) {
     EXPECT_FALSE(FindLabelSheet("").has_value());
 }
 
+TEST(LabelSheets, ANewFormFromASheetTakesANameNoFormHas) {
+    const LabelSheet sheet = *FindLabelSheet("Avery 5160");
+    const struct {
+        std::vector<std::string> names;
+        std::string made;
+    } cases[] = {
+        {{}, "Avery 5160"},
+        {{"Address"}, "Avery 5160"},
+        {{"Avery 5160"}, "Avery 5160 (2)"},
+        {{"Avery 5160", "Avery 5160 (2)", "Avery 5160 (3)"}, "Avery 5160 (4)"},
+        {{"Avery 5160 (2)"}, "Avery 5160"},
+    };
+    for (const auto& c : cases) {
+        LabelFormList forms;
+        for (const std::string& name : c.names) {
+            LabelForm form;
+            form.name = name;
+            forms.entries.push_back(form);
+        }
+        const LabelForm made = NewFormFromSheet(sheet, forms);
+        EXPECT_EQ(made.name, c.made);
+        EXPECT_EQ(made.rows, sheet.form.rows);
+        EXPECT_EQ(made.labelWidth.ToDouble(), sheet.form.labelWidth.ToDouble());
+    }
+}
+
 } // namespace
 } // namespace brindle
