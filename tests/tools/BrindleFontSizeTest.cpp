@@ -27,7 +27,9 @@ double AdvanceOfM(const QString& family, double points) {
 }
 
 TEST_F(BrindleFontSize, LabelsAndLettersPrintAtTheSizeGiven) {
-    // The measuring needs fonts, and so an application object.
+    // The measuring needs fonts, and so an application object; the tool's
+    // tests run without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "test";
     static char* argv[] = {name, nullptr};
