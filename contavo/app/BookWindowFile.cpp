@@ -67,13 +67,13 @@ void BookWindow::Export() {
 
 namespace brindle::contavo {
 
-std::unique_ptr<PrintedRecords> BookWindow::ChooseRecordsToPrint() {
+std::unique_ptr<PrintedRecords> BookWindow::ChooseRecordsToPrint(int* startAt) {
     // An empty book or selection would only waste paper.
     if (book_.records.IsEmpty()) {
         frame_.Dialogs().Message(this, "Nothing to print");
         return nullptr;
     }
-    const std::optional<RecordChoice> choice = AskRecordChoice(this);
+    const std::optional<RecordChoice> choice = AskRecordChoice(this, startAt);
     if (!choice) return nullptr;
     std::unique_ptr<PrintedRecords> records = RecordsToPrint(*choice);
     if (records->IsEmpty()) {

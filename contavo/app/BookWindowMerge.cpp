@@ -30,8 +30,9 @@ void BookWindow::MailMerge() {
                                               "\".\n\n" + ui::PathText(letter.error));
         return;
     }
+    const PrinterFont& font = frame_.ProgramSettings().letterFont;
     MergePrintout printout(letterFile->title.toStdString(), ReadLetterLines(letter.data),
-                           records->List(), frame_.ProgramSettings().letterFont.font);
+                           records->List(), {font.font, font.pointSize});
     frame_.Printing().Print(this, printout);
 }
 

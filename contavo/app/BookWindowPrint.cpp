@@ -14,7 +14,8 @@
 namespace brindle::contavo {
 
 void BookWindow::PrintLabels() {
-    const std::unique_ptr<PrintedRecords> records = ChooseRecordsToPrint();
+    int startAt = 1;
+    const std::unique_ptr<PrintedRecords> records = ChooseRecordsToPrint(&startAt);
     if (!records) return;
     ui::SystemDialogs& dialogs = frame_.Dialogs();
     RunLabelSetup(this, dialogs, frame_.ProgramSettings(), frame_.CurrentLabelForm());
@@ -31,7 +32,8 @@ void BookWindow::PrintLabels() {
     // The job is named after the book's file, whatever path it was opened by.
     const std::string title =
         book_.path.empty() ? std::string() : std::filesystem::path(book_.path).filename().string();
-    LabelPrintout printout(title, records->List(), form, frame_.ProgramSettings().labelFont.font);
+    const PrinterFont& font = frame_.ProgramSettings().labelFont;
+    LabelPrintout printout(title, records->List(), form, {font.font, font.pointSize}, startAt);
     frame_.Printing().Print(this, printout);
 }
 

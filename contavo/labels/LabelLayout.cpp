@@ -1,5 +1,6 @@
 #include "contavo/labels/LabelLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace brindle {
@@ -38,14 +39,30 @@ std::int32_t LabelGrid::PerPage() const {
     return std::int32_t{rows} * columns;
 }
 
-std::int32_t LabelGrid::Pages(std::int32_t labels) const {
+std::int32_t LabelGrid::Pages(std::int32_t labels, std::int32_t skipped) const {
     const std::int32_t perPage = PerPage();
     if (perPage == 0 || labels <= 0) return 1;
-    return (labels - 1) / perPage + 1;
+    return (labels + skipped - 1) / perPage + 1;
 }
 
-std::int16_t LabelFontHeight(std::int16_t height) {
-    return static_cast<std::int16_t>(-std::int32_t{height} * 100 / 72);
+std::int32_t LabelGrid::SkippedCells(std::int32_t startAt) const {
+    const std::int32_t perPage = PerPage();
+    if (perPage == 0) return 0;
+    return std::clamp<std::int32_t>(startAt, 1, perPage) - 1;
+}
+
+bool LabelGrid::PutsALabelOn(int width, int height) const {
+    // The cells of a row (or column) overlap [0, size) from the first one that
+    // ends beyond 0 to the last that starts before the edge.
+    auto overlaps = [](int start, int pitch, int count, int size) {
+        for (int i = 0; i < count; ++i) {
+            const long long from = start + static_cast<long long>(i) * pitch;
+            if (from < size && from + pitch > 0) return true;
+        }
+        return false;
+    };
+    return PerPage() > 0 && overlaps(left, columnPitch, columns, width) &&
+           overlaps(top, rowPitch, rows, height);
 }
 
 } // namespace brindle

@@ -30,19 +30,24 @@ struct LabelGrid {
 
     // Labels per sheet; 0 when the form cannot hold one.
     std::int32_t PerPage() const;
-    // Pages needed for `labels` labels (at least 1).
-    std::int32_t Pages(std::int32_t labels) const;
+    // Pages needed for `labels` labels (at least 1), the first `skipped`
+    // cells of the first page left empty.
+    std::int32_t Pages(std::int32_t labels, std::int32_t skipped = 0) const;
+    // The cells left empty on the first page of a partly used sheet when the
+    // job starts at label `startAt`: 1 is the first cell, counted in the fill
+    // order (down the first column, then the next). A start beyond the sheet
+    // is held to its last cell, one before the first to the first.
+    std::int32_t SkippedCells(std::int32_t startAt) const;
     // The cell of the n-th label of a page (0-based): the first column is
     // filled top to bottom, then the next one.
     int ColumnOf(std::int32_t n) const { return static_cast<int>(n / rows); }
     int RowOf(std::int32_t n) const { return static_cast<int>(n % rows); }
+    // Whether any cell lies on a printable area of this size, in hundredths
+    // of an inch: a form whose labels all fall beyond it would print blanks.
+    bool PutsALabelOn(int width, int height) const;
     // The top-left corner of the label's first line in a cell.
     int X(int column) const { return left + column * columnPitch; }
     int Y(int row) const { return -(row * rowPitch + top); }
 };
-
-// The label font's height in hundredths of an inch for a LOGFONT height in
-// points: (−h × 100) div 72, truncated toward zero.
-std::int16_t LabelFontHeight(std::int16_t height);
 
 } // namespace brindle

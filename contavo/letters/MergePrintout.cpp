@@ -1,30 +1,20 @@
 #include "MergePrintout.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "contavo/letters/MergeFields.h"
 
 namespace brindle {
 
-LOGFONT LetterFontForPage(const LOGFONT& font, int dpiY) {
-    LOGFONT page = font;
-    const std::int32_t height = dpiY * -std::int32_t{font.lfHeight} / 72;
-    page.lfHeight = static_cast<std::int16_t>(
-        std::clamp<std::int32_t>(height, std::numeric_limits<std::int16_t>::min(),
-                                 std::numeric_limits<std::int16_t>::max()));
-    return page;
-}
-
 MergePrintout::MergePrintout(std::string title, std::vector<std::string> lines,
-                             const RecordList& records, const LOGFONT& font)
+                             const RecordList& records, const PrintFont& font)
     : title_(std::move(title)), lines_(std::move(lines)), records_(records), font_(font) {}
 
 void MergePrintout::PrintPage(int, PrintCanvas& canvas) {
     const std::optional<ContactRecord> record = records_.At(record_);
     if (!record) return;
     canvas.SaveState();
-    canvas.SelectFont(LetterFontForPage(font_, canvas.DotsPerInchY()));
+    canvas.SelectFont(FontForDevice(font_, canvas.DotsPerInchY()));
     const int lineHeight = std::max(canvas.TextMetrics().height, 1);
     // A font taller than the page still prints one line a page.
     const std::size_t perPage =

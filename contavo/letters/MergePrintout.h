@@ -6,22 +6,18 @@
 #include <vector>
 
 #include "contavo/addressbook/RecordList.h"
+#include "kit/printing/PrintFont.h"
 #include "kit/printing/Printout.h"
 
 namespace brindle {
-
-// The letter font's height is kept in points; for a page it becomes
-// (dpi x -height) div 72 printer dots, worked out in 32 bits (16 bits
-// overflow at 600 dots per inch) and held within the LOGFONT's range.
-LOGFONT LetterFontForPage(const LOGFONT& font, int dpiY);
 
 class MergePrintout : public Printout {
 public:
     // `title` is the letter file's name without its folder. `records` must
     // outlive the job and stay unchanged while it prints.
     MergePrintout(std::string title, std::vector<std::string> lines, const RecordList& records,
-                  const LOGFONT& font);
-    MergePrintout(std::string, std::vector<std::string>, RecordList&&, const LOGFONT&) = delete;
+                  const PrintFont& font);
+    MergePrintout(std::string, std::vector<std::string>, RecordList&&, const PrintFont&) = delete;
 
     std::string Title() const override { return title_; }
     bool HasPage(int) const override { return record_ < records_.Size(); }
@@ -31,7 +27,7 @@ private:
     std::string title_;
     std::vector<std::string> lines_;
     const RecordList& records_;
-    LOGFONT font_;
+    PrintFont font_;
     std::int32_t record_ = 0;  // the first record still to print
     std::size_t nextLine_ = 0; // its next letter line
 };

@@ -21,11 +21,21 @@ struct CanvasTextMetrics {
     int externalLeading = 0; // the gap the font asks for between lines
 };
 
+// A rectangle in logical units: its top-left corner, and its size counted
+// rightwards and down the page whatever the mapping mode.
+struct CanvasRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
 class PrintCanvas {
 public:
     virtual ~PrintCanvas() = default;
 
-    // SaveState/RestoreState bracket a page's changes of mapping mode and font.
+    // SaveState/RestoreState bracket a page's changes of mapping mode, font
+    // and clip.
     virtual void SaveState() = 0;
     virtual void RestoreState() = 0;
     virtual void SetMappingMode(MappingMode mode) = 0;
@@ -39,6 +49,10 @@ public:
     // Windows-1252 text in one piece (no wrapping, tabs not expanded), its
     // top-left corner at (x, y).
     virtual void DrawText(int x, int y, std::string_view text) = 0;
+    // What is drawn from now on shows only inside `rect` (in the units of the
+    // current mode), until ClearClip or the RestoreState of an earlier SaveState.
+    virtual void SetClip(const CanvasRect& rect) = 0;
+    virtual void ClearClip() = 0;
 
     // The printable area in device units, and the device's resolution.
     virtual int PrintableWidth() const = 0;

@@ -14,6 +14,8 @@ public:
     void SelectFont(const LOGFONT& font) override { real_.SelectFont(font); }
     CanvasTextMetrics TextMetrics() const override { return real_.TextMetrics(); }
     void DrawText(int, int, std::string_view) override {}
+    void SetClip(const CanvasRect& rect) override { real_.SetClip(rect); }
+    void ClearClip() override { real_.ClearClip(); }
     int PrintableWidth() const override { return real_.PrintableWidth(); }
     int PrintableHeight() const override { return real_.PrintableHeight(); }
     int DotsPerInchX() const override { return real_.DotsPerInchX(); }

@@ -34,6 +34,9 @@ public:
     // Told before the first page when the print dialog was shown.
     virtual void ChooseRange(const PrintRange&) {}
     // Whether there is a page `page` (>= 2); the first page is always printed.
+    // Why the job cannot print on the canvas's paper (empty: it can). Asked
+    // before the first page; a job refused prints nothing.
+    virtual std::string PaperProblem(const PrintCanvas&) const { return {}; }
     virtual bool HasPage(int page) const = 0;
     virtual void PrintPage(int page, PrintCanvas& canvas) = 0;
 };

@@ -65,6 +65,12 @@ std::string PrintToPdf(Printout& printout, const std::string& path, Paper paper)
     if (!painter.begin(&printer))
         return "cannot write \"" + path + "\": the PDF could not be begun";
     QtPrintCanvas canvas(painter, printer);
+    if (std::string problem = printout.PaperProblem(canvas); !problem.empty()) {
+        // The temporary file goes with the replacement; no file is written.
+        printer.abort();
+        painter.end();
+        return Utf8FromCp1252(problem);
+    }
     PdfPages pages(printer, canvas);
     const JobEnd end = RunPrintout(printout, pages);
     const bool ended = painter.end();

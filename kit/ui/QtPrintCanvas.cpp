@@ -41,16 +41,21 @@ void QtPrintCanvas::Reset() {
     saved_.clear();
     font_ = DeviceFont(LOGFONT{}, 0, dpiY_, painter_.device());
     painter_.setFont(font_);
+    painter_.setClipping(false);
 }
 
 void QtPrintCanvas::SaveState() {
-    saved_.push_back({mode_, font_});
+    saved_.push_back({mode_, font_, painter_.hasClipping(), painter_.clipBoundingRect()});
 }
 
 void QtPrintCanvas::RestoreState() {
     if (saved_.empty()) return;
     mode_ = saved_.back().mode;
     font_ = saved_.back().font;
+    if (saved_.back().clipping)
+        painter_.setClipRect(saved_.back().clip);
+    else
+        painter_.setClipping(false);
     saved_.pop_back();
     painter_.setFont(font_);
 }
@@ -81,9 +86,25 @@ double QtPrintCanvas::ToDeviceY(int y) const {
     return mode_ == MappingMode::LoEnglish ? -y * dpiY_ / 100.0 : y;
 }
 
+void QtPrintCanvas::SetClip(const CanvasRect& rect) {
+    // Device y grows downwards in both modes once converted.
+    const QPointF topLeft(ToDeviceX(rect.x), ToDeviceY(rect.y));
+    const QPointF bottomRight(ToDeviceX(rect.x + rect.width),
+                              mode_ == MappingMode::LoEnglish ? ToDeviceY(rect.y - rect.height)
+                                                              : ToDeviceY(rect.y + rect.height));
+    painter_.setClipRect(QRectF(topLeft, bottomRight));
+}
+
+void QtPrintCanvas::ClearClip() {
+    painter_.setClipping(false);
+}
+
 void QtPrintCanvas::DrawText(int x, int y, std::string_view text) {
     const QFontMetrics metrics(font_, painter_.device());
-    const QString shown = QString::fromStdString(Utf8FromCp1252(text));
+    // A line is drawn as one piece: Qt would move the text after a tab to
+    // its next tab stop, where the printer's own text output does not.
+    QString shown = QString::fromStdString(Utf8FromCp1252(text));
+    shown.replace(QChar(u'\t'), QChar(u' '));
     painter_.drawText(QPointF(ToDeviceX(x), ToDeviceY(y) + metrics.ascent()), shown);
 }
 

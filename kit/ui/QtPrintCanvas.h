@@ -22,7 +22,7 @@ public:
     // Any other device (an image): its printable size in dots and resolution.
     QtPrintCanvas(QPainter& painter, QSize printable, int dpiX, int dpiY);
 
-    // Back to the device's mode and font at the start of each page.
+    // Back to the device's mode and font, unclipped, at the start of each page.
     void Reset();
 
     void SaveState() override;
@@ -31,6 +31,8 @@ public:
     void SelectFont(const LOGFONT& font) override;
     CanvasTextMetrics TextMetrics() const override;
     void DrawText(int x, int y, std::string_view text) override;
+    void SetClip(const CanvasRect& rect) override;
+    void ClearClip() override;
     int PrintableWidth() const override { return width_; }
     int PrintableHeight() const override { return height_; }
     int DotsPerInchX() const override { return dpiX_; }
@@ -44,6 +46,8 @@ private:
     struct State {
         MappingMode mode;
         QFont font;
+        bool clipping;
+        QRectF clip;
     };
     QPainter& painter_;
     int width_ = 0;

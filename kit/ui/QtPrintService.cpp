@@ -186,6 +186,14 @@ PrintResult QtPrintService::Print(QWidget* owner, Printout& printout) {
         return PrintResult::Failed;
     }
     QtPrintCanvas canvas(painter, *printer);
+    if (const std::string problem = printout.PaperProblem(canvas); !problem.empty()) {
+        // Nothing reaches the printer, and a PDF it would replace stays.
+        printer->abort();
+        painter.end();
+        dialogs_.MessageBox(owner, QString::fromStdString(Utf8FromCp1252(problem)), "Message",
+                            Buttons::Ok, Icon::None);
+        return PrintResult::Failed;
+    }
     QProgressDialog progress(owner);
     progress.setWindowTitle(title.isEmpty() ? QString("Printing") : title);
     progress.setWindowModality(Qt::ApplicationModal);

@@ -183,6 +183,8 @@ TEST_F(FormLetter, ANewLetterIsSavedAsCp1252WithCrLf) {
     const std::string path = Path("A.TXT");
     dialogs_.ExpectSave(ChosenFile(path));
     frame_->Dispatch(CmSaveLetter); // no file yet: Save asks for one
+    // A name typed without an extension gets the one Print Mail Merge lists.
+    EXPECT_EQ(dialogs_.prompts.back().file.defaultExtension, "txt");
     EXPECT_EQ(ReadWholeFile(path).data, "Dear <<First Name>>,\r\nCaf\xE9 \x80"
                                         "5\r\n");
     EXPECT_EQ(letter->windowTitle(),
@@ -195,6 +197,7 @@ TEST_F(FormLetter, ANewLetterIsSavedAsCp1252WithCrLf) {
     dialogs_.ExpectSave(ChosenFile(copy));
     frame_->Dispatch(CmSaveLetterAs);
     EXPECT_EQ(dialogs_.prompts.back().file.fileName, QString::fromStdString(path));
+    EXPECT_EQ(dialogs_.prompts.back().file.defaultExtension, "txt");
     EXPECT_EQ(ReadWholeFile(copy).data, ReadWholeFile(path).data);
     EXPECT_EQ(letter->Path(), copy);
 }

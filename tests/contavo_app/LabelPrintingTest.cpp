@@ -1,5 +1,6 @@
 #include <QListWidget>
 #include <QMdiArea>
+#include <QSpinBox>
 
 #include "contavo/labels/ui/LabelSetupDialog.h"
 #include "contavo/labels/ui/PrintLabelsDialog.h"
@@ -125,6 +126,65 @@ TEST_F(LabelPrinting, RefusalsPrintNothing) {
 
     EXPECT_TRUE(printing_.jobs.empty());
     EXPECT_TRUE(dialogs_.Done());
+}
+
+TEST_F(LabelPrinting, TheLabelFontPrintsAtThePointsItsDialogShowed) {
+    OpenNumbered(2);
+    // Chosen as 12 points on a 96-dot-per-inch screen: 16 pixels high there.
+    PrinterFont& font = frame_->ProgramSettings().labelFont;
+    font.font.lfHeight = -16;
+    font.font.SetFaceName("Courier");
+    font.pointSize = 12;
+    Answer(RecordChoice::All);
+    frame_->Dispatch(CmLabelPrint);
+    const std::vector<DrawnText> texts = printing_.canvas.Page(1);
+    ASSERT_EQ(texts.size(), 2u);
+    for (const DrawnText& text : texts) {
+        EXPECT_EQ(text.font.lfHeight, -50); // an em of 12 points at 300 dots per inch
+        EXPECT_EQ(text.font.FaceName(), "Courier");
+    }
+    EXPECT_EQ(font.font.lfHeight, -16); // the setting keeps its bytes
+}
+
+TEST_F(LabelPrinting, StartAtLabelLeavesTheCellsBeforeItEmpty) {
+    OpenNumbered(2);
+    // Label 12 of the 3-by-10 sheet is the second cell of its second column.
+    WhenShown<PrintLabelsDialog>([](PrintLabelsDialog* dialog) {
+        ASSERT_NE(dialog->StartField(), nullptr);
+        EXPECT_EQ(dialog->StartField()->value(), 1);
+        dialog->StartField()->setValue(12);
+        WhenShown<LabelSetupDialog>([](LabelSetupDialog* setup) {
+            setup->List()->setCurrentItem(setup->List()->findItems("Avery", Qt::MatchExactly)[0]);
+            setup->OkButton()->click();
+        });
+        dialog->Button(RecordChoice::All)->click();
+    });
+    frame_->Dispatch(CmLabelPrint);
+    const std::vector<DrawnText> texts = printing_.canvas.Page(1);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(std::make_tuple(texts[0].text, texts[0].x, texts[0].y),
+              std::make_tuple(std::string(" R01"), 25 + 275, -(50 + 100)));
+    EXPECT_EQ(std::make_tuple(texts[1].text, texts[1].x, texts[1].y),
+              std::make_tuple(std::string(" R02"), 25 + 275, -(50 + 200)));
+
+    // Mail merge asks the same question without the start.
+    WhenShown<PrintLabelsDialog>([](PrintLabelsDialog* dialog) {
+        EXPECT_EQ(dialog->StartField(), nullptr);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    frame_->Dispatch(CmMailMerge);
+    EXPECT_EQ(printing_.jobs.size(), 1u);
+}
+
+TEST_F(LabelPrinting, AFormThatPutsNoLabelOnThePaperIsRefused) {
+    OpenNumbered(3);
+    frame_->ProgramSettings().labelForms.entries.push_back(
+        testing::Sheet("Off", 10, 3, 2.75, 1.0, 1000, 0.5));
+    Answer(RecordChoice::All, "Off");
+    frame_->Dispatch(CmLabelPrint);
+    ASSERT_EQ(printing_.jobs.size(), 1u);
+    EXPECT_EQ(printing_.jobs[0].refusal, "This label form does not fit on the paper");
+    EXPECT_EQ(printing_.canvas.pages, 0);
 }
 
 } // namespace

@@ -50,11 +50,13 @@ protected:
             texts.push_back(t.text);
         return texts;
     }
-    void ChooseLetterFont(std::int16_t height) {
+    // The font dialog answers with the size it shows in points and, in the
+    // LOGFONT, the height it measured on a 96-dot-per-inch screen.
+    void ChooseLetterFont(int points) {
         LOGFONT font;
-        font.lfHeight = height;
+        font.lfHeight = static_cast<std::int16_t>(-points * 96 / 72);
         font.SetFaceName("Courier");
-        dialogs_.ExpectFont(ui::FontChoice{font, 0, -height * 10});
+        dialogs_.ExpectFont(ui::FontChoice{font, 0, points * 10});
         frame_->Dispatch(CmLetterFont);
     }
 };
@@ -64,7 +66,7 @@ using Texts = std::vector<std::string>;
 TEST_F(MailMerge, AllRecordsGetALetterEachInTheLetterFont) {
     ASSERT_NE(OpenBook(), nullptr);
     EXPECT_TRUE(frame_->Menus().IsEnabled(CmMailMerge));
-    ChooseLetterFont(-12);
+    ChooseLetterFont(12);
     dialogs_.ExpectOpen(ChosenFile(Path("letter.txt")));
     Merge(RecordChoice::All);
     const ui::FileRequest& asked = dialogs_.prompts.back().file;
@@ -81,7 +83,7 @@ TEST_F(MailMerge, AllRecordsGetALetterEachInTheLetterFont) {
     EXPECT_EQ(PageTexts(2), (Texts{"Dear Ann Lee,", "Thanks."}));
     const std::vector<DrawnText> lee = printing_.LastJobPage(2);
     EXPECT_EQ(lee[1].y, 2 * 50);
-    EXPECT_EQ(lee[1].font.lfHeight, 50); // 12 points at 300 dots per inch
+    EXPECT_EQ(lee[1].font.lfHeight, -50); // an em of 12 points at 300 dots per inch
 
     // Printing again gives letters of the same size; the font stays as chosen.
     dialogs_.ExpectOpen(ChosenFile(Path("letter.txt")));
@@ -89,8 +91,9 @@ TEST_F(MailMerge, AllRecordsGetALetterEachInTheLetterFont) {
     ASSERT_EQ(printing_.jobs.size(), 2u);
     EXPECT_EQ(PageTexts(2), (Texts{"Dear Ann Lee,", "Thanks."}));
     for (const DrawnText& t : printing_.canvas.texts)
-        EXPECT_EQ(t.font.lfHeight, 50);
-    EXPECT_EQ(frame_->ProgramSettings().letterFont.font.lfHeight, -12);
+        EXPECT_EQ(t.font.lfHeight, -50);
+    EXPECT_EQ(frame_->ProgramSettings().letterFont.font.lfHeight, -16);
+    EXPECT_EQ(frame_->ProgramSettings().letterFont.pointSize, 12);
 }
 
 TEST_F(MailMerge, CurrentRecordTakesTheFormAsTypedAndSelectedTheChosenNames) {

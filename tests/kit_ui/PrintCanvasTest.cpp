@@ -74,5 +74,77 @@ TEST(QtPrintCanvas, DeviceUnitsAndTheDefaultFont) {
     EXPECT_NEAR(canvas.TextMetrics().height, 100, 3);
 }
 
+TEST(QtPrintCanvas, ATabIsDrawnInPlaceNotMovedToATabStop) {
+    // Letters are drawn as one piece: a tab takes one blank's room, so the
+    // text after it stays where the line puts it.
+    int right[2] = {};
+    const char* lines[2] = {"I\tI", "I I"};
+    for (int i = 0; i < 2; ++i) {
+        QImage image = Page(100);
+        {
+            QPainter painter(&image);
+            QtPrintCanvas canvas(painter, image.size(), 100, 100);
+            LOGFONT font;
+            font.lfHeight = -40;
+            canvas.SelectFont(font);
+            canvas.DrawText(10, 10, lines[i]);
+        }
+        right[i] = Inked(image).right();
+    }
+    EXPECT_GT(right[1], 10);
+    EXPECT_EQ(right[0], right[1]);
+}
+
+TEST(QtPrintCanvas, AClipCutsTextAtItsEdgesUntilTheStateIsRestored) {
+    // The same half-inch-square clip one inch in from the corner, in each mode.
+    struct Case {
+        MappingMode mode;
+        CanvasRect clip;
+        int x, y;
+    };
+    const int dpi = 100;
+    const Case cases[] = {
+        {MappingMode::LoEnglish, {100, -100, 50, 50}, 100, -100},
+        {MappingMode::Device, {100, 100, 50, 50}, 100, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        QImage image = Page(dpi);
+        {
+            QPainter painter(&image);
+            QtPrintCanvas canvas(painter, image.size(), dpi, dpi);
+            canvas.SetMappingMode(c.mode);
+            LOGFONT font;
+            font.lfHeight = -40; // taller and far wider than the clip
+            canvas.SelectFont(font);
+            canvas.SaveState();
+            canvas.SetClip(c.clip);
+            canvas.DrawText(c.x, c.y, "WWWWWWWW");
+            canvas.DrawText(c.x, c.mode == MappingMode::LoEnglish ? c.y - 40 : c.y + 40,
+                            "WWWWWWWW");
+            canvas.RestoreState();
+        }
+        const QRect ink = Inked(image);
+        ASSERT_FALSE(ink.isNull());
+        EXPECT_GE(ink.left(), 100);
+        EXPECT_GE(ink.top(), 100);
+        EXPECT_LT(ink.right(), 150);
+        EXPECT_LT(ink.bottom(), 150);
+        EXPECT_GE(ink.right(), 140); // the text does reach the clip's edges
+        EXPECT_GE(ink.bottom(), 140);
+    }
+    // Restored: nothing cuts what is drawn next.
+    QImage image = Page(dpi);
+    {
+        QPainter painter(&image);
+        QtPrintCanvas canvas(painter, image.size(), dpi, dpi);
+        canvas.SaveState();
+        canvas.SetClip({0, 0, 10, 10});
+        canvas.RestoreState();
+        canvas.DrawText(100, 100, "WWWWWWWW");
+    }
+    EXPECT_GT(Inked(image).width(), 100);
+}
+
 } // namespace
 } // namespace brindle::ui

@@ -36,6 +36,19 @@ private:
     bool counted_;
 };
 
+// Refuses any paper narrower than `inches`.
+class WideOnly : public TwoPages {
+public:
+    explicit WideOnly(int inches) : inches_(inches) {}
+    std::string PaperProblem(const PrintCanvas& canvas) const override {
+        if (canvas.PrintableWidth() >= inches_ * canvas.DotsPerInchX()) return {};
+        return "Too narrow";
+    }
+
+private:
+    int inches_;
+};
+
 // Answers the system's print dialog with "print to this file".
 void PrintToFile(const QString& path) {
     testing::WhenShown<QPrintDialog>([path](QPrintDialog* dialog) {
@@ -82,6 +95,26 @@ TEST_F(QtPrinting, PrinterSetupChoiceIsKeptForLaterJobs) {
         EXPECT_EQ(printout.printed, 2);
         EXPECT_EQ(testing::PdfPages(ReadWholeFile(folder_.Path("setup.pdf")).data), 2);
     }
+    EXPECT_TRUE(dialogs_.Done());
+}
+
+TEST_F(QtPrinting, AJobThePaperCannotTakeIsToldAndLeavesTheFile) {
+    ASSERT_EQ(WriteFileAtomically(folder_.Path("kept.pdf"), std::string_view("old")), "");
+    PrintToFile(File("kept.pdf"));
+    ASSERT_TRUE(service_.Setup(nullptr));
+    dialogs_.ExpectMessage("Too narrow", "Message");
+    WideOnly refused(100);
+    NoDialog();
+    EXPECT_EQ(service_.Print(nullptr, refused), PrintResult::Failed);
+    EXPECT_EQ(refused.printed, 0);
+    EXPECT_EQ(ReadWholeFile(folder_.Path("kept.pdf")).data, "old");
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.Dir()))
+        EXPECT_NE(entry.path().filename().string().front(), '.') << "a temporary file was left";
+
+    WideOnly fits(1); // the same service, paper wide enough
+    NoDialog();
+    EXPECT_EQ(service_.Print(nullptr, fits), PrintResult::Printed);
+    EXPECT_EQ(testing::PdfPages(ReadWholeFile(folder_.Path("kept.pdf")).data), 2);
     EXPECT_TRUE(dialogs_.Done());
 }
 

@@ -224,10 +224,10 @@ std::vector<QWidget*> TabOrder(QWidget* dialog) {
 }
 
 TEST_F(LabelFormDialogTest, TabVisitsTheControlsInReadingOrder) {
-    EXPECT_EQ(
-        TabOrder(&setup_),
-        (std::vector<QWidget*>{setup_.List(), setup_.NewButton(), setup_.ChangeButton(),
-                               setup_.DeleteButton(), setup_.FontButton(), setup_.OkButton()}));
+    EXPECT_EQ(TabOrder(&setup_),
+              (std::vector<QWidget*>{setup_.List(), setup_.NewButton(), setup_.ChangeButton(),
+                                     setup_.DeleteButton(), setup_.SheetButton(),
+                                     setup_.FontButton(), setup_.OkButton()}));
     LabelFormDialog dialog(&setup_, dialogs_, settings_.labelForms, NewLabelForm(),
                            settings_.labelUnits);
     std::vector<QWidget*> expected;

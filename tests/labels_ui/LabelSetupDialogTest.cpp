@@ -8,6 +8,7 @@
 #include "contavo/labels/LabelFormEntries.h"
 #include "contavo/labels/ui/LabelFormDialog.h"
 #include "contavo/labels/ui/LabelSetupDialog.h"
+#include "contavo/labels/ui/LabelSheetDialog.h"
 #include "kit/ui/Cp1252Fields.h"
 #include "tests/contavo_app/ContavoFixture.h"
 #include "tests/support/ModalSteps.h"
@@ -132,6 +133,41 @@ TEST_F(LabelSetupTest, ChooseFontSetsTheLabelFontAndShowsItsName) {
     EXPECT_EQ(font.colour, 0x00FF0000u);
     EXPECT_EQ(font.pointSize, 12);
     EXPECT_TRUE(dialogs_.Done());
+}
+
+TEST_F(LabelSetupTest, ACommonSheetMakesANewFormChosenAtOnce) {
+    WhenShown<LabelSetupDialog>([](LabelSetupDialog* dialog) {
+        const int before = dialog->List()->count();
+        // Cancel adds nothing.
+        WhenShown<LabelSheetDialog>([](LabelSheetDialog* sheets) {
+            EXPECT_GE(sheets->List()->count(), 20);
+            sheets->reject();
+        });
+        dialog->SheetButton()->click();
+        EXPECT_EQ(dialog->List()->count(), before);
+
+        WhenShown<LabelSheetDialog>([](LabelSheetDialog* sheets) {
+            const auto found = sheets->List()->findItems("Avery 5160 (Letter)", Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1);
+            sheets->List()->setCurrentItem(found[0]);
+            sheets->OkButton()->click();
+        });
+        dialog->SheetButton()->click();
+        ASSERT_EQ(dialog->List()->count(), before + 1);
+        // The user's own "Avery 5160" stays; the sheet's form is a new one.
+        EXPECT_EQ(dialog->List()->currentItem()->text(), "Avery 5160 (2)");
+        dialog->OkButton()->click();
+    });
+    frame_->Dispatch(CmLabelSetup);
+    const LabelForm chosen = Current();
+    EXPECT_EQ(chosen.name, "Avery 5160 (2)");
+    EXPECT_EQ(std::make_tuple(chosen.rows, chosen.columns), std::make_tuple(10, 3));
+    EXPECT_EQ(chosen.labelWidth.ToDouble(), 2.75);
+    EXPECT_EQ(chosen.labelHeight.ToDouble(), 1.0);
+    EXPECT_EQ(chosen.leftMargin.ToDouble(), 0.1875);
+    EXPECT_EQ(chosen.topMargin.ToDouble(), 0.5);
+    EXPECT_EQ(ProgramSettings().labelForms.entries.back().name, "Avery 5160 (2)");
+    EXPECT_EQ(ProgramSettings().labelForms.entries[1].labelWidth.ToDouble(), 2.625);
 }
 
 TEST_F(LabelSetupTest, ANewFormCanBeChosenAtOnce) {

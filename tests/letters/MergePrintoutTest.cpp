@@ -23,11 +23,13 @@ RecordList Records(std::initializer_list<ContactRecord> records) {
     return list;
 }
 
-// A 12-point letter font: 50 dots a line at 300 dots per inch.
-LOGFONT TwelvePoint() {
-    LOGFONT font;
-    font.lfHeight = -12;
-    font.SetFaceName("Courier");
+// A 12-point letter font (16 pixels high on the screen where it was chosen):
+// 50 dots a line at 300 dots per inch.
+PrintFont TwelvePoint() {
+    PrintFont font;
+    font.font.lfHeight = -16;
+    font.font.SetFaceName("Courier");
+    font.points = 12;
     return font;
 }
 
@@ -109,42 +111,44 @@ TEST(MergePrintout, LinesLeftOutStillCountAgainstThePage) {
     EXPECT_EQ(Printed(canvas), (std::vector<Line>{{1, 0, "1"}, {1, 50, "3"}, {2, 0, "4"}}));
 }
 
-TEST(MergePrintout, FontHeightIsWorkedOutPerPageAndTheLetterFontStays) {
+TEST(MergePrintout, TheFontsEmIsItsPointsInPrinterDotsAndTheLetterFontStays) {
     const struct {
-        std::int16_t height;
+        int points;
         int dpi;
         std::int16_t printed;
     } cases[] = {
-        {-12, 300, 50}, {12, 300, -50},  {-10, 72, 10},     {-13, 100, 18},
-        {0, 600, 0},    {-60, 600, 500}, {-72, 1200, 1200}, {-20000, 1200, 32767},
+        {12, 300, -50},       {10, 72, -10},         {13, 100, -18}, {0, 600, 0},
+        {60, 600, -500},      {72, 1200, -1200},     {1, 72, -1},    {9, 1200, -150},
+        {1000, 1200, -16667}, {20000, 1200, -32767},
     };
     for (const auto& c : cases) {
-        LOGFONT font = TwelvePoint();
-        font.lfHeight = c.height;
-        EXPECT_EQ(LetterFontForPage(font, c.dpi).lfHeight, c.printed) << c.height << " " << c.dpi;
-        EXPECT_EQ(LetterFontForPage(font, c.dpi).FaceName(), "Courier");
+        PrintFont font = TwelvePoint();
+        font.points = c.points;
+        EXPECT_EQ(FontForDevice(font, c.dpi).lfHeight, c.printed) << c.points << " " << c.dpi;
+        EXPECT_EQ(FontForDevice(font, c.dpi).FaceName(), "Courier");
     }
 
     // Printing twice in a row gives letters of the same size.
     RecordingCanvas canvas;
     canvas.dpiY = 600;
     const RecordList ann = Records({Person("Ann", "Lee")});
-    LOGFONT letterFont = TwelvePoint();
+    PrintFont letterFont = TwelvePoint();
     for (int job = 0; job < 2; ++job) {
         MergePrintout printout("a.txt", {"x", "y"}, ann, letterFont);
         PrintTo(canvas, printout);
     }
-    EXPECT_EQ(letterFont, TwelvePoint());
+    EXPECT_EQ(letterFont.font, TwelvePoint().font);
+    EXPECT_EQ(letterFont.points, 12);
     ASSERT_EQ(canvas.texts.size(), 4u);
     for (const DrawnText& t : canvas.texts)
-        EXPECT_EQ(t.font.lfHeight, 100);
+        EXPECT_EQ(t.font.lfHeight, -100);
     EXPECT_EQ(canvas.texts[3].y, 100);
 }
 
 TEST(MergePrintout, DefaultFontEmptyLettersAndNoRecords) {
-    // An empty LOGFONT prints in the device's default font: 10 points.
+    // A font never chosen prints in the device's default font: 10 points.
     const RecordList ann = Records({Person("Ann", "Lee")});
-    MergePrintout defaultFont("a.txt", {"x", "y"}, ann, LOGFONT{});
+    MergePrintout defaultFont("a.txt", {"x", "y"}, ann, PrintFont{});
     RecordingCanvas canvas;
     PrintTo(canvas, defaultFont);
     EXPECT_EQ(Printed(canvas), (std::vector<Line>{{1, 0, "x"}, {1, 41, "y"}}));
@@ -167,8 +171,8 @@ TEST(MergePrintout, DefaultFontEmptyLettersAndNoRecords) {
 }
 
 TEST(MergePrintout, AFontTallerThanThePagePrintsOneLineAPage) {
-    LOGFONT huge = TwelvePoint();
-    huge.lfHeight = -1000;
+    PrintFont huge = TwelvePoint();
+    huge.points = 1000;
     const RecordList ann = Records({Person("Ann", "Lee")});
     MergePrintout printout("a.txt", {"x", "y"}, ann, huge);
     RecordingCanvas canvas;

@@ -1,9 +1,11 @@
 #pragma once
 // A canvas that keeps every text drawn, with its page, position, mapping mode
 // and font, so that printouts are checked by reading their pages. Its metrics
-// are fixed and simple: a font's text height is |lfHeight| logical units (the
+// are fixed and simple: a font's text height is |lfHeight| logical units of
+// the mode it was selected in, told in the units of the current mode (the
 // default font: 10 points), with no external leading unless set.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@ struct DrawnText {
     LOGFONT font;   // as selected, lfHeight in logical units
     int height = 0; // the reported text height
     std::string text;
+    std::optional<CanvasRect> clip; // as set, in the units of its mode
 };
 
 class RecordingCanvas : public PrintCanvas, public PageSink {
@@ -43,6 +46,8 @@ public:
     void SelectFont(const LOGFONT& font) override;
     CanvasTextMetrics TextMetrics() const override;
     void DrawText(int x, int y, std::string_view text) override;
+    void SetClip(const CanvasRect& rect) override { clip_ = rect; }
+    void ClearClip() override { clip_.reset(); }
     int PrintableWidth() const override { return width; }
     int PrintableHeight() const override { return height; }
     int DotsPerInchX() const override { return dpiX; }
@@ -56,9 +61,13 @@ private:
     struct State {
         MappingMode mode;
         LOGFONT font;
+        MappingMode fontMode;
+        std::optional<CanvasRect> clip;
     };
     MappingMode mode_ = MappingMode::Device;
     LOGFONT font_;
+    MappingMode fontMode_ = MappingMode::Device;
+    std::optional<CanvasRect> clip_;
     std::vector<State> saved_;
     int page_ = 0;
 };

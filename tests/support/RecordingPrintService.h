@@ -15,6 +15,7 @@ struct RecordedJob {
     bool wantedDialog = false;
     int firstPage = 0; // the canvas's page number of the job's first page
     int pages = 0;
+    std::string refusal; // why the job printed nothing on the canvas's paper
 };
 
 class RecordingPrintService : public ui::PrintService {
@@ -38,13 +39,18 @@ public:
         return setupAnswer;
     }
     ui::PrintResult Print(QWidget*, Printout& printout) override {
-        RecordedJob job{printout.Title(), printout.WantsPrintDialog(), canvas.pages + 1, 0};
+        RecordedJob job{printout.Title(), printout.WantsPrintDialog(), canvas.pages + 1, 0, {}};
         if (job.wantedDialog) {
             if (!dialogAnswer) {
                 jobs.push_back(job);
                 return ui::PrintResult::Cancelled;
             }
             printout.ChooseRange(range);
+        }
+        job.refusal = printout.PaperProblem(canvas);
+        if (!job.refusal.empty()) {
+            jobs.push_back(job);
+            return ui::PrintResult::Failed;
         }
         RunPrintout(printout, canvas, job.wantedDialog ? range : PrintRange{});
         job.pages = canvas.pages - job.firstPage + 1;

@@ -5,7 +5,7 @@
 
 namespace brindle::cli {
 
-std::optional<LOGFONT> ParseFontOption(const std::string& text, std::string& error) {
+std::optional<PrintFont> ParseFontOption(const std::string& text, std::string& error) {
     const std::size_t blank = text.find_last_of(' ');
     const std::string family = blank == std::string::npos ? "" : text.substr(0, blank);
     const auto size = ParseDecimal(blank == std::string::npos ? "" : text.substr(blank + 1));
@@ -19,10 +19,10 @@ std::optional<LOGFONT> ParseFontOption(const std::string& text, std::string& err
         error = "--font: the family name must be at most 31 Windows-1252 characters";
         return std::nullopt;
     }
-    LOGFONT font;
-    font.lfHeight = static_cast<std::int16_t>(-(*size + 0.5));
-    font.lfWeight = 400;
-    font.SetFaceName(face.text);
+    PrintFont font;
+    font.points = static_cast<int>(*size + 0.5);
+    font.font.lfWeight = 400;
+    font.font.SetFaceName(face.text);
     return font;
 }
 

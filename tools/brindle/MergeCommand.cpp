@@ -28,7 +28,7 @@ int Fail(Io io, const std::string& message) {
 
 struct MergeOptions {
     std::string output; // empty for --text
-    LOGFONT font;       // all zero: the printer's default font
+    PrintFont font;     // all zero: the printer's default font
     ui::Paper paper = ui::Paper::Letter;
 };
 

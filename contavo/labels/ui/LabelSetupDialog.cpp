@@ -6,6 +6,7 @@
 
 #include "contavo/labels/ui/LabelFormDialog.h"
 #include "contavo/labels/ui/LabelSetup.h"
+#include "contavo/labels/ui/LabelSheetDialog.h"
 #include "contavo/labels/ui/PrinterFontChoice.h"
 #include "kit/ui/Cp1252Fields.h"
 #include "kit/ui/SystemDialogs.h"
@@ -39,8 +40,10 @@ LabelSetupDialog::LabelSetupDialog(QWidget* owner, ui::SystemDialogs& dialogs, S
     change_->setGeometry(234, 48, 106, 28);
     delete_ = new QPushButton("Delete", this);
     delete_->setGeometry(234, 84, 106, 28);
+    sheet_ = new QPushButton("Sheet...", this);
+    sheet_->setGeometry(234, 120, 106, 28);
     font_ = new QPushButton("Choose Font...", this);
-    font_->setGeometry(234, 130, 106, 28);
+    font_->setGeometry(234, 156, 106, 28);
     auto* fontLabel = new QLabel("Font:", this);
     fontLabel->setGeometry(12, 200, 40, 22);
     fontName_ = new QLabel(FaceNameText(settings_.labelFont.font), this);
@@ -59,6 +62,7 @@ LabelSetupDialog::LabelSetupDialog(QWidget* owner, ui::SystemDialogs& dialogs, S
     connect(new_, &QPushButton::clicked, this, [this] { NewForm(); });
     connect(change_, &QPushButton::clicked, this, [this] { ChangeForm(); });
     connect(delete_, &QPushButton::clicked, this, [this] { DeleteForm(); });
+    connect(sheet_, &QPushButton::clicked, this, [this] { FormFromSheet(); });
     connect(font_, &QPushButton::clicked, this, [this] { ChooseFont(); });
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     names_->setFocus();
@@ -105,6 +109,19 @@ void LabelSetupDialog::ChangeForm() {
 
 void LabelSetupDialog::DeleteForm() {
     list_.DeleteSelected();
+    ShowNames();
+}
+
+void LabelSetupDialog::FormFromSheet() {
+    LabelSheetDialog dialog(this);
+    if (dialog.exec() != QDialog::Accepted || !dialog.Chosen()) return;
+    // A new form named after the sheet, selected so that OK chooses it; it
+    // can be changed like any other.
+    if (!list_.AddNew(NewFormFromSheet(*dialog.Chosen(), settings_.labelForms))) {
+        dialogs_.Message(this, "No more label forms can be kept");
+        return;
+    }
+    list_.Select(list_.Names().size() - 1);
     ShowNames();
 }
 

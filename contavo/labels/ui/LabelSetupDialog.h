@@ -1,7 +1,7 @@
 #pragma once
-// "Label Setup": the list of label forms with New, Change and Delete, the
-// choice of the label font, and OK, which chooses the selected form for
-// printing.
+// "Label Setup": the list of label forms with New, Change and Delete, a new
+// form from a common sheet, the choice of the label font, and OK, which
+// chooses the selected form for printing.
 
 #include <QDialog>
 
@@ -34,9 +34,10 @@ public:
     QPushButton* ChangeButton() const { return change_; } // 103
     QPushButton* NewButton() const { return new_; }       // 102
     QPushButton* DeleteButton() const { return delete_; } // 119
-    QPushButton* FontButton() const { return font_; }     // 121
-    QLabel* FontName() const { return fontName_; }        // 120
-    QPushButton* OkButton() const { return ok_; }         // 1
+    QPushButton* SheetButton() const { return sheet_; }
+    QPushButton* FontButton() const { return font_; } // 121
+    QLabel* FontName() const { return fontName_; }    // 120
+    QPushButton* OkButton() const { return ok_; }     // 1
 
 private:
     // Shows the model's names and selection.
@@ -44,6 +45,7 @@ private:
     void NewForm();
     void ChangeForm();
     void DeleteForm();
+    void FormFromSheet();
     void ChooseFont();
     std::optional<LabelForm> EditForm(const LabelForm& form);
 
@@ -54,6 +56,7 @@ private:
     QPushButton* change_ = nullptr;
     QPushButton* new_ = nullptr;
     QPushButton* delete_ = nullptr;
+    QPushButton* sheet_ = nullptr;
     QPushButton* font_ = nullptr;
     QLabel* fontName_ = nullptr;
     QPushButton* ok_ = nullptr;

@@ -3,11 +3,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace brindle::contavo {
 
-PrintLabelsDialog::PrintLabelsDialog(QWidget* owner) : QDialog(owner) {
+PrintLabelsDialog::PrintLabelsDialog(QWidget* owner, bool askStart) : QDialog(owner) {
     setWindowTitle("Print Labels");
     setModal(true);
     auto* layout = new QVBoxLayout(this);
@@ -25,6 +26,21 @@ PrintLabelsDialog::PrintLabelsDialog(QWidget* owner) : QDialog(owner) {
     }
     buttons_[0]->setDefault(true);
     layout->addLayout(row);
+    if (askStart) {
+        // 1 is the first cell, counted down the first column, then the next;
+        // a start beyond the sheet chosen next is held to its last cell. The
+        // most cells a form can have is 255 by 255.
+        auto* startRow = new QHBoxLayout;
+        auto* label = new QLabel("Start at label:", this);
+        start_ = new QSpinBox(this);
+        start_->setRange(1, 255 * 255);
+        start_->setValue(1);
+        label->setBuddy(start_);
+        startRow->addWidget(label);
+        startRow->addWidget(start_);
+        startRow->addStretch();
+        layout->addLayout(startRow);
+    }
     setFixedSize(sizeHint());
 }
 
@@ -32,9 +48,14 @@ QPushButton* PrintLabelsDialog::Button(RecordChoice choice) const {
     return buttons_[static_cast<int>(choice)];
 }
 
-std::optional<RecordChoice> AskRecordChoice(QWidget* owner) {
-    PrintLabelsDialog dialog(owner);
+int PrintLabelsDialog::StartAt() const {
+    return start_ != nullptr ? start_->value() : 1;
+}
+
+std::optional<RecordChoice> AskRecordChoice(QWidget* owner, int* startAt) {
+    PrintLabelsDialog dialog(owner, startAt != nullptr);
     dialog.exec();
+    if (startAt != nullptr) *startAt = dialog.StartAt();
     return dialog.Choice();
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 class QPushButton;
+class QSpinBox;
 
 namespace brindle::contavo {
 
@@ -13,9 +14,15 @@ enum class RecordChoice { Current = 0, Selected = 1, All = 2 };
 
 class PrintLabelsDialog : public QDialog {
 public:
-    explicit PrintLabelsDialog(QWidget* owner);
+    // With `askStart`, for labels, the dialog also asks where on a partly
+    // used sheet the job starts; mail merge has no use for it.
+    explicit PrintLabelsDialog(QWidget* owner, bool askStart = false);
 
     QPushButton* Button(RecordChoice choice) const;
+    // "Start at label:", or nothing when not asked.
+    QSpinBox* StartField() const { return start_; }
+    // The cell the job starts at, 1 for the first (also when not asked).
+    int StartAt() const;
     // The choice, or none when the dialog was closed without one (Escape,
     // the close box): then nothing is printed.
     std::optional<RecordChoice> Choice() const { return choice_; }
@@ -23,9 +30,11 @@ public:
 private:
     std::optional<RecordChoice> choice_;
     QPushButton* buttons_[3] = {};
+    QSpinBox* start_ = nullptr;
 };
 
-// Runs the dialog modally.
-std::optional<RecordChoice> AskRecordChoice(QWidget* owner);
+// Runs the dialog modally; with `startAt`, asks for the label to start at too
+// and stores it there.
+std::optional<RecordChoice> AskRecordChoice(QWidget* owner, int* startAt = nullptr);
 
 } // namespace brindle::contavo

@@ -78,9 +78,11 @@ ui::DocumentFile::Hooks FormLetterWindow::FileHooks() {
         if (error.empty()) text_ = LetterFileText(bytes);
         return error;
     };
-    // The dialog's filter choice is not kept, and it opens where it likes.
+    // The dialog's filter choice is not kept, and it opens where it likes. A
+    // name typed without an extension gets ".txt", so that the "*.txt" list
+    // of Print Mail Merge shows the letter.
     hooks.saveAs = {[this] { return ui::PathText(path_); }, StringResource(StrLetterFileFilter),
-                    nullptr, "", false};
+                    nullptr, "txt", false};
     hooks.written = [this] { editor_->document()->setModified(false); };
     hooks.renamed = [this] { UpdateCaption(); };
     return hooks;
