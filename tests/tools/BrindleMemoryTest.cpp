@@ -10,16 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "contavo/addressbook/BookFile.h"
 #include "kit/files/FileIo.h"
-#include "tests/support/FailingAllocation.h"
 #include "tests/support/TestFolder.h"
-#include "tools/brindle/CommandLine.h"
+#include "tests/tools/ToolMemoryCheck.h"
 
 namespace brindle::cli {
 namespace {
-
-using testing::FailingAllocation;
 
 TEST(BrindleMemory, ACommandThatRunsOutOfMemoryWritesNothing) {
     const testing::TestFolder folder;
@@ -43,28 +39,7 @@ TEST(BrindleMemory, ACommandThatRunsOutOfMemoryWritesNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        for (long fail = 0;; ++fail) {
-            ASSERT_EQ(WriteFileAtomically(folder.Path("out.wab"), "old"), "");
-            std::istringstream in(c.input);
-            std::ostringstream out, err;
-            int status = -1;
-            const bool failed = FailingAllocation(fail, [&] {
-                status = cli::Run(c.args, {in, out, err});
-            });
-            ASSERT_NE(status, -1) << "allocation " << fail << " failed and was thrown";
-            if (status == 0) {
-                const BookContent book = ReadBook(folder.Path("out.wab"));
-                EXPECT_EQ(book.records.Size(), 4) << "allocation " << fail << " failed unnoticed";
-                EXPECT_EQ(err.str(), "");
-            } else {
-                EXPECT_EQ(status, 1) << fail;
-                EXPECT_EQ(err.str(), "brindle: Memory is dangerously low.\n") << fail;
-                EXPECT_EQ(ReadWholeFile(folder.Path("out.wab")).data, "old") << fail;
-            }
-            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Dir()), {}), 2)
-                << "a temporary file was left after allocation " << fail;
-            if (!failed) break;
-        }
+        ExpectEachFailedAllocationTold(folder, c.args, c.input, 4);
     }
 }
 
