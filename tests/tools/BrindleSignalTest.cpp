@@ -75,8 +75,18 @@ TEST_F(BrindleSignals, AnInterruptedWriteLeavesTheTargetWholeAndNoTemporary) {
         const std::optional<fs::path> temporary = StalledTemporary(Path(c.target));
         EXPECT_TRUE(temporary) << "the write never stalled";
         ::kill(child, temporary ? c.signal : SIGKILL);
+        // A child the signal did not end is a failure, not a hang of the suite.
         int status = 0;
-        ::waitpid(child, &status, 0);
+        bool ended = false;
+        for (int tries = 0; tries < 3000 && !ended; ++tries) {
+            ended = ::waitpid(child, &status, WNOHANG) == child;
+            if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (!ended) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            ADD_FAILURE() << "the signal did not end the command within 30 seconds";
+        }
         ASSERT_TRUE(WIFSIGNALED(status)) << status;
         EXPECT_EQ(WTERMSIG(status), c.signal);
         EXPECT_EQ(ReadWholeFile(Path(c.target)).data, "old");
