@@ -36,15 +36,6 @@ BookWindow* ContavoFrame::OpenBookFile(const std::string& path, const std::strin
     book.windowFont = content.font;
     // The caption keeps the name as it was given.
     const std::string bound = ui::BoundPath(path);
-    if (content.outOfMemory) {
-        // What was read opens as a new book, as a damaged file's does, so
-        // that no save can cut the file short.
-        Dialogs().Message(this, "Memory is dangerously low.");
-        if (book.records.IsEmpty()) return nullptr;
-        book.title = std::filesystem::path(path).filename().string();
-        book.untitledNumber = NextUntitledNumber();
-        return AddBookWindow(new BookWindow(*this, std::move(book)));
-    }
     switch (content.status) {
     case BookContent::Status::Ok:
         book.path = bound;
@@ -63,16 +54,20 @@ BookWindow* ContavoFrame::OpenBookFile(const std::string& path, const std::strin
         return nullptr;
     case BookContent::Status::Damaged: {
         // What could be read opens as a new book, not bound to the file, so
-        // that no save can overwrite the damaged original by accident.
+        // that no save can overwrite the damaged original, or cut short one
+        // that memory ran out reading, by accident.
         const std::int32_t count = book.records.Size();
         const QString read =
             count == 0 ? QString("No record could be read, ")
             : count == 1
                 ? QString("1 record could be read and opens as a new book, ")
                 : QString::number(count) + " records could be read and open as a new book, ";
-        Dialogs().Message(this, "The file \"" + ui::PathText(path) +
-                                    "\" is damaged: " + ui::PathText(content.error) + ".\n\n" +
-                                    read + "and the file was not changed.");
+        if (content.outOfMemory)
+            Dialogs().Message(this, "Memory is dangerously low.");
+        else
+            Dialogs().Message(this, "The file \"" + ui::PathText(path) +
+                                        "\" is damaged: " + ui::PathText(content.error) + ".\n\n" +
+                                        read + "and the file was not changed.");
         if (count == 0) return nullptr;
         book.title = std::filesystem::path(path).filename().string();
         book.untitledNumber = NextUntitledNumber();

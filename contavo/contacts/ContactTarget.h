@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "contavo/addressbook/ContactRecord.h"
+
 namespace brindle {
 
 enum class Target : std::uint8_t {
@@ -40,6 +42,13 @@ enum class Target : std::uint8_t {
 };
 
 inline constexpr int RecordFieldCount = 18;
+
+// The record's texts are the first targets, in the book's own order, so a
+// target below Num is the index of its text.
+static_assert(static_cast<int>(Target::FirstName) == FirstName &&
+              static_cast<int>(Target::Email2) == Email2 &&
+              static_cast<int>(Target::Notes) == Notes &&
+              static_cast<int>(Target::Num) == TextFieldCount);
 inline constexpr int TargetCount = 22;
 
 // The name shown for a target: the field's own name ("Zip Code", "Check Box 1"),

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "kit/ui/BusyCursor.h"
 #include "kit/ui/FilePaths.h"
 
 namespace brindle::ui {
@@ -17,7 +18,17 @@ DocumentFile::DocumentFile(SystemDialogs& dialogs, QWidget* owner, std::string& 
     : dialogs_(dialogs), owner_(owner), path_(path), known_(known), hooks_(std::move(hooks)) {}
 
 bool DocumentFile::Write(const std::string& path) {
-    if (!ReportedSave(dialogs_, owner_, path, [&] { return hooks_.write(path); })) return false;
+    std::string error;
+    {
+        const BusyCursor busy;
+        error = hooks_.write(path);
+    }
+    if (!error.empty()) {
+        dialogs_.MessageBox(owner_,
+                            "Could not save file \"" + PathText(path) + "\".\n\n" + PathText(error),
+                            "Message", Buttons::Ok, Icon::Stop);
+        return false;
+    }
     known_ = IdentityOf(path);
     if (hooks_.written) hooks_.written();
     return true;
@@ -25,15 +36,19 @@ bool DocumentFile::Write(const std::string& path) {
 
 bool DocumentFile::Save() {
     if (path_.empty()) return SaveAs();
-    switch (CheckBeforeSave(dialogs_, owner_, path_, known_)) {
-    case SaveOver::Write:
+    if (!ChangedElsewhere(known_, path_)) return Write(path_);
+    switch (dialogs_.MessageBox(owner_,
+                                "The file \"" + PathText(path_) +
+                                    "\" was changed by another program after it was opened "
+                                    "here. Save over it?",
+                                "Message", Buttons::YesNoCancel, Icon::Exclamation)) {
+    case Answer::Yes:
         return Write(path_);
-    case SaveOver::SaveAs:
+    case Answer::No:
         return SaveAs();
-    case SaveOver::Keep:
-        break;
+    default:
+        return false;
     }
-    return false;
 }
 
 bool DocumentFile::SaveAs() {
@@ -49,11 +64,14 @@ bool DocumentFile::SaveAs() {
     request.filterIndex = filterIndex;
     request.defaultExtension = dialog.defaultExtension;
     request.overwritePrompt = true;
-    const auto saved = SaveUnderNewName(dialogs_, request, filterIndex,
-                                        [this](const std::string& path) { return Write(path); });
-    if (!saved) return false;
-    path_ = saved->path;
-    if (hooks_.title != nullptr) *hooks_.title = saved->title;
+    const auto choice = dialogs_.SaveFile(request);
+    if (!choice) return false;
+    filterIndex = choice->filterIndex;
+    // The document takes its new name only once the file is written there.
+    const std::string path = PathBytes(choice->path);
+    if (!Write(path)) return false;
+    path_ = path;
+    if (hooks_.title != nullptr) *hooks_.title = PathBytes(choice->title);
     if (hooks_.renamed) hooks_.renamed();
     return true;
 }

@@ -12,7 +12,6 @@
 
 #include "kit/files/FileIdentity.h"
 #include "kit/ui/BusyCursor.h"
-#include "kit/ui/ReportedSave.h"
 #include "kit/ui/SystemDialogs.h"
 
 class QWidget;

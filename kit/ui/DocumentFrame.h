@@ -152,6 +152,8 @@ protected:
     void SetPlacement(int command);
     // The menus' placement marks as the toolbar sits.
     void CheckPlacement();
+    // Enables or grays the Window menu's commands.
+    void EnableWindowCommands(bool enabled);
 
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -167,7 +169,6 @@ private:
     void OnSubWindowActivated(QMdiSubWindow* window);
     void OpenWithDialog();
     void CloseAll();
-    void EnableWindowCommands(bool enabled);
 
     SystemDialogs& dialogs_;
     Choices choices_;

@@ -15,8 +15,6 @@ namespace brindle::notavo {
 
 namespace {
 
-constexpr int kWindowCommands[] = {CmCascade, CmTile, CmArrangeIcons, CmCloseAll};
-
 using Frame = ui::DocumentFrame;
 
 Frame::Choices FrameChoices() {
@@ -71,8 +69,7 @@ void NotavoFrame::EditCommand(int command) {
 void NotavoFrame::SetUp(const std::string& commandLine) {
     CheckPlacement();
     const std::uint16_t placement = ReadPlacement(settingsPath_);
-    for (const int command : kWindowCommands)
-        SetCommandEnabled(command, false);
+    EnableWindowCommands(false);
     if (!commandLine.empty())
         OpenDatabase(commandLine, commandLine);
     else

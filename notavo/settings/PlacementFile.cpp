@@ -8,9 +8,7 @@ namespace brindle {
 std::uint16_t ReadPlacement(const std::string& path) {
     const FileContent content = ReadWholeFile(path);
     if (!content.ok || content.data.size() < 2) return PlacementHorizontal;
-    const auto value =
-        static_cast<std::uint16_t>(static_cast<unsigned char>(content.data[0]) |
-                                   (static_cast<unsigned char>(content.data[1]) << 8));
+    const std::uint16_t value = ByteReader(content.data).U16();
     return value == PlacementLeft || value == PlacementRight ? value : PlacementHorizontal;
 }
 
