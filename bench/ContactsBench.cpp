@@ -2,12 +2,13 @@
 // records from the suite's own delimited text (the import dialog's format)
 // in the same run: reading today's formats, fitting their texts to the
 // book and filing the records should cost at most twice what the old
-// import costs. BM_SideBySide gives the ratios. Writing both formats is
-// measured too.
+// import costs. BM_SideBySide gives the ratios, for the one pass the tool
+// makes and for the window's two steps (the file read for the preview, then
+// filed on OK). Writing both formats is measured too.
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <map>
 
 #include "bench/BookData.h"
@@ -60,6 +61,14 @@ void Account(benchmark::State& state, std::size_t records, std::size_t bytes) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
 }
 
+// The processor time this thread took, so that the other programs a busy
+// machine runs do not weigh on one import more than on another.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 // The suite's own import of the same records: its reader and InsertSorted.
 void BM_BookImportDelimited(benchmark::State& state) {
     const Sample& sample = SampleOf(static_cast<std::size_t>(state.range(0)));
@@ -75,20 +84,17 @@ void BM_BookImportDelimited(benchmark::State& state) {
     Account(state, static_cast<std::size_t>(sample.book.Size()), sample.delimited.size());
 }
 
+// The tool's import: read, converted and filed in one pass.
 void ImportContactsOf(benchmark::State& state, const std::string& bytes, const char* name) {
     const Sample& sample = SampleOf(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
-        ContactSource source;
-        if (!ReadContactFile(bytes, DetectLayout(bytes, name), source).empty())
-            state.SkipWithError("the file did not read");
-        ContactImport imported = ImportContacts(source);
+        std::string error;
+        ContactImport imported = ImportContactFile(bytes, DetectLayout(bytes, name), error);
+        if (!error.empty()) state.SkipWithError("the file did not read");
         if (imported.records.Size() != sample.book.Size() || !imported.losses.Empty())
             state.SkipWithError("the records did not come back whole");
         state.PauseTiming();
-        {
-            ContactImport gone = std::move(imported);
-            ContactSource goneToo = std::move(source);
-        }
+        { ContactImport gone = std::move(imported); }
         state.ResumeTiming();
     }
     Account(state, static_cast<std::size_t>(sample.book.Size()), bytes.size());
@@ -102,23 +108,29 @@ void BM_ImportCsv(benchmark::State& state) {
     ImportContactsOf(state, SampleOf(static_cast<std::size_t>(state.range(0))).csv, "x.csv");
 }
 
-// The three imports in turn within each iteration, so that whatever else
-// the machine does weighs on all three alike: the ratios are the figures
-// to read.
+// The imports in turn within each iteration, each timed by the processor
+// time it took: the ratios are the figures to read.
 void BM_SideBySide(benchmark::State& state) {
     const Sample& sample = SampleOf(static_cast<std::size_t>(state.range(0)));
     ImportLayout layout;
     layout.columns = Columns();
-    using Clock = std::chrono::steady_clock;
-    // Per format: reading the file, then converting and filing its records.
-    double book = 0, vcardRead = 0, vcardFile = 0, csvRead = 0, csvFile = 0;
+    // Per format: the one pass; and the window's reading, then filing.
+    double book = 0, vcard = 0, csv = 0, vcardRead = 0, vcardFile = 0, csvRead = 0, csvFile = 0;
     const auto timed = [](auto&& work) {
-        const auto start = Clock::now();
+        const double start = ThreadMilliseconds();
         work();
-        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        return ThreadMilliseconds() - start;
     };
-    const auto importContacts = [&](const std::string& bytes, const char* name, double& read,
-                                    double& filed) {
+    const auto onePass = [&](const std::string& bytes, const char* name, double& total) {
+        ContactImport imported;
+        total += timed([&] {
+            std::string error;
+            imported = ImportContactFile(bytes, DetectLayout(bytes, name), error);
+        });
+        return imported;
+    };
+    const auto inTwoSteps = [&](const std::string& bytes, const char* name, double& read,
+                                double& filed) {
         ContactSource source;
         read += timed([&] { ReadContactFile(bytes, DetectLayout(bytes, name), source); });
         ContactImport imported;
@@ -128,25 +140,32 @@ void BM_SideBySide(benchmark::State& state) {
     for (auto _ : state) {
         RecordList old;
         book += timed([&] { old = ImportText(sample.delimited, layout); });
-        ContactImport fromVCards = importContacts(sample.vcards, "x.vcf", vcardRead, vcardFile);
-        ContactImport fromCsv = importContacts(sample.csv, "x.csv", csvRead, csvFile);
-        if (old.Size() != fromVCards.records.Size() || old.Size() != fromCsv.records.Size())
-            state.SkipWithError("the imports read different numbers of records");
+        ContactImport fromVCards = onePass(sample.vcards, "x.vcf", vcard);
+        ContactImport fromCsv = onePass(sample.csv, "x.csv", csv);
+        ContactImport windowVCards = inTwoSteps(sample.vcards, "x.vcf", vcardRead, vcardFile);
+        ContactImport windowCsv = inTwoSteps(sample.csv, "x.csv", csvRead, csvFile);
+        for (const ContactImport* imported : {&fromVCards, &fromCsv, &windowVCards, &windowCsv})
+            if (imported->records.Size() != old.Size())
+                state.SkipWithError("the imports read different numbers of records");
         state.PauseTiming();
         {
             RecordList gone = std::move(old);
-            ContactImport goneToo = std::move(fromVCards), goneAlso = std::move(fromCsv);
+            ContactImport a = std::move(fromVCards), b = std::move(fromCsv),
+                          c = std::move(windowVCards), d = std::move(windowCsv);
         }
         state.ResumeTiming();
     }
     const auto n = static_cast<double>(state.iterations());
     state.counters["book_ms"] = book / n;
-    state.counters["vcard_read_ms"] = vcardRead / n;
-    state.counters["vcard_file_ms"] = vcardFile / n;
-    state.counters["csv_read_ms"] = csvRead / n;
-    state.counters["csv_file_ms"] = csvFile / n;
-    state.counters["vcard/book"] = (vcardRead + vcardFile) / book;
-    state.counters["csv/book"] = (csvRead + csvFile) / book;
+    state.counters["vcard_ms"] = vcard / n;
+    state.counters["csv_ms"] = csv / n;
+    state.counters["vcard/book"] = vcard / book;
+    state.counters["csv/book"] = csv / book;
+    // The window: what the preview waits for, then what OK waits for.
+    state.counters["window_vcard_read/book"] = vcardRead / book;
+    state.counters["window_vcard_file/book"] = vcardFile / book;
+    state.counters["window_csv_read/book"] = csvRead / book;
+    state.counters["window_csv_file/book"] = csvFile / book;
 }
 
 void BM_ExportVCards(benchmark::State& state) {

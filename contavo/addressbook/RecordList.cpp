@@ -454,36 +454,54 @@ bool RecordList::InsertAllSorted(std::vector<ContactRecord> records) {
         return true;
     }
     // Into an empty list, InsertSorted puts each record before every record
-    // of an equal name: the sorted order of the records taken from last to
-    // first, with equal names kept in that order.
-    std::vector<Slot> slots;
+    // of an equal name: the records taken from last to first, filed in that
+    // order.
     try {
-        slots.reserve(records.size());
+        BulkFiling filing(*this);
         for (auto r = records.rbegin(); r != records.rend(); ++r) {
-            slots.push_back(MakeSlot(PackedRecord::Make(arena_, RecordView::Of(*r))));
+            filing.Add(*r);
             r->texts = {}; // the packed copy is all that is needed from here on
         }
-        std::stable_sort(slots.begin(), slots.end(), Less);
-        const std::size_t perBlock = splitSize_ / 2;
-        std::vector<Block> built;
-        built.reserve(slots.size() / perBlock + 1);
-        for (std::size_t from = 0; from < slots.size(); from += perBlock) {
-            Block& block = built.emplace_back();
-            block.members.reserve(splitSize_);
-            const std::size_t to = std::min(slots.size(), from + perBlock);
-            block.members.assign(slots.begin() + static_cast<std::ptrdiff_t>(from),
-                                 slots.begin() + static_cast<std::ptrdiff_t>(to));
-            block.max = block.members.back();
-        }
-        std::vector<Block> empty = std::move(blocks_);
-        blocks_ = std::move(built);
-        total_ = static_cast<std::int32_t>(slots.size());
-        Rebuild();
+        filing.Finish();
         return true;
     } catch (const std::bad_alloc&) {
-        Clear(); // the list was empty: what was filed is all in the arena
         return false;
     }
+}
+
+RecordList::BulkFiling::~BulkFiling() {
+    if (bulk_ && !finished_) list_.Clear(); // the list was empty: all it holds is in the arena
+}
+
+void RecordList::BulkFiling::Add(const ContactRecord& record) {
+    if (!bulk_) {
+        if (list_.InsertSorted(record) < 0) throw std::bad_alloc();
+        return;
+    }
+    if (slots_.size() == slots_.capacity()) slots_.reserve(slots_.size() * 2 + 1024);
+    slots_.push_back(MakeSlot(PackedRecord::Make(list_.arena_, RecordView::Of(record))));
+}
+
+void RecordList::BulkFiling::Finish() {
+    if (!bulk_ || finished_) return;
+    std::stable_sort(slots_.begin(), slots_.end(), Less);
+    const std::size_t perBlock = list_.splitSize_ / 2;
+    std::vector<Block> built;
+    built.reserve(slots_.size() / perBlock + 1);
+    for (std::size_t from = 0; from < slots_.size(); from += perBlock) {
+        Block& block = built.emplace_back();
+        block.members.reserve(list_.splitSize_);
+        const std::size_t to = std::min(slots_.size(), from + perBlock);
+        block.members.assign(slots_.begin() + static_cast<std::ptrdiff_t>(from),
+                             slots_.begin() + static_cast<std::ptrdiff_t>(to));
+        block.max = block.members.back();
+    }
+    std::vector<Block> empty = std::move(list_.blocks_);
+    list_.blocks_ = std::move(built);
+    list_.total_ = static_cast<std::int32_t>(slots_.size());
+    list_.Rebuild();
+    finished_ = true;
+    slots_ = {};
 }
 
 const PackedRecord* RecordList::Find(std::int32_t position) const {

@@ -60,6 +60,14 @@ public:
     // when it was empty).
     bool InsertAllSorted(std::vector<ContactRecord> records);
 
+    // Files many records by name, of equal names the one added first going
+    // first, as a file read in is filed: each record is packed as it comes
+    // and the list is sorted once at the end, in O(n log n), so that no
+    // unpacked copy of the whole file is ever held. On a list that already
+    // holds records each is filed as InsertSorted files it. Until Finish the
+    // list is not to be read.
+    class BulkFiling;
+
     // A copy of the record at that Position (its position filled in).
     std::optional<ContactRecord> GetAt(std::int32_t position) const;
     // A copy of the record at that Position (its position left 0), or
@@ -180,6 +188,25 @@ private:
     // A full block splits in two; a block that shrinks below a quarter of
     // this is merged with a neighbour when the two fit in half of it.
     std::size_t splitSize_ = 64;
+};
+
+class RecordList::BulkFiling {
+public:
+    explicit BulkFiling(RecordList& list) : list_(list), bulk_(list.IsEmpty()) {}
+    // Left unfinished, by an exception, what was added is taken away
+    // again from a list that was empty.
+    ~BulkFiling();
+    BulkFiling(const BulkFiling&) = delete;
+    BulkFiling& operator=(const BulkFiling&) = delete;
+    // Both throw std::bad_alloc when memory runs out.
+    void Add(const ContactRecord& record);
+    void Finish();
+
+private:
+    RecordList& list_;
+    bool bulk_;
+    bool finished_ = false;
+    std::vector<RecordList::Slot> slots_;
 };
 
 // A missing list counts as empty.

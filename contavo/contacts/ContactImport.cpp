@@ -1,8 +1,8 @@
 #include "ContactImport.h"
 
 #include <algorithm>
-#include <deque>
 #include <new>
+#include <utility>
 
 #include "contavo/contacts/CsvReader.h"
 #include "contavo/contacts/CsvRows.h"
@@ -77,7 +77,10 @@ ContactLayout DetectLayout(std::string_view bytes, std::string_view fileName) {
 
 std::string ReadContactFile(std::string_view bytes, const ContactLayout& layout,
                             ContactSource& source) {
-    source = ContactSource();
+    source.columns.clear();
+    source.records.clear();
+    source.values.clear();
+    source.texts.clear();
     if (!IsKnownEncoding(layout.encoding)) return "the encoding " + layout.encoding + " is unknown";
     if (layout.format == ContactFormat::VCard) return ReadVCards(bytes, layout.encoding, source);
     return ReadCsv(bytes, layout.encoding, layout.delimiter, layout.header, source);
@@ -91,43 +94,81 @@ std::vector<ConvertedRecord> PreviewRecords(const ContactSource& source, std::si
     return shown;
 }
 
+namespace {
+
+// Converts and files the records of a source one by one, in file order.
+class Importer {
+public:
+    Importer(const ContactSource& source, std::size_t keepLossyRecords,
+             const std::function<void(std::int64_t)>& everyTenth)
+        : converter_(source), filing_(imported_.records), keep_(keepLossyRecords),
+          everyTenth_(everyTenth) {}
+
+    void File(std::size_t index) {
+        converter_.Convert(index, converted_);
+        if (!converted_.losses.empty()) {
+            imported_.losses.Add(converted_.losses);
+            if (imported_.lossyRecords.size() < keep_)
+                imported_.lossyRecords.push_back({converted_.number,
+                                                  Utf8FromCp1252(DisplayName(converted_.record)),
+                                                  std::move(converted_.losses)});
+        }
+        filing_.Add(converted_.record);
+        if (++filed_ % 10 == 0 && everyTenth_) everyTenth_(filed_);
+    }
+
+    ContactImport Finish() {
+        filing_.Finish();
+        return std::move(imported_);
+    }
+
+private:
+    ContactImport imported_;
+    RecordConverter converter_;
+    RecordList::BulkFiling filing_;
+    ConvertedRecord converted_;
+    std::size_t keep_;
+    const std::function<void(std::int64_t)>& everyTenth_;
+    std::int64_t filed_ = 0;
+};
+
+ContactImport OutOfMemory() {
+    ContactImport imported;
+    imported.outOfMemory = true;
+    return imported;
+}
+
+} // namespace
+
 ContactImport ImportContacts(const ContactSource& source, std::size_t keepLossyRecords,
                              const std::function<void(std::int64_t)>& everyTenth) {
-    ContactImport imported;
     try {
-        RecordConverter converter(source);
-        // Filed one after the other, a later record goes before an earlier
-        // one of the same name: filed from the last, they keep the file's
-        // order.
-        std::deque<LossyRecord> lossy; // the first ones in the file
-        const std::size_t count = source.records.size();
-        ConvertedRecord converted;
-        for (std::size_t done = 0; done < count; ++done) {
-            converter.Convert(count - 1 - done, converted);
-            if (!converted.losses.empty()) {
-                imported.losses.Add(converted.losses);
-                if (keepLossyRecords > 0) {
-                    lossy.push_front({converted.number,
-                                      Utf8FromCp1252(DisplayName(converted.record)),
-                                      std::move(converted.losses)});
-                    if (lossy.size() > keepLossyRecords) lossy.pop_back();
-                }
-            }
-            if (imported.records.InsertSorted(converted.record) < 0) {
-                imported.records = RecordList();
-                imported.outOfMemory = true;
-                return imported;
-            }
-            if ((done + 1) % 10 == 0 && everyTenth) everyTenth(static_cast<std::int64_t>(done + 1));
-        }
-        imported.lossyRecords.assign(std::make_move_iterator(lossy.begin()),
-                                     std::make_move_iterator(lossy.end()));
+        Importer importer(source, keepLossyRecords, everyTenth);
+        for (std::size_t k = 0; k < source.records.size(); ++k)
+            importer.File(k);
+        return importer.Finish();
     } catch (const std::bad_alloc&) {
-        imported.records = RecordList();
-        imported.lossyRecords.clear();
-        imported.outOfMemory = true;
+        return OutOfMemory();
     }
-    return imported;
+}
+
+ContactImport ImportContactFile(std::string_view bytes, const ContactLayout& layout,
+                                std::string& error, std::size_t keepLossyRecords,
+                                const std::function<void(std::int64_t)>& everyTenth) {
+    try {
+        ContactSource source;
+        Importer importer(source, keepLossyRecords, everyTenth);
+        // Each record is filed as soon as it is read, the one record the
+        // source then holds.
+        source.eachRecord = [&](const ContactSource&) { importer.File(0); };
+        error = ReadContactFile(bytes, layout, source);
+        if (!error.empty()) return {};
+        source.Finish();
+        return importer.Finish();
+    } catch (const std::bad_alloc&) {
+        error.clear();
+        return OutOfMemory();
+    }
 }
 
 std::string LossyRecordText(const LossyRecord& record) {

@@ -51,7 +51,8 @@ ContactLayout DetectLayout(std::string_view bytes, ContactFormat format);
 // whose user changed the encoding.
 void DetectCsvLayout(std::string_view bytes, ContactLayout& layout);
 
-// Reads the file as the layout says into `source` (which is emptied first).
+// Reads the file as the layout says into `source` (which is emptied first;
+// its eachRecord stays).
 // An empty text on success, otherwise why the file cannot be read so.
 std::string ReadContactFile(std::string_view bytes, const ContactLayout& layout,
                             ContactSource& source);
@@ -79,6 +80,15 @@ struct ContactImport {
 // tenth record converted. Never throws for want of memory.
 ContactImport ImportContacts(const ContactSource& source, std::size_t keepLossyRecords = 1000,
                              const std::function<void(std::int64_t)>& everyTenth = {});
+
+// Reads and files in one pass, each record converted as soon as it is read,
+// with the targets the reader suggests: an import without a preview, which
+// holds one record of the file at a time besides the book. What it files
+// and tells is what ReadContactFile and ImportContacts give. When the file
+// cannot be read, `error` says why and nothing is filed.
+ContactImport ImportContactFile(std::string_view bytes, const ContactLayout& layout,
+                                std::string& error, std::size_t keepLossyRecords = 1000,
+                                const std::function<void(std::int64_t)>& everyTenth = {});
 
 // A record's loss in one line for the user: `record 3 ("Lee, Ann"): more
 // e-mail addresses than Email1 and Email2: c@example.com`.

@@ -65,16 +65,21 @@ void Append(std::string& list, std::string_view text) {
 } // namespace
 
 RecordConverter::RecordConverter(const ContactSource& source) : source_(source) {
-    targets_.reserve(source.columns.size());
-    for (const SourceColumn& column : source.columns) {
-        targets_.push_back(column.target);
-        if (column.target == Target::FirstName || column.target == Target::LastName)
-            nameColumns_.push_back(static_cast<std::uint32_t>(targets_.size() - 1));
+    TakeNewColumns();
+}
+
+void RecordConverter::TakeNewColumns() {
+    for (std::size_t k = targets_.size(); k < source_.columns.size(); ++k) {
+        const Target target = source_.columns[k].target;
+        targets_.push_back(target);
+        if (target == Target::FirstName || target == Target::LastName)
+            nameColumns_.push_back(static_cast<std::uint32_t>(k));
     }
 }
 
 void RecordConverter::Gather(const SourceRecord& record) {
     offers_.clear();
+    bool inOrder = true; // most records give their texts in order of preference
     namesGiven_ = std::any_of(nameColumns_.begin(), nameColumns_.end(),
                               [&](std::uint32_t column) { return column < record.width; });
     for (std::size_t k = 0; k < record.valueCount; ++k) {
@@ -83,10 +88,11 @@ void RecordConverter::Gather(const SourceRecord& record) {
         if (target == Target::Ignore) continue;
         if (target == Target::Phone && value.fax) target = Target::Fax;
         if (target == Target::Email && value.secondEmail) target = Target::Email2;
+        inOrder = inOrder && (offers_.empty() || value.preference >= offers_.back().preference);
         offers_.push_back(
             {target, source_.Text(value), value.preference, k, value.group, value.split});
     }
-    SortOffers();
+    if (!inOrder) SortOffers();
 }
 
 void RecordConverter::SortOffers() {
@@ -96,6 +102,7 @@ void RecordConverter::SortOffers() {
         return a.preference != b.preference ? a.preference < b.preference : a.order < b.order;
     };
     for (std::size_t k = 1; k < offers_.size(); ++k) {
+        if (!before(offers_[k], offers_[k - 1])) continue; // in place already
         const Offer offer = offers_[k];
         std::size_t j = k;
         for (; j > 0 && before(offer, offers_[j - 1]); --j)
@@ -171,6 +178,7 @@ ConvertedRecord RecordConverter::Convert(std::size_t index) {
 void RecordConverter::Convert(std::size_t index, ConvertedRecord& converted) {
     static const ContactRecord blank = BlankRecord();
     const SourceRecord& record = source_.records[index];
+    if (targets_.size() < source_.columns.size()) TakeNewColumns();
     for (std::string& text : converted.record.texts)
         text.clear();
     converted.record.num = blank.num;
@@ -180,9 +188,10 @@ void RecordConverter::Convert(std::size_t index, ConvertedRecord& converted) {
     converted.number = record.number;
     Gather(record);
     KeepOneAddress(converted.losses);
+    const std::size_t gathered = offers_.size();
     NamesFromFullName();
     SplitStreets();
-    SortOffers();
+    if (offers_.size() != gathered) SortOffers(); // the parts added go to their places
     FillFields(converted);
 }
 

@@ -33,7 +33,8 @@ struct ConvertedRecord {
 
 class RecordConverter {
 public:
-    // The columns' targets are taken as they are now.
+    // The columns' targets are taken as they are now; those of columns
+    // added later (a file converted as it is read) when first needed.
     explicit RecordConverter(const ContactSource& source);
 
     // The record at that index of source.records, as the columns' targets say.
@@ -50,6 +51,7 @@ private:
         std::int32_t group;
         std::uint32_t split; // for Street, as SourceValue::split
     };
+    void TakeNewColumns();
     void Gather(const SourceRecord& record);
     void KeepOneAddress(std::vector<Loss>& losses);
     void SplitStreets();

@@ -12,16 +12,16 @@ std::uint32_t ContactSource::Column(std::string_view name, Target suggested) {
 }
 
 void ContactSource::StartRecord(std::size_t number) {
+    Finish();
     records.push_back({values.size(), 0, number});
 }
 
-void ContactSource::AddValue(SourceValue value, std::string_view text) {
-    if (texts.size() + text.size() > 0xFFFFFFFFu) throw std::bad_alloc();
-    value.offset = static_cast<std::uint32_t>(texts.size());
-    value.length = static_cast<std::uint32_t>(text.size());
-    texts += text;
-    values.push_back(value);
-    ++records.back().valueCount;
+void ContactSource::Finish() {
+    if (!eachRecord || records.empty()) return;
+    eachRecord(*this);
+    records.clear();
+    values.clear();
+    texts.clear();
 }
 
 } // namespace brindle

@@ -6,7 +6,9 @@
 // in a few large blocks rather than a million small ones.
 
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +52,12 @@ struct SourceRecord {
 };
 
 struct ContactSource {
+    // When set, each record is handed to it as soon as it is read whole (the
+    // next one starts, or Finish is called) and then forgotten, so that the
+    // source holds one record at a time: a file filed as it is read. The
+    // source holds that record alone when it is called.
+    std::function<void(const ContactSource&)> eachRecord;
+
     std::vector<SourceColumn> columns;
     std::vector<SourceRecord> records;
     std::vector<SourceValue> values;
@@ -62,9 +70,21 @@ struct ContactSource {
     // The column of that name, added with its suggested target when new.
     std::uint32_t Column(std::string_view name, Target suggested);
     void StartRecord(std::size_t number);
+    // Hands the last record to eachRecord, if set: the file is read.
+    void Finish();
+    // Whether records are forgotten once handed on: no room is to be made
+    // for the whole file then.
+    bool Streams() const { return static_cast<bool>(eachRecord); }
     // Adds a text to the last record; `value`'s offset and length are set.
     // The texts of a file hold at most 4 GiB; more throws std::bad_alloc.
-    void AddValue(SourceValue value, std::string_view text);
+    void AddValue(SourceValue value, std::string_view text) {
+        if (texts.size() + text.size() > 0xFFFFFFFFu) throw std::bad_alloc();
+        value.offset = static_cast<std::uint32_t>(texts.size());
+        value.length = static_cast<std::uint32_t>(text.size());
+        texts += text;
+        values.push_back(value);
+        ++records.back().valueCount;
+    }
 };
 
 } // namespace brindle

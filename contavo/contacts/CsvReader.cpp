@@ -104,10 +104,12 @@ std::string ReadCsv(std::string_view bytes, std::string_view encoding, char deli
     if (header && rows.Next(fields)) roles = RolesOf(fields, source);
     // Room for what a file of this size holds, made once: a line per row
     // and its columns' texts, which are no longer than the file.
-    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-    source.records.reserve(lines + 1);
-    source.values.reserve((lines + 1) * std::max<std::size_t>(roles.size(), 1));
-    source.texts.reserve(text.size());
+    if (!source.Streams()) {
+        const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+        source.records.reserve(lines + 1);
+        source.values.reserve((lines + 1) * std::max<std::size_t>(roles.size(), 1));
+        source.texts.reserve(text.size());
+    }
     std::size_t number = 0;
     while (rows.Next(fields)) {
         if (!header && roles.size() < fields.size()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 
 namespace brindle {
@@ -10,7 +11,8 @@ namespace brindle {
 namespace {
 
 char Upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    const auto u = static_cast<unsigned char>(c);
+    return static_cast<char>(u - (static_cast<unsigned char>(u - 'a') < 26 ? 32 : 0));
 }
 
 std::string UpperCase(std::string_view text) {
@@ -84,6 +86,8 @@ template <typename Each> void SplitOutsideQuotes(std::string_view text, char sep
     bool quoted = false;
     std::size_t start = 0;
     for (std::size_t i = 0; i <= text.size(); ++i) {
+        while (i < text.size() && text[i] != '"' && text[i] != separator)
+            ++i;
         if (i < text.size() && text[i] == '"') quoted = !quoted;
         if (i == text.size() || (text[i] == separator && !quoted)) {
             each(text.substr(start, i - start));
@@ -148,16 +152,26 @@ void AddParam(std::string_view param, VCardParams& params) {
 
 std::string_view VCardLineReader::Physical() {
     const std::size_t start = at_;
+    // Lines are short: one scan for either line-end character finds their
+    // end sooner than a search for each.
     const char* const begin = text_.data() + at_;
-    const std::size_t left = text_.size() - at_;
-    const void* lf = std::memchr(begin, '\n', left);
-    const std::size_t lfAt =
-        lf == nullptr ? left : static_cast<std::size_t>(static_cast<const char*>(lf) - begin);
-    const void* cr = std::memchr(begin, '\r', lfAt);
-    const std::size_t end =
-        cr == nullptr ? lfAt : static_cast<std::size_t>(static_cast<const char*>(cr) - begin);
-    at_ += end;
-    const std::string_view line = text_.substr(start, end);
+    const char* const end = text_.data() + text_.size();
+    const char* p = begin;
+    // Eight bytes at a time while none of them is CR or LF.
+    constexpr std::uint64_t Ones = 0x0101010101010101u;
+    constexpr std::uint64_t Highs = 0x8080808080808080u;
+    while (end - p >= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p, 8);
+        const std::uint64_t lf = word ^ (Ones * '\n');
+        const std::uint64_t cr = word ^ (Ones * '\r');
+        if ((((lf - Ones) & ~lf) | ((cr - Ones) & ~cr)) & Highs) break;
+        p += 8;
+    }
+    while (p != end && *p != '\n' && *p != '\r')
+        ++p;
+    at_ += static_cast<std::size_t>(p - begin);
+    const std::string_view line = text_.substr(start, at_ - start);
     if (!AtEnd() && Peek() == '\r') ++at_;
     if (!AtEnd() && Peek() == '\n') ++at_;
     ++physical_;
@@ -206,36 +220,55 @@ void VCardParams::Clear() {
 bool ParseLine(std::string_view line, VCardLine& parsed, VCardParams& params,
                std::string& upperName) {
     if (params.set) params.Clear();
-    // The value starts after the first ":" that no quoted parameter holds.
-    std::size_t colon = line.find(':');
-    if (colon == std::string_view::npos) return false;
-    if (line.substr(0, colon).find('"') != std::string_view::npos) {
-        bool quoted = false;
-        colon = std::string_view::npos;
-        for (std::size_t i = 0; i < line.size(); ++i) {
-            if (line[i] == '"') quoted = !quoted;
-            if (line[i] == ':' && !quoted) {
-                colon = i;
-                break;
-            }
+    // One pass over the start of the line: the value starts after the first
+    // ":" that no quoted parameter holds; the name ends at the first ";",
+    // and its group, if any, at the last "." before that.
+    std::size_t colon = std::string_view::npos;
+    std::size_t semicolon = std::string_view::npos;
+    std::size_t dot = std::string_view::npos;
+    // The characters that mean something before the value; the others are
+    // passed over without a test each.
+    static constexpr std::array<bool, 256> Marks = [] {
+        std::array<bool, 256> marks{};
+        marks['"'] = marks[':'] = marks[';'] = marks['.'] = true;
+        return marks;
+    }();
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        while (i < line.size() && !Marks[static_cast<unsigned char>(line[i])])
+            ++i;
+        if (i == line.size()) break;
+        const char c = line[i];
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ':' && !quoted) {
+            colon = i;
+            break;
+        } else if (c == ';') {
+            if (semicolon == std::string_view::npos) semicolon = i;
+        } else if (c == '.' && semicolon == std::string_view::npos) {
+            dot = i;
         }
-        if (colon == std::string_view::npos) return false;
     }
+    if (colon == std::string_view::npos) return false;
     const std::string_view head = line.substr(0, colon);
-    const std::size_t semicolon = std::min(head.find(';'), head.size());
+    semicolon = std::min(semicolon, head.size());
     std::string_view name = head.substr(0, semicolon);
-    if (const std::size_t dot = name.rfind('.'); dot != std::string_view::npos)
-        name.remove_prefix(dot + 1);
-    upperName.assign(name);
-    for (char& c : upperName)
-        c = Upper(c);
-    while (!upperName.empty() && (upperName.back() == ' ' || upperName.back() == '\t'))
-        upperName.pop_back();
+    if (dot != std::string_view::npos) name.remove_prefix(dot + 1);
+    while (!name.empty() && (name.back() == ' ' || name.back() == '\t'))
+        name.remove_suffix(1);
+    // Names are mostly written in upper case already: then the line's own.
+    if (std::any_of(name.begin(), name.end(), [](char c) { return c >= 'a' && c <= 'z'; })) {
+        upperName.resize(name.size());
+        for (std::size_t k = 0; k < name.size(); ++k)
+            upperName[k] = Upper(name[k]);
+        name = upperName;
+    }
     params.set = semicolon < head.size();
     if (params.set)
         SplitOutsideQuotes(head.substr(semicolon + 1), ';',
                            [&](std::string_view param) { AddParam(param, params); });
-    parsed.name = upperName;
+    parsed.name = name;
     parsed.value = line.substr(colon + 1);
     return true;
 }
@@ -266,6 +299,14 @@ std::string_view DecodeValue(std::string_view value, const VCardParams& params,
     return utf8;
 }
 
+void ValueParts::NextOwned() {
+    if (used_ == owned_.size()) owned_.emplace_back();
+    // Room for a long text is not kept for the short ones after it.
+    std::string& next = owned_[used_++];
+    if (next.capacity() > 64 * 1024) next = std::string();
+    next.clear();
+}
+
 void ValueParts::Split(std::string_view utf8, bool structured, std::string_view breaks) {
     parts_.clear();
     // 1 marks an escape or a line break, 2 a component's end.
@@ -294,19 +335,20 @@ void ValueParts::Split(std::string_view utf8, bool structured, std::string_view 
     }
     // Escapes or line breaks: the parts are made anew.
     parts_.clear();
-    owned_.clear();
-    owned_.emplace_back();
+    // The strings of earlier values are used again, their room with them.
+    used_ = 0;
+    NextOwned();
     std::size_t breakCount = 0;
     for (i = 0; i < utf8.size(); ++i) {
         // Plain text up to the next character that means something.
         std::size_t plain = i;
         while (plain < utf8.size() && !special(utf8[plain]))
             ++plain;
-        owned_.back().append(utf8.substr(i, plain - i));
+        owned_[used_ - 1].append(utf8.substr(i, plain - i));
         i = plain;
         if (i == utf8.size()) break;
         const char c = utf8[i];
-        std::string& out = owned_.back();
+        std::string& out = owned_[used_ - 1];
         if (c == '\\' && i + 1 < utf8.size()) {
             const char next = utf8[i + 1];
             ++i;
@@ -324,7 +366,7 @@ void ValueParts::Split(std::string_view utf8, bool structured, std::string_view 
             out += '\n';
             ++breakCount;
         } else if (c == ';' && structured) {
-            owned_.emplace_back();
+            NextOwned();
         } else {
             out += c;
         }
@@ -338,10 +380,12 @@ void ValueParts::Split(std::string_view utf8, bool structured, std::string_view 
                                 return f == "CRLF" || f == "CR" || f == "LF";
                             });
         std::size_t k = 0;
-        for (std::string& component : owned_) {
+        for (std::size_t c = 0; c < used_; ++c) {
+            std::string& component = owned_[c];
             if (component.find('\n') == std::string::npos) continue;
-            std::string resolved;
-            resolved.reserve(component.size() + 8);
+            std::string& resolved = resolved_;
+            if (resolved.capacity() > 64 * 1024) resolved = std::string();
+            resolved.clear();
             for (const char ch : component) {
                 if (ch != '\n') {
                     resolved += ch;
@@ -351,11 +395,11 @@ void ValueParts::Split(std::string_view utf8, bool structured, std::string_view 
                 ++k;
                 resolved += form == "CR" ? "\r" : form == "LF" ? "\n" : "\r\n";
             }
-            component = std::move(resolved);
+            component.swap(resolved);
         }
     }
-    for (const std::string& component : owned_)
-        parts_.emplace_back(component);
+    for (std::size_t c = 0; c < used_; ++c)
+        parts_.emplace_back(owned_[c]);
 }
 
 } // namespace brindle

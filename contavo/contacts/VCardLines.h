@@ -53,7 +53,8 @@ struct VCardLine {
 };
 
 // Splits a logical line; false when it has no ":" (then it is no content
-// line). `name` lives in `upperName`.
+// line). `name` is a view into the line, or into `upperName` when it was not
+// in upper case.
 bool ParseLine(std::string_view line, VCardLine& parsed, VCardParams& params,
                std::string& upperName);
 
@@ -81,7 +82,10 @@ public:
 
 private:
     std::vector<std::string_view> parts_;
-    std::vector<std::string> owned_; // the parts that escapes changed
+    void NextOwned();                // the next of owned_, empty
+    std::vector<std::string> owned_; // the parts that escapes changed: used_ of them
+    std::size_t used_ = 0;
+    std::string resolved_;
 };
 
 } // namespace brindle

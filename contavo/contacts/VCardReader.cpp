@@ -227,10 +227,13 @@ std::string ReadVCards(std::string_view bytes, std::string_view encoding, Contac
     }
     // Room made once: a value per line at most, a card per four lines at
     // most, texts no longer than the file.
-    const auto lineEnds = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
-    source.values.reserve(lineEnds + 1);
-    source.records.reserve(lineEnds / 4 + 1);
-    source.texts.reserve(bytes.size());
+    if (!source.Streams()) {
+        const auto lineEnds =
+            static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+        source.values.reserve(lineEnds + 1);
+        source.records.reserve(lineEnds / 4 + 1);
+        source.texts.reserve(bytes.size());
+    }
     const bool utf8 = decoded || (encoding == Utf8Encoding && IsValidUtf8(bytes));
     CardReader reader(source, encoding, decoded, utf8);
     VCardLineReader lines(bytes);

@@ -94,10 +94,13 @@ int BookImportContacts(const std::string& input, const std::string& book,
     if (parsed.delimiter) layout.delimiter = *parsed.delimiter;
     if (parsed.noHeader) layout.header = false;
 
-    ContactSource source;
-    if (const std::string error = ReadContactFile(text.data, layout, source); !error.empty())
-        return Failed("\"" + input + "\" cannot be read: " + error + "; nothing was imported", io);
-    const ContactImport imported = ImportContacts(source, parsed.strict ? 1 : 0);
+    // No preview here: each record is filed as it is read.
+    std::string readError;
+    const ContactImport imported =
+        ImportContactFile(text.data, layout, readError, parsed.strict ? 1 : 0);
+    if (!readError.empty())
+        return Failed("\"" + input + "\" cannot be read: " + readError + "; nothing was imported",
+                      io);
     if (imported.outOfMemory) return OutOfMemory(io);
     if (parsed.strict && !imported.lossyRecords.empty())
         return Failed(LossyRecordText(imported.lossyRecords.front()) +

@@ -1,0 +1,125 @@
+// The tool files each record as it is read; the window reads the whole file
+// for its preview and files it on OK. Both must give the same book and tell
+// the same losses.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/contacts/ContactTesting.h"
+
+namespace brindle {
+namespace {
+
+using testing::Lines;
+
+std::vector<std::string> LossyTexts(const ContactImport& imported) {
+    std::vector<std::string> texts;
+    for (const LossyRecord& record : imported.lossyRecords)
+        texts.push_back(LossyRecordText(record));
+    return texts;
+}
+
+std::vector<std::string> Shown(const RecordList& records) {
+    std::vector<std::string> shown;
+    records.ForEach([&](const ContactRecord& record, std::int32_t) {
+        std::string line;
+        for (int f = 0; f < TextFieldCount; ++f)
+            line += record[static_cast<Field>(f)] + "|";
+        line += std::to_string(record.num.ToDouble()) + "|" + std::to_string(record.year) + "-" +
+                std::to_string(record.month) + "-" + std::to_string(record.day) + "|" +
+                std::to_string(record.checkBox1) + std::to_string(record.checkBox2);
+        shown.push_back(line);
+    });
+    return shown;
+}
+
+TEST(ContactImport, FilingAsReadGivesWhatReadingThenFilingGives) {
+    const struct {
+        const char* name;
+        std::string file;
+        ContactLayout layout;
+        std::string error;
+    } cases[] = {
+        {"equal names keep the file's order; a property first met in the last card",
+         Lines({"BEGIN:VCARD",
+                "VERSION:3.0",
+                "N:Lee;Ann;;;",
+                "ADR;TYPE=home:;;1 Elm;Salem;;;",
+                "ADR;TYPE=work:;;2 Oak;Boston;;;",
+                "END:VCARD",
+                "BEGIN:VCARD",
+                "VERSION:3.0",
+                "FN:Bo Dee",
+                "EMAIL:a@x",
+                "EMAIL:b@x",
+                "EMAIL:c@x",
+                "END:VCARD",
+                "BEGIN:VCARD",
+                "VERSION:3.0",
+                "N:LEE;ANN;;;",
+                "NOTE:two\\nlines",
+                "X-BRINDLE-NUM:2.5",
+                "X-SOMETHING:new",
+                "END:VCARD"}),
+         {ContactFormat::VCard, "UTF-8"},
+         ""},
+        {"a CSV file with a header, and transliterated names",
+         "First Name,Last Name,Home Phone,Work Phone\r\n"
+         "\xD0\x94\xD0\xBC\xD0\xB8\xD1\x82\xD1\x80\xD0\xB8\xD0\xB9,Lee,1,2\r\nAnn,Lee,3,\r\n",
+         {ContactFormat::Csv, "UTF-8", ',', true},
+         ""},
+        {"a CSV file without a header",
+         "Ann;Lee;Acme\r\nBo;Dee\r\n",
+         {ContactFormat::Csv, "UTF-8", ';', false},
+         ""},
+        {"a file that goes wrong after its first card: nothing is filed",
+         Lines({"BEGIN:VCARD", "N:Lee;Ann;;;", "END:VCARD", "stray", "BEGIN:VCARD", "N:B;;;;",
+                "END:VCARD"}),
+         {ContactFormat::VCard, "UTF-8"},
+         "line 4 is outside any card"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ContactSource source;
+        ASSERT_EQ(ReadContactFile(c.file, c.layout, source), c.error);
+        const ContactImport twoSteps = ImportContacts(source, 1000);
+        std::string error = "not set";
+        const ContactImport onePass = ImportContactFile(c.file, c.layout, error, 1000);
+        EXPECT_EQ(error, c.error);
+        EXPECT_FALSE(onePass.outOfMemory);
+        if (!c.error.empty()) {
+            EXPECT_TRUE(onePass.records.IsEmpty());
+            continue;
+        }
+        EXPECT_GT(onePass.records.Size(), 1);
+        EXPECT_EQ(Shown(onePass.records), Shown(twoSteps.records));
+        EXPECT_EQ(onePass.losses.Lines(), twoSteps.losses.Lines());
+        EXPECT_EQ(LossyTexts(onePass), LossyTexts(twoSteps));
+    }
+}
+
+// Only as many lossy records as asked for are kept, the first in the file,
+// while the tally counts them all; progress is told every tenth record.
+TEST(ContactImport, KeepsTheFirstLossyRecordsAndTellsEveryTenth) {
+    std::string file = "Last Name,Work Phone,Home Phone\r\n";
+    for (int k = 0; k < 25; ++k)
+        file += "N" + std::to_string(k) + ",1,2\r\n";
+    std::string error;
+    std::vector<std::int64_t> told;
+    const ContactImport imported =
+        ImportContactFile(file, DetectLayout(file, "x.csv"), error, 2,
+                          [&](std::int64_t done) { told.push_back(done); });
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(imported.records.Size(), 25);
+    EXPECT_EQ(imported.losses.Lines(),
+              (std::vector<std::string>{"25 records: more phone numbers than Phone"}));
+    EXPECT_EQ(LossyTexts(imported),
+              (std::vector<std::string>{"record 1 (\"N0, \"): more phone numbers than Phone: 2",
+                                        "record 2 (\"N1, \"): more phone numbers than Phone: 2"}));
+    EXPECT_EQ(told, (std::vector<std::int64_t>{10, 20}));
+}
+
+} // namespace
+} // namespace brindle
