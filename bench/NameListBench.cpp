@@ -1,17 +1,28 @@
 // Filling an address book window's name list with 100,000 names (the Show
-// menu's "All Items" after another filter), and pasting 85,716 records into
-// a book of 100,002 beside the peer of opening those records in a window of
-// their own, on Qt's offscreen platform.
+// menu's "All Items" after another filter); cutting, deleting and pasting
+// 85,716 records beside the peer of opening those records in a window of
+// their own; on Qt's offscreen platform.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QListView>
+#include <QPushButton>
 
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <malloc.h>
 
 #include "bench/BenchData.h"
+#include "bench/BookData.h"
+#include "bench/ToolRun.h"
+#include "contavo/addressbook/BookFile.h"
 #include "contavo/app/BookWindow.h"
 #include "contavo/app/ContavoFrame.h"
+#include "contavo/app/NameListModel.h"
+#include "kit/files/FileIo.h"
 #include "kit/ui/QtSystemDialogs.h"
 
 namespace {
@@ -55,48 +66,132 @@ RecordList RandomRecords(std::int64_t count, unsigned seed) {
     return records;
 }
 
-void BM_PasteIntoLongList(benchmark::State& state) {
+// The processor time this thread took, so that the other programs a busy
+// machine runs do not weigh on one side more than on the other.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Special List Cut of every record of a window, Delete of all of them, and
+// Special List Paste of them into a book of 100,002, each beside its peer:
+// the same records opened as a window of their own, as Find opens its
+// matches. All in each iteration; cut/open, delete/open and paste/open are
+// the figures to read.
+void BM_ManyRowsBesideOpening(benchmark::State& state) {
     ui::QtSystemDialogs dialogs;
     contavo::ContavoFrame frame(dialogs, "/dev/null/contavo.set");
     frame.show();
     const RecordList book = RandomRecords(100002, 7);
-    frame.specialList = RandomRecords(state.range(0), 8);
+    const RecordList records = RandomRecords(state.range(0), 8);
+    double open = 0, cut = 0, erase = 0, paste = 0;
+    const auto timed = [](auto&& work) {
+        const double start = ThreadMilliseconds();
+        work();
+        QApplication::processEvents();
+        return ThreadMilliseconds() - start;
+    };
     for (auto _ : state) {
-        state.PauseTiming();
-        RecordList copy = book;
-        contavo::BookWindow* window = frame.NewBookWindow(std::move(copy));
-        QApplication::processEvents();
-        state.ResumeTiming();
-        frame.Dispatch(contavo::CmSpecialPaste);
-        QApplication::processEvents();
-        state.PauseTiming();
+        RecordList own = records;
+        contavo::BookWindow* window = nullptr;
+        open += timed([&] { window = frame.NewBookWindow(std::move(own)); });
+        window->NameList()->selectAll();
+        cut += timed([&] { frame.Dispatch(contavo::CmSpecialCut); });
+        if (window->Run().Total() != 0 || frame.specialList.Size() != state.range(0))
+            state.SkipWithError("not cut");
         delete window;
-        state.ResumeTiming();
+
+        own = records;
+        window = frame.NewBookWindow(std::move(own));
+        QApplication::processEvents();
+        window->NameList()->selectAll();
+        erase += timed([&] { window->DeleteButton()->click(); });
+        if (window->Run().Total() != 0) state.SkipWithError("not deleted");
+        delete window;
+
+        RecordList copy = book;
+        window = frame.NewBookWindow(std::move(copy));
+        QApplication::processEvents();
+        paste += timed([&] { frame.Dispatch(contavo::CmSpecialPaste); });
+        if (window->Run().Total() != 100002 + state.range(0)) state.SkipWithError("not pasted");
+        delete window;
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["open_ms"] = open / n;
+    state.counters["cut/open"] = cut / open;
+    state.counters["delete/open"] = erase / open;
+    state.counters["paste/open"] = paste / open;
 }
 
-// The peer: the same records made into a window of their own, as Find does.
-void BM_OpenAsNewWindow(benchmark::State& state) {
+// Contavo opening a book of realistic records, the name list shown, beside
+// `brindle book show` printing the same book as its table, in the same run
+// (wall clock, both). Also what the window holds per record beyond the
+// record list the book is read into: the name list asks the list for each
+// name it draws and keeps none of its own.
+void BM_OpenBesideShow(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    char folder[] = "/tmp/brindle-open-XXXXXX";
+    if (::mkdtemp(folder) == nullptr) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const std::string path = std::string(folder) + "/BOOK.WAB";
+    {
+        RecordList records;
+        records.InsertAllSorted(bench::RealisticRecords(count));
+        if (!WriteFileAtomically(path, SerializeBook(records, FontRecord::NoFont())).empty()) {
+            state.SkipWithError("the book could not be written");
+            return;
+        }
+    }
+    const auto held = [] {
+        const struct mallinfo2 info = mallinfo2();
+        return static_cast<double>(info.uordblks + info.hblkhd);
+    };
+    // The record list alone, as the window reads it.
+    double listBytes = 0;
+    {
+        const double before = held();
+        const BookContent content = ReadBook(path);
+        listBytes = held() - before;
+    }
     ui::QtSystemDialogs dialogs;
     contavo::ContavoFrame frame(dialogs, "/dev/null/contavo.set");
     frame.show();
-    const RecordList records = RandomRecords(state.range(0), 8);
+    using Clock = std::chrono::steady_clock;
+    double open = 0, show = 0, windowBytes = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        RecordList copy = records;
-        state.ResumeTiming();
-        contavo::BookWindow* window = frame.NewBookWindow(std::move(copy));
-        QApplication::processEvents();
-        state.PauseTiming();
+        const double before = held();
+        auto start = Clock::now();
+        contavo::BookWindow* window = frame.OpenBookFile(path, "BOOK.WAB");
+        QApplication::processEvents(); // the list laid out and drawn
+        open += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        windowBytes += held() - before;
+        if (window == nullptr || window->Names().Count() != static_cast<int>(count))
+            state.SkipWithError("the book did not open whole");
         delete window;
-        state.ResumeTiming();
+
+        const bench::ToolRun run = bench::RunTool({"book", "show", path});
+        if (!run.ok) state.SkipWithError("brindle book show failed");
+        show += run.seconds * 1e3;
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["open_ms"] = open / n;
+    state.counters["show_ms"] = show / n;
+    state.counters["open/show"] = open / show;
+    state.counters["bytes_per_record_beyond_list"] =
+        (windowBytes / n - listBytes) / static_cast<double>(count);
+    std::filesystem::remove_all(folder);
 }
 
-BENCHMARK(BM_PasteIntoLongList)->Arg(85716)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_OpenAsNewWindow)->Arg(85716)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenBesideShow)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+BENCHMARK(BM_ManyRowsBesideOpening)->Arg(85716)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

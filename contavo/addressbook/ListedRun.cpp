@@ -14,11 +14,16 @@ std::string ListedRun::CounterText() const {
     return text.substr(0, 30);
 }
 
+std::string ListedRun::NameOfRow(int row) const {
+    const std::int32_t position = PositionOfRow(row);
+    return position < 0 ? std::string() : records_.DisplayNameAt(position);
+}
+
 std::vector<std::string> ListedRun::Names() const {
     std::vector<std::string> names;
     names.reserve(static_cast<std::size_t>(rows_));
-    for (std::int32_t row = 0; row < rows_; ++row)
-        names.push_back(records_.DisplayNameAt(FirstListed() + row));
+    for (int row = 0; row < rows_; ++row)
+        names.push_back(NameOfRow(row));
     return names;
 }
 
@@ -64,11 +69,23 @@ void ListedRun::Inserted(std::int32_t position, ListChange& change) {
         if (row == rows_) return;
         // A full list lets its last name go rather than refuse one within
         // the run, which would tie every later row to the wrong record.
-        change.edits.push_back({ListEdit::Remove, static_cast<int>(rows_ - 1), {}});
+        Note(change, {ListEdit::Remove, static_cast<int>(rows_ - 1), {}});
         --rows_;
     }
-    change.edits.push_back({ListEdit::Insert, row, records_.DisplayNameAt(position)});
     ++rows_;
+    Note(change, {ListEdit::Insert, row, {}}, position);
+}
+
+void ListedRun::Note(ListChange& change, ListEdit edit, std::int32_t named) const {
+    // Past this many edits the list is filled anew: they need not be kept.
+    if (change.refill) return;
+    if (change.edits.size() == static_cast<std::size_t>(RefillAbove)) {
+        change.edits.clear();
+        change.refill = true;
+        return;
+    }
+    if (named >= 0) edit.name = records_.DisplayNameAt(named);
+    change.edits.push_back(std::move(edit));
 }
 
 void ListedRun::Removing(std::int32_t position, ListChange& change) {
@@ -82,7 +99,7 @@ void ListedRun::Removing(std::int32_t position, ListChange& change) {
     }
     const int row = RowOf(position);
     if (row < 0) return;
-    change.edits.push_back({ListEdit::Remove, row, {}});
+    Note(change, {ListEdit::Remove, row, {}});
     --rows_;
 }
 
@@ -162,6 +179,24 @@ ListChange ListedRun::ReplaceShownInPlace(const ContactRecord& record) {
 ListChange ListedRun::DeleteRows(std::vector<int> rows, RecordList* taken) {
     SortDescending(rows);
     ListChange change;
+    if (rows.size() > static_cast<std::size_t>(RefillAbove) &&
+        (taken == nullptr || taken->IsEmpty())) {
+        // Many rows at once: copied in one sort and deleted in one pass.
+        const std::vector<std::int32_t> positions = PositionsOfRows(rows);
+        if (taken != nullptr) {
+            try {
+                *taken = records_.CopiesAt(positions);
+            } catch (const std::bad_alloc&) {
+                change.outOfMemory = true; // nothing is taken out then
+                return change;
+            }
+        }
+        records_.DeleteAll(positions);
+        rows_ -= static_cast<std::int32_t>(positions.size());
+        shown_ = -1;
+        change.refill = true;
+        return change;
+    }
     for (const int row : rows) {
         const std::int32_t position = PositionOfRow(row);
         if (position < 0) continue;
@@ -174,8 +209,24 @@ ListChange ListedRun::DeleteRows(std::vector<int> rows, RecordList* taken) {
     return change;
 }
 
+std::vector<std::int32_t> ListedRun::PositionsOfRows(const std::vector<int>& descending) const {
+    std::vector<std::int32_t> positions;
+    positions.reserve(descending.size());
+    for (auto row = descending.rbegin(); row != descending.rend(); ++row)
+        if (const std::int32_t position = PositionOfRow(*row); position >= 0)
+            positions.push_back(position);
+    return positions;
+}
+
 RecordList ListedRun::CopyRows(std::vector<int> rows) const {
     SortDescending(rows);
+    if (rows.size() > static_cast<std::size_t>(RefillAbove)) {
+        try {
+            return records_.CopiesAt(PositionsOfRows(rows));
+        } catch (const std::bad_alloc&) {
+            // One by one below, as far as memory goes.
+        }
+    }
     RecordList copies;
     for (const int row : rows)
         if (const std::int32_t position = PositionOfRow(row); position >= 0)
@@ -185,8 +236,9 @@ RecordList ListedRun::CopyRows(std::vector<int> rows) const {
 
 ListChange ListedRun::Paste(const RecordList& from) {
     ListChange change;
+    if (from.Size() > RefillAbove && PasteMerged(from, change)) return change;
     try {
-        from.ForEach([&](const ContactRecord& record, std::int32_t) {
+        from.ForEachView([&](const RecordView& record, std::int32_t) {
             if (change.outOfMemory) return;
             const std::int32_t position = records_.InsertSorted(record);
             if (position < 0) {
@@ -209,6 +261,22 @@ ListChange ListedRun::Paste(const RecordList& from) {
     }
     RefillWhenLarge(change);
     return change;
+}
+
+bool ListedRun::PasteMerged(const RecordList& from, ListChange& change) {
+    // The run keeps the record before it and the record after it; what is
+    // filed between those two joins the list, as far as it has room.
+    std::int32_t before = listStart_;
+    std::int32_t after = FirstListed() + rows_;
+    std::int32_t shown = shown_;
+    const auto last = records_.MergeSorted(from, {&before, &after, &shown});
+    if (!last) return false;
+    listStart_ = before;
+    rows_ = std::min(capacity_, after - FirstListed());
+    shown_ = shown;
+    change.position = *last;
+    change.refill = true;
+    return true;
 }
 
 } // namespace brindle

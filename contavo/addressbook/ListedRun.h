@@ -53,7 +53,9 @@ public:
     std::int32_t Total() const { return records_.Size(); }
     // "12 of 340 records", cut to 30 characters.
     std::string CounterText() const;
-    // The display names of the listed records, row by row.
+    // The display name of a listed row; empty for a row not listed.
+    std::string NameOfRow(int row) const;
+    // All of them, row by row.
     std::vector<std::string> Names() const;
     // The record a row stands for; -1 when the row is not listed.
     std::int32_t PositionOfRow(int row) const;
@@ -85,7 +87,9 @@ public:
     // belongs elsewhere.
     ListChange ReplaceShownInPlace(const ContactRecord& record);
     // Removes the records of the rows (any order). When `taken` is given, it
-    // receives copies of them filed by name. Forgets the shown record.
+    // receives copies of them filed by name; when memory runs out for many
+    // copies, nothing is removed (see ListChange::outOfMemory). Forgets the
+    // shown record.
     ListChange DeleteRows(std::vector<int> rows, RecordList* taken = nullptr);
     // Copies of the records of the rows, filed by name; nothing changes.
     RecordList CopyRows(std::vector<int> rows) const;
@@ -99,7 +103,16 @@ private:
     void Inserted(std::int32_t position, ListChange& change);
     // Before the record at `position` is removed.
     void Removing(std::int32_t position, ListChange& change);
+    // Keeps an edit for the list, with the name of the record at `named`
+    // for an insert, unless there are too many and the list is to be
+    // filled anew.
+    void Note(ListChange& change, ListEdit edit, std::int32_t named = -1) const;
     static void SortDescending(std::vector<int>& rows);
+    // The positions of listed rows given in descending order, ascending.
+    std::vector<std::int32_t> PositionsOfRows(const std::vector<int>& descending) const;
+    // Paste in one merging pass, when the book and `from` are in name
+    // order; false when they are not (or memory ran out), nothing changed.
+    bool PasteMerged(const RecordList& from, ListChange& change);
 
     RecordList& records_;
     std::int32_t capacity_;

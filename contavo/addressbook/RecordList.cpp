@@ -357,10 +357,14 @@ std::size_t RecordList::Respread(std::size_t block) {
 }
 
 std::int32_t RecordList::InsertSorted(const ContactRecord& record) {
+    return InsertSorted(RecordView::Of(record));
+}
+
+std::int32_t RecordList::InsertSorted(const RecordView& record) {
     PackedRecord* packed = nullptr;
     Slot slot;
     try {
-        packed = PackedRecord::Make(arena_, RecordView::Of(record));
+        packed = PackedRecord::Make(arena_, record);
         slot = MakeSlot(packed);
         if (blocks_.empty()) {
             AddBlockAtEnd(); // with the tree's room, so that the rebuild cannot fail
@@ -469,6 +473,119 @@ bool RecordList::InsertAllSorted(std::vector<ContactRecord> records) {
     }
 }
 
+bool RecordList::InNameOrder() const {
+    for (std::size_t b = 0; b < blocks_.size(); ++b) {
+        if (blocks_[b].descents != 0) return false;
+        if (b > 0 && !blocks_[b].members.empty() && !blocks_[b - 1].members.empty() &&
+            Less(blocks_[b].members.front(), blocks_[b - 1].members.back()))
+            return false;
+    }
+    return true;
+}
+
+std::optional<std::int32_t> RecordList::MergeSorted(const RecordList& from,
+                                                    const std::vector<std::int32_t*>& follow) {
+    if (from.IsEmpty() || !InNameOrder() || !from.InNameOrder()) return std::nullopt;
+    std::vector<Slot> pasted;
+    std::size_t copied = 0; // the first of `pasted` that are copies in this list
+    try {
+        pasted.reserve(static_cast<std::size_t>(from.total_));
+        for (const Block& block : from.blocks_)
+            for (const Slot& slot : block.members)
+                pasted.push_back(slot);
+        // The records lie wherever they were filed: each is asked of the
+        // memory a few records before it is copied.
+        constexpr std::size_t Ahead = 8;
+        for (std::size_t k = 0; k < pasted.size(); ++k) {
+            if (k + Ahead < pasted.size()) __builtin_prefetch(pasted[k + Ahead].record);
+            pasted[k].record = PackedRecord::Copy(arena_, *pasted[k].record);
+            copied = k + 1;
+        }
+        std::vector<std::int32_t> moved;
+        std::int32_t lastPosition = -1;
+        std::vector<Block> built = Merged(pasted, follow, moved, lastPosition);
+        ReserveTree(built.size());
+        // Nothing below can fail.
+        blocks_.swap(built);
+        total_ += static_cast<std::int32_t>(pasted.size());
+        Rebuild();
+        for (std::size_t k = 0; k < follow.size(); ++k)
+            *follow[k] = moved[k];
+        return lastPosition;
+    } catch (const std::bad_alloc&) {
+        for (std::size_t k = 0; k < copied; ++k)
+            PackedRecord::Free(arena_, pasted[k].record);
+        return std::nullopt;
+    }
+}
+
+std::vector<RecordList::Block> RecordList::Merged(const std::vector<Slot>& pasted,
+                                                  const std::vector<std::int32_t*>& follow,
+                                                  std::vector<std::int32_t>& moved,
+                                                  std::int32_t& lastPosition) const {
+    // Filed one after the other, each record goes before every record of an
+    // equal name, those pasted before it included: of equal names the last
+    // pasted comes first, and the pasted ones before those of the book.
+    std::vector<std::size_t> order(pasted.size());
+    for (std::size_t k = 0; k < order.size(); ++k)
+        order[k] = k;
+    for (std::size_t start = 0; start < order.size();) {
+        std::size_t end = start + 1;
+        while (end < order.size() && !Less(pasted[start], pasted[end]))
+            ++end;
+        std::reverse(order.begin() + static_cast<std::ptrdiff_t>(start),
+                     order.begin() + static_cast<std::ptrdiff_t>(end));
+        start = end;
+    }
+    // The positions followed, in order, each with its place in `follow`.
+    std::vector<std::pair<std::int32_t, std::size_t>> followed;
+    moved.resize(follow.size());
+    for (std::size_t k = 0; k < follow.size(); ++k) {
+        // None stays none; the end of the list stays its end.
+        moved[k] = *follow[k] < 0 ? *follow[k] : total_ + static_cast<std::int32_t>(pasted.size());
+        if (*follow[k] >= 0 && *follow[k] < total_) followed.emplace_back(*follow[k], k);
+    }
+    std::sort(followed.begin(), followed.end());
+
+    const std::size_t total = static_cast<std::size_t>(total_) + pasted.size();
+    const std::size_t perBlock = splitSize_ / 2;
+    std::vector<Block> built;
+    built.reserve(total / perBlock + 1);
+    std::size_t placed = 0;
+    std::size_t roomLeft = 0; // in the last block built
+    const auto place = [&](const Slot& slot) {
+        if (roomLeft == 0) {
+            built.emplace_back().members.reserve(splitSize_);
+            roomLeft = perBlock;
+        }
+        built.back().members.push_back(slot);
+        --roomLeft;
+        ++placed;
+    };
+    std::size_t nextFollowed = 0;
+    std::int32_t existing = 0;
+    std::size_t k = 0;
+    const auto placePasted = [&] {
+        if (order[k] == pasted.size() - 1) lastPosition = static_cast<std::int32_t>(placed);
+        place(pasted[order[k++]]);
+    };
+    for (const Block& block : blocks_) {
+        for (const Slot& slot : block.members) {
+            while (k < order.size() && !Less(slot, pasted[order[k]]))
+                placePasted();
+            while (nextFollowed < followed.size() && followed[nextFollowed].first == existing)
+                moved[followed[nextFollowed++].second] = static_cast<std::int32_t>(placed);
+            place(slot);
+            ++existing;
+        }
+    }
+    while (k < order.size())
+        placePasted();
+    for (Block& block : built)
+        block.max = block.members.back();
+    return built;
+}
+
 RecordList::BulkFiling::~BulkFiling() {
     if (bulk_ && !finished_) list_.Clear(); // the list was empty: all it holds is in the arena
 }
@@ -484,24 +601,85 @@ void RecordList::BulkFiling::Add(const ContactRecord& record) {
 
 void RecordList::BulkFiling::Finish() {
     if (!bulk_ || finished_) return;
-    std::stable_sort(slots_.begin(), slots_.end(), Less);
-    const std::size_t perBlock = list_.splitSize_ / 2;
-    std::vector<Block> built;
-    built.reserve(slots_.size() / perBlock + 1);
-    for (std::size_t from = 0; from < slots_.size(); from += perBlock) {
-        Block& block = built.emplace_back();
-        block.members.reserve(list_.splitSize_);
-        const std::size_t to = std::min(slots_.size(), from + perBlock);
-        block.members.assign(slots_.begin() + static_cast<std::ptrdiff_t>(from),
-                             slots_.begin() + static_cast<std::ptrdiff_t>(to));
-        block.max = block.members.back();
-    }
-    std::vector<Block> empty = std::move(list_.blocks_);
-    list_.blocks_ = std::move(built);
-    list_.total_ = static_cast<std::int32_t>(slots_.size());
-    list_.Rebuild();
+    list_.InstallSorted(slots_);
     finished_ = true;
     slots_ = {};
+}
+
+void RecordList::InstallSorted(std::vector<Slot>& slots) {
+    std::stable_sort(slots.begin(), slots.end(), Less);
+    const std::size_t perBlock = splitSize_ / 2;
+    std::vector<Block> built;
+    built.reserve(slots.size() / perBlock + 1);
+    for (std::size_t from = 0; from < slots.size(); from += perBlock) {
+        Block& block = built.emplace_back();
+        block.members.reserve(splitSize_);
+        const std::size_t to = std::min(slots.size(), from + perBlock);
+        block.members.assign(slots.begin() + static_cast<std::ptrdiff_t>(from),
+                             slots.begin() + static_cast<std::ptrdiff_t>(to));
+        block.max = block.members.back();
+    }
+    ReserveTree(built.size());
+    // Nothing below can fail.
+    blocks_.swap(built);
+    total_ = static_cast<std::int32_t>(slots.size());
+    Rebuild();
+}
+
+RecordList RecordList::CopiesAt(const std::vector<std::int32_t>& positions) const {
+    RecordList copies;
+    std::vector<Slot> slots;
+    slots.reserve(positions.size());
+    std::size_t next = 0;
+    std::int32_t position = 0;
+    for (const Block& block : blocks_) {
+        for (const Slot& slot : block.members) {
+            while (next < positions.size() && positions[next] < position)
+                ++next;
+            if (next < positions.size() && positions[next] == position) slots.push_back(slot);
+            ++position;
+        }
+    }
+    // Taken from wherever they were filed: each record is asked of the
+    // memory a few records before it is copied.
+    constexpr std::size_t Ahead = 8;
+    try {
+        for (std::size_t k = 0; k < slots.size(); ++k) {
+            if (k + Ahead < slots.size()) __builtin_prefetch(slots[k + Ahead].record);
+            slots[k].record = PackedRecord::Copy(copies.arena_, *slots[k].record);
+        }
+        copies.InstallSorted(slots);
+    } catch (...) {
+        copies.Clear(); // all it holds is in its arena
+        throw;
+    }
+    return copies;
+}
+
+void RecordList::DeleteAll(const std::vector<std::int32_t>& positions) {
+    std::size_t next = 0;
+    std::int32_t position = 0;
+    std::int32_t deleted = 0;
+    for (Block& block : blocks_) {
+        auto kept = block.members.begin();
+        for (const Slot& slot : block.members) {
+            while (next < positions.size() && positions[next] < position)
+                ++next;
+            if (next < positions.size() && positions[next] == position) {
+                PackedRecord::Free(arena_, slot.record);
+                ++deleted;
+            } else {
+                *kept++ = slot;
+            }
+            ++position;
+        }
+        block.members.erase(kept, block.members.end());
+        // An emptied block stays, empty, as room for a later split.
+        if (block.members.empty()) std::vector<Slot>().swap(block.members);
+        Recount(block);
+    }
+    total_ -= deleted;
+    Rebuild(); // as many blocks as before: the tree has its room
 }
 
 const PackedRecord* RecordList::Find(std::int32_t position) const {

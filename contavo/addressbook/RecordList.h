@@ -41,6 +41,7 @@ public:
     // Stores a copy at its place by name and returns its Position; -1 when
     // memory ran out, in which case the list is unchanged.
     std::int32_t InsertSorted(const ContactRecord& record);
+    std::int32_t InsertSorted(const RecordView& record);
     // Stores a copy after the last record, whatever its name (file order).
     void Append(const ContactRecord& record);
     void Append(const RecordView& record);
@@ -67,6 +68,26 @@ public:
     // holds records each is filed as InsertSorted files it. Until Finish the
     // list is not to be read.
     class BulkFiling;
+
+    // Files a copy of every record of `from`, in its order, exactly as
+    // InsertSorted one after the other would, in one merging pass: when both
+    // lists are in name order, where InsertSorted puts each record at the
+    // first place it is not less than. The positions in `follow` (of records
+    // of this list; -1 for none; Size() for the end) are moved with their
+    // records. The position
+    // of the last record of `from`; nothing when a list is not in order or
+    // memory ran out, and then nothing changed.
+    std::optional<std::int32_t> MergeSorted(const RecordList& from,
+                                            const std::vector<std::int32_t*>& follow);
+    // Whether every record is in name order with the one before it.
+    bool InNameOrder() const;
+    // Copies of the records at those positions (in ascending order), filed
+    // by name as InsertSorted filing them from the last to the first would,
+    // in one sort. Throws std::bad_alloc when memory runs out.
+    RecordList CopiesAt(const std::vector<std::int32_t>& positions) const;
+    // Deletes the records at those positions (in ascending order) in one
+    // pass; needs no memory.
+    void DeleteAll(const std::vector<std::int32_t>& positions);
 
     // A copy of the record at that Position (its position filled in).
     std::optional<ContactRecord> GetAt(std::int32_t position) const;
@@ -126,6 +147,16 @@ private:
     };
 
     static Slot MakeSlot(PackedRecord* record);
+    // Sorts the slots by name, equal names in the order given, and makes
+    // them this empty list's blocks; throws std::bad_alloc before anything
+    // changes.
+    void InstallSorted(std::vector<Slot>& slots);
+    // The blocks of this list with `pasted` merged in, for MergeSorted: the
+    // new places of the positions followed in `moved`, and of the last
+    // pasted record in `lastPosition`.
+    std::vector<Block> Merged(const std::vector<Slot>& pasted,
+                              const std::vector<std::int32_t*>& follow,
+                              std::vector<std::int32_t>& moved, std::int32_t& lastPosition) const;
     void PlaceAtEnd(PackedRecord* record); // takes it over, or frees it and throws
     // Readies the last block to take `slot` after its members, for both ways
     // of appending: a new block when there is none or the last is full, and

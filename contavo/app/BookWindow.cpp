@@ -53,7 +53,7 @@ BookWindow::BookWindow(ContavoFrame& frame, AddressBook book, int nameListCapaci
       file_(frame.Dialogs(), this, book_.path, book_.file, FileHooks()),
       run_(book_.records, nameListCapacity) {
     setWindowTitle(ui::PathText(book_.Caption()));
-    names_ = new NameListModel(this);
+    names_ = new NameListModel(run_, this);
     BuildControls();
     SetUpCommands();
 

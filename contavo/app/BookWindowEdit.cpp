@@ -37,8 +37,12 @@ void BookWindow::SpecialCutOrCopy(bool cut) {
     frame_.SetCommandEnabled(CmSpecialPaste, true);
     if (cut) {
         frame_.specialList = RecordList();
-        Mirror(run_.DeleteRows(rows, &frame_.specialList));
-        if (!rows.empty()) {
+        const ListChange change = run_.DeleteRows(rows, &frame_.specialList);
+        Mirror(change);
+        if (change.outOfMemory) {
+            // Nothing was cut: the records stay where they are.
+            frame_.Dialogs().Message(&frame_, "Memory is dangerously low.");
+        } else if (!rows.empty()) {
             book_.changed = true;
             ClearForm();
         }

@@ -23,12 +23,12 @@ void BookWindow::Mirror(const ListChange& change) {
     if (change.refill) {
         // Filled anew, the list stays where the user had scrolled it.
         const int scrolled = nameList_->verticalScrollBar()->value();
-        names_->Fill(run_.Names());
+        names_->Fill(run_.Rows());
         nameList_->verticalScrollBar()->setValue(scrolled);
     } else {
         for (const ListEdit& edit : change.edits) {
             if (edit.kind == ListEdit::Insert)
-                names_->Insert(edit.row, edit.name);
+                names_->Insert(edit.row);
             else
                 names_->Remove(edit.row);
         }
@@ -57,10 +57,14 @@ void BookWindow::ShowFilter(const LetterFilter& filter) {
 }
 
 std::vector<int> BookWindow::SelectedRows() const {
+    // Read from the selection's ranges: asking each row whether it is
+    // selected costs a search of the ranges per row.
     std::vector<int> rows;
-    for (const QModelIndex& index : nameList_->selectionModel()->selectedRows())
-        rows.push_back(index.row());
+    for (const QItemSelectionRange& range : nameList_->selectionModel()->selection())
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.push_back(row);
     std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
 }
 

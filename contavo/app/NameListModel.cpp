@@ -1,5 +1,8 @@
 #include "NameListModel.h"
 
+#include <algorithm>
+
+#include "contavo/addressbook/ListedRun.h"
 #include "kit/ui/Cp1252Fields.h"
 
 namespace brindle::contavo {
@@ -11,23 +14,27 @@ QVariant NameListModel::data(const QModelIndex& index, int role) const {
     return {};
 }
 
-void NameListModel::Insert(int row, const std::string& name) {
+std::string NameListModel::Name(int row) const {
+    return run_.NameOfRow(row);
+}
+
+void NameListModel::Insert(int row) {
     row = std::clamp(row, 0, Count());
     beginInsertRows(QModelIndex(), row, row);
-    names_.insert(names_.begin() + row, name);
+    ++rows_;
     endInsertRows();
 }
 
 void NameListModel::Remove(int row) {
     if (row < 0 || row >= Count()) return;
     beginRemoveRows(QModelIndex(), row, row);
-    names_.erase(names_.begin() + row);
+    --rows_;
     endRemoveRows();
 }
 
-void NameListModel::Fill(std::vector<std::string> names) {
+void NameListModel::Fill(int rows) {
     beginResetModel();
-    names_ = std::move(names);
+    rows_ = std::max(rows, 0);
     endResetModel();
 }
 

@@ -1,35 +1,45 @@
 #pragma once
-// The names shown in an address book window's name list. The names stay in
-// the file's Windows-1252 bytes and are converted only when drawn, so filling
-// the list with a whole book is cheap. What the list holds is decided by the
-// window's ListedRun; this only keeps the rows.
+// The names shown in an address book window's name list. The list holds no
+// names of its own: each row's name is asked of the window's ListedRun when
+// the row is drawn, in the book's Windows-1252 bytes, so that a list of a
+// million names costs nothing per name. The model keeps only its count of
+// rows, which the window changes as it mirrors the run's edits, so that the
+// view is told of every row that comes and goes.
 
 #include <QAbstractListModel>
 
 #include <string>
-#include <vector>
+
+namespace brindle {
+class ListedRun;
+}
 
 namespace brindle::contavo {
 
 class NameListModel : public QAbstractListModel {
 public:
-    explicit NameListModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}
+    // `run` must outlive the model.
+    explicit NameListModel(const ListedRun& run, QObject* parent = nullptr)
+        : QAbstractListModel(parent), run_(run) {}
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override {
-        return parent.isValid() ? 0 : static_cast<int>(names_.size());
+        return parent.isValid() ? 0 : rows_;
     }
     QVariant data(const QModelIndex& index, int role) const override;
 
-    int Count() const { return static_cast<int>(names_.size()); }
-    const std::string& Name(int row) const { return names_[static_cast<std::size_t>(row)]; }
+    int Count() const { return rows_; }
+    // The name of a row as the run has it now.
+    std::string Name(int row) const;
 
-    void Insert(int row, const std::string& name);
+    // A row came or went at `row`; the run has changed already.
+    void Insert(int row);
     void Remove(int row);
-    // Takes a whole new list in one step.
-    void Fill(std::vector<std::string> names);
+    // The run was listed anew with `rows` rows.
+    void Fill(int rows);
 
 private:
-    std::vector<std::string> names_;
+    const ListedRun& run_;
+    int rows_ = 0;
 };
 
 } // namespace brindle::contavo

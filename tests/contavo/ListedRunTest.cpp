@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 
 #include "contavo/addressbook/ListedRun.h"
 
@@ -198,6 +199,98 @@ TEST(ListedRun, LargePastesRefillTheListInOneStep) {
     EXPECT_EQ(run.Rows(), ListedRun::RefillAbove + 2);
     const std::vector<std::string> names = run.Names();
     EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+}
+
+// Every record of the list in order, each told apart by its City.
+std::vector<std::string> Everything(const RecordList& records) {
+    std::vector<std::string> all;
+    records.ForEach(
+        [&](const ContactRecord& r, std::int32_t) { all.push_back(r[LastName] + "/" + r[City]); });
+    return all;
+}
+
+// Pasting, cutting and deleting many rows at once takes one pass over the
+// book; it must leave the book, the run and the shown record exactly as
+// taking the records one at a time does: equal names among the records and
+// the book, a run in the middle of the book, a list with no room for all.
+TEST(ListedRun, ManyRowsAtOnceDoWhatOneAtATimeDoes) {
+    std::mt19937 random(17);
+    int made = 0;
+    const auto people = [&](std::size_t count) {
+        std::vector<ContactRecord> records;
+        for (std::size_t k = 0; k < count; ++k) {
+            ContactRecord r =
+                Person(std::string(1, "ABC"[random() % 3]) + std::string(1, "ab"[random() % 2]));
+            r[City] = std::to_string(made++); // tells equal names apart
+            records.push_back(r);
+        }
+        return records;
+    };
+    const struct {
+        const char* what;
+        bool bookInOrder;
+        LetterFilter filter;
+        std::int32_t capacity;
+    } cases[] = {
+        {"all items", true, {}, 1000},
+        {"the run of B", true, kLetterB, 1000},
+        {"the run of B in a list with little room", true, kLetterB, 200},
+        {"a book out of name order", false, {}, 1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordList book;
+        for (const ContactRecord& r : people(600))
+            c.bookInOrder ? static_cast<void>(book.InsertSorted(r)) : book.Append(r);
+        RecordList pasted;
+        for (const ContactRecord& r : people(300))
+            pasted.InsertSorted(r);
+
+        RecordList bulkBook = book, singleBook = book;
+        ListedRun bulk(bulkBook, c.capacity), single(singleBook, c.capacity);
+        bulk.Fill(c.filter);
+        single.Fill(c.filter);
+        ASSERT_TRUE(bulk.ShowRow(3));
+        ASSERT_TRUE(single.ShowRow(3));
+        const auto expectSame = [&] {
+            EXPECT_EQ(Everything(bulkBook), Everything(singleBook));
+            EXPECT_EQ(bulk.FirstListed(), single.FirstListed());
+            EXPECT_EQ(bulk.Names(), single.Names());
+            EXPECT_EQ(bulk.Shown(), single.Shown());
+        };
+
+        const ListChange change = bulk.Paste(pasted);
+        EXPECT_TRUE(change.refill);
+        std::int32_t lastPosition = -1;
+        pasted.ForEach(
+            [&](const ContactRecord& r, std::int32_t) { lastPosition = single.Add(r).position; });
+        expectSame();
+        EXPECT_EQ(change.position, lastPosition);
+
+        std::vector<int> rows;
+        for (int row = 1; row < bulk.Rows(); row += 2)
+            rows.push_back(row);
+        ASSERT_GT(rows.size(), static_cast<std::size_t>(ListedRun::RefillAbove));
+        RecordList bulkTaken, singleTaken;
+        EXPECT_TRUE(bulk.DeleteRows(rows, &bulkTaken).refill);
+        for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+            single.DeleteRows({*row}, &singleTaken);
+        expectSame();
+        EXPECT_EQ(Everything(bulkTaken), Everything(singleTaken));
+
+        rows.clear();
+        for (int row = 0; row < bulk.Rows(); ++row)
+            if (row % 4 != 0) rows.push_back(row);
+        ASSERT_GT(rows.size(), static_cast<std::size_t>(ListedRun::RefillAbove));
+        RecordList copies;
+        for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+            copies.InsertSorted(*singleBook.At(single.PositionOfRow(*row)));
+        EXPECT_EQ(Everything(bulk.CopyRows(rows)), Everything(copies));
+        bulk.DeleteRows(rows);
+        for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+            single.DeleteRows({*row});
+        expectSame();
+    }
 }
 
 } // namespace
