@@ -25,21 +25,6 @@ PrintLabelsDialog::PrintLabelsDialog(QWidget* owner, bool askStart) : QDialog(ow
     }
     buttons_[0]->setDefault(true);
     layout->addLayout(row);
-    // The preview needs the records too: its button asks for them in a menu
-    // of the same three choices.
-    auto* previewRow = new QHBoxLayout;
-    preview_ = new QPushButton("Print Preview", this);
-    preview_->setAutoDefault(false);
-    auto* menu = new QMenu(preview_);
-    for (int i = 0; i < 3; ++i) {
-        previewActions_[i] = menu->addAction(texts[i]);
-        connect(previewActions_[i], &QAction::triggered, this,
-                [this, i] { Choose(static_cast<RecordChoice>(i), true); });
-    }
-    preview_->setMenu(menu);
-    previewRow->addWidget(preview_);
-    previewRow->addStretch();
-    layout->addLayout(previewRow);
     if (askStart) {
         // 1 is the first cell, counted down the first column, then the next;
         // a start beyond the sheet chosen next is held to its last cell. The
@@ -55,6 +40,21 @@ PrintLabelsDialog::PrintLabelsDialog(QWidget* owner, bool askStart) : QDialog(ow
         startRow->addStretch();
         layout->addLayout(startRow);
     }
+    // The preview needs the records too: its button asks for them in a menu
+    // of the same three choices.
+    auto* previewRow = new QHBoxLayout;
+    preview_ = new QPushButton("Print Preview", this);
+    preview_->setAutoDefault(false);
+    auto* menu = new QMenu(preview_);
+    for (int i = 0; i < 3; ++i) {
+        previewActions_[i] = menu->addAction(texts[i]);
+        connect(previewActions_[i], &QAction::triggered, this,
+                [this, i] { Choose(static_cast<RecordChoice>(i), true); });
+    }
+    preview_->setMenu(menu);
+    previewRow->addWidget(preview_);
+    previewRow->addStretch();
+    layout->addLayout(previewRow);
     setFixedSize(sizeHint());
 }
 
