@@ -99,9 +99,11 @@ private:
 
 } // namespace
 
-QPageLayout PrinterPageLayout(const QPageSize& paper, QPageLayout::Orientation orientation,
-                              const QMarginsF& minimumMargins) {
-    return QPageLayout(paper, orientation, minimumMargins, QPageLayout::Point, minimumMargins);
+QPageLayout PrinterPageLayout(const QPageLayout& reported) {
+    QPageLayout points = reported;
+    points.setUnits(QPageLayout::Point);
+    return QPageLayout(points.pageSize(), points.orientation(), points.minimumMargins(),
+                       QPageLayout::Point, points.minimumMargins());
 }
 
 void FitPageToOutput(QPrinter& printer, PaperArea area) {
@@ -111,13 +113,8 @@ void FitPageToOutput(QPrinter& printer, PaperArea area) {
         printer.setPageMargins(QMarginsF(inset, inset, inset, inset), QPageLayout::Point);
         return;
     }
-    // Qt gives a page margins of its own (10 points); a printer's printout
-    // starts where the printer can first print, as it always has.
-    QPageLayout layout = printer.pageLayout();
-    layout.setUnits(QPageLayout::Point);
     printer.setFullPage(false);
-    printer.setPageLayout(
-        PrinterPageLayout(layout.pageSize(), layout.orientation(), layout.minimumMargins()));
+    printer.setPageLayout(PrinterPageLayout(printer.pageLayout()));
 }
 
 QtPrintService::QtPrintService(SystemDialogs& dialogs) : dialogs_(dialogs) {}

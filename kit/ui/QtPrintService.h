@@ -53,9 +53,10 @@ private:
 // corner, or 0.25 in in from every edge, as a typical printer's).
 void FitPageToOutput(QPrinter& printer, PaperArea area);
 
-// The page a printer prints on: `paper` with the printer's minimum margins
-// (in points) as its only margins.
-QPageLayout PrinterPageLayout(const QPageSize& paper, QPageLayout::Orientation orientation,
-                              const QMarginsF& minimumMargins);
+// The page a printer prints on, from the layout Qt reports for it: the same
+// paper, with the printer's minimum margins as its only margins. Qt gives a
+// page margins of its own (10 points), which would move every text right and
+// down of where the printer can first print.
+QPageLayout PrinterPageLayout(const QPageLayout& reported);
 
 } // namespace brindle::ui

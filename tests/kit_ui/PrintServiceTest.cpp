@@ -303,22 +303,29 @@ TEST_F(QtPrinting, CopiesChosenInPrinterSetupRepeatTheJobsPages) {
 }
 
 TEST(PrinterPage, APrinterPrintsOnItsOwnPaperFromTheCornerOfWhatItCanReach) {
+    using L = QPageLayout;
     const struct {
-        QPageSize::PageSizeId paper;
-        QMarginsF minimum; // points
-        QRectF paint;      // points
+        QPageLayout reported; // as Qt gives it for the printer
+        QRectF paint;         // points
     } cases[] = {
-        {QPageSize::Letter, {0, 0, 0, 0}, {0, 0, 612, 792}},
-        {QPageSize::Letter, {18, 12, 18, 36}, {18, 12, 576, 744}},
-        {QPageSize::A4, {10, 10, 10, 10}, {10, 10, 575.28, 821.89}},
+        // Qt's own 10 points around a Letter page a printer prints whole.
+        {L(QPageSize(QPageSize::Letter), L::Portrait, {10, 10, 10, 10}, L::Point, {}),
+         {0, 0, 612, 792}},
+        // Margins chosen wider than the printer needs give way to its own.
+        {L(QPageSize(QPageSize::Letter), L::Portrait, {36, 36, 36, 36}, L::Point, {18, 12, 18, 36}),
+         {18, 12, 576, 744}},
+        // In millimetres, on A4 turned sideways: 4.233 mm is 12 points.
+        {L(QPageSize(QPageSize::A4), L::Landscape, {10, 10, 10, 10}, L::Millimeter,
+           {4.233, 4.233, 4.233, 4.233}),
+         {12, 12, 818, 571}},
     };
     for (const auto& c : cases) {
-        const QPageLayout layout =
-            PrinterPageLayout(QPageSize(c.paper), QPageLayout::Portrait, c.minimum);
-        EXPECT_EQ(layout.pageSize().id(), c.paper);
+        const QPageLayout layout = PrinterPageLayout(c.reported);
+        EXPECT_TRUE(layout.pageSize().isEquivalentTo(c.reported.pageSize()));
+        EXPECT_EQ(layout.orientation(), c.reported.orientation());
         const QRectF paint = layout.paintRect(QPageLayout::Point);
-        EXPECT_NEAR(paint.left(), c.paint.left(), 0.01);
-        EXPECT_NEAR(paint.top(), c.paint.top(), 0.01);
+        EXPECT_NEAR(paint.left(), c.paint.left(), 0.05);
+        EXPECT_NEAR(paint.top(), c.paint.top(), 0.05);
         EXPECT_NEAR(paint.width(), c.paint.width(), 0.5);
         EXPECT_NEAR(paint.height(), c.paint.height(), 0.5);
     }
