@@ -14,6 +14,7 @@
 #include "kit/printing/PageTape.h"
 #include "kit/printing/PrintJob.h"
 #include "kit/text/Cp1252.h"
+#include "kit/ui/BusyCursor.h"
 #include "kit/ui/FilePaths.h"
 #include "kit/ui/QtPrintCanvas.h"
 #include "kit/ui/SystemDialogs.h"
@@ -325,16 +326,23 @@ void QtPrintService::Preview(QWidget* owner, Printout& printout) {
     dialog.setWindowTitle(title.isEmpty() ? QString("Print Preview") : "Print Preview - " + title);
     // The preview shows the job as it stands: printing from it would bypass
     // the questions a job asks, and a changed page would not be the job's.
+    // Its actions have no names; their texts are Qt's own, translated as Qt
+    // translates them.
+    const auto qtText = [](const char* text) {
+        return QCoreApplication::translate("QPrintPreviewDialog", text);
+    };
     for (QAction* action : dialog.findChildren<QAction*>()) {
         const QString text = action->text();
-        if (text == "Print" || text == "Page setup" || text == "Portrait" || text == "Landscape")
+        if (text == qtText("Print") || text == qtText("Page setup") || text == qtText("Portrait") ||
+            text == qtText("Landscape"))
             action->setVisible(false);
     }
-    // The preview may ask for the pages again (a new size of window); the
+    // Qt asks for the pages again whenever it updates the preview; the
     // printout has moved on by then, so they are drawn from what was kept.
     std::vector<PageTape> kept;
     bool drawn = false;
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* device) {
+        const BusyCursor busy; // a big book takes a while to lay out
         QPainter painter(device);
         QtPrintCanvas canvas(painter, *device);
         if (!drawn) {

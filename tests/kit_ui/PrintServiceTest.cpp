@@ -348,10 +348,11 @@ TEST_F(QtPrinting, PreviewShowsTheJobsPagesAndWritesNothing) {
         preview->updatePreview();
         shown = preview->pageCount();
         EXPECT_TRUE(preview->grab().toImage() == first);
+        // Printing from the preview would skip the job's questions.
+        int print = 0;
         for (QAction* action : dialog->findChildren<QAction*>())
-            if (action->text() == "Print") {
-                EXPECT_FALSE(action->isVisible());
-            }
+            if (action->text() == "Print" && !action->isVisible()) ++print;
+        EXPECT_EQ(print, 1);
     });
     service_.Preview(nullptr, printout);
     EXPECT_EQ(shown, 3);
