@@ -10,7 +10,6 @@
 
 namespace brindle {
 
-// The part of a document the user chose in the print dialog.
 // Where a printout's origin lies on a PDF page, which has no edge a printer
 // cannot reach. A printer always prints in the area it can reach.
 enum class PaperArea {
@@ -20,6 +19,7 @@ enum class PaperArea {
     WholePage,
 };
 
+// The part of a document the user chose in the print dialog.
 struct PrintRange {
     enum class Kind { All, Selection, Pages };
     Kind kind = Kind::All;
