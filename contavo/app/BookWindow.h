@@ -70,7 +70,8 @@ public:
     // "Print Labels with..." and the records chosen there; nothing when the
     // user closed it, or when there is nothing to print (the user is told).
     // With `startAt` it asks for the label to start at too (label printing).
-    std::unique_ptr<PrintedRecords> ChooseRecordsToPrint(int* startAt = nullptr);
+    std::unique_ptr<PrintedRecords> ChooseRecordsToPrint(int* startAt = nullptr,
+                                                         bool* previewing = nullptr);
     // Prints a form letter for each of the records the user chooses.
     void MailMerge();
     // One label per chosen record on the label form chosen in "Label Setup".

@@ -67,13 +67,13 @@ void BookWindow::Export() {
 
 namespace brindle::contavo {
 
-std::unique_ptr<PrintedRecords> BookWindow::ChooseRecordsToPrint(int* startAt) {
+std::unique_ptr<PrintedRecords> BookWindow::ChooseRecordsToPrint(int* startAt, bool* previewing) {
     // An empty book or selection would only waste paper.
     if (book_.records.IsEmpty()) {
         frame_.Dialogs().Message(this, "Nothing to print");
         return nullptr;
     }
-    const std::optional<RecordChoice> choice = AskRecordChoice(this, startAt);
+    const std::optional<RecordChoice> choice = AskRecordChoice(this, startAt, previewing);
     if (!choice) return nullptr;
     std::unique_ptr<PrintedRecords> records = RecordsToPrint(*choice);
     if (records->IsEmpty()) {

@@ -13,7 +13,8 @@ namespace brindle::contavo {
 
 void BookWindow::MailMerge() {
     // Told before the letter is asked for: there would be nothing to merge it with.
-    const std::unique_ptr<PrintedRecords> records = ChooseRecordsToPrint();
+    bool previewing = false;
+    const std::unique_ptr<PrintedRecords> records = ChooseRecordsToPrint(nullptr, &previewing);
     if (!records) return;
 
     ui::FileRequest request;
@@ -33,7 +34,10 @@ void BookWindow::MailMerge() {
     const PrinterFont& font = frame_.ProgramSettings().letterFont;
     MergePrintout printout(letterFile->title.toStdString(), ReadLetterLines(letter.data),
                            records->List(), {font.font, font.pointSize});
-    frame_.Printing().Print(this, printout);
+    if (previewing)
+        frame_.Printing().Preview(this, printout);
+    else
+        frame_.Printing().Print(this, printout);
 }
 
 } // namespace brindle::contavo

@@ -15,7 +15,8 @@ namespace brindle::contavo {
 
 void BookWindow::PrintLabels() {
     int startAt = 1;
-    const std::unique_ptr<PrintedRecords> records = ChooseRecordsToPrint(&startAt);
+    bool previewing = false;
+    const std::unique_ptr<PrintedRecords> records = ChooseRecordsToPrint(&startAt, &previewing);
     if (!records) return;
     ui::SystemDialogs& dialogs = frame_.Dialogs();
     RunLabelSetup(this, dialogs, frame_.ProgramSettings(), frame_.CurrentLabelForm());
@@ -34,7 +35,10 @@ void BookWindow::PrintLabels() {
         book_.path.empty() ? std::string() : std::filesystem::path(book_.path).filename().string();
     const PrinterFont& font = frame_.ProgramSettings().labelFont;
     LabelPrintout printout(title, records->List(), form, {font.font, font.pointSize}, startAt);
-    frame_.Printing().Print(this, printout);
+    if (previewing)
+        frame_.Printing().Preview(this, printout);
+    else
+        frame_.Printing().Print(this, printout);
 }
 
 } // namespace brindle::contavo

@@ -41,6 +41,7 @@ enum Command : int {
     CmSaveLetter = 199,
     CmSaveLetterAs = 200,
     CmPrintLetter = 201,
+    CmPreviewLetter = 203,
     CmLetterFont = 116,
     CmEditFind = 24326,
     CmEditReplace = 24327,

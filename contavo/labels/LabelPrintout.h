@@ -21,6 +21,8 @@ public:
 
     std::string Title() const override { return title_; }
     std::optional<int> PageCount() const override;
+    // A sheet's margins are measured from the paper's edge.
+    PaperArea Area() const override { return PaperArea::WholePage; }
     std::string PaperProblem(const PrintCanvas& canvas) const override;
     bool HasPage(int page) const override;
     void PrintPage(int page, PrintCanvas& canvas) override;

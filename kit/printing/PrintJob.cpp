@@ -1,5 +1,10 @@
 #include "kit/printing/PrintJob.h"
 
+#include <optional>
+#include <vector>
+
+#include "kit/printing/PageTape.h"
+
 namespace brindle {
 
 namespace {
@@ -23,6 +28,54 @@ public:
 
 private:
     PrintCanvas& real_;
+};
+
+// Passes each page on while keeping it; an uncollated job repeats the page at
+// once, a collated one keeps every page for the copies after the first.
+class CopyingSink : public PageSink {
+public:
+    CopyingSink(PageSink& real, Copies copies) : real_(real), copies_(copies) {}
+
+    bool BeginPage(int) override {
+        tape_.Clear();
+        return real_.BeginPage(++shown_);
+    }
+    PrintCanvas& Canvas() override {
+        if (!taping_) taping_.emplace(real_.Canvas(), tape_);
+        return *taping_;
+    }
+    bool EndPage(int) override {
+        if (!real_.EndPage(shown_)) return false;
+        if (copies_.collate) {
+            kept_.push_back(tape_);
+            return true;
+        }
+        for (int copy = 2; copy <= copies_.count; ++copy)
+            if (!Replay(tape_)) return false;
+        return true;
+    }
+    // The collated copies after the first.
+    bool Finish() {
+        if (!copies_.collate) return true;
+        for (int copy = 2; copy <= copies_.count; ++copy)
+            for (const PageTape& page : kept_)
+                if (!Replay(page)) return false;
+        return true;
+    }
+
+private:
+    bool Replay(const PageTape& page) {
+        if (!real_.BeginPage(++shown_)) return false;
+        page.Replay(real_.Canvas());
+        return real_.EndPage(shown_);
+    }
+
+    PageSink& real_;
+    Copies copies_;
+    PageTape tape_;
+    std::optional<TapingCanvas> taping_;
+    std::vector<PageTape> kept_;
+    int shown_ = 0;
 };
 
 bool InRange(const PrintRange& range, int page) {
@@ -49,6 +102,13 @@ JobEnd RunPrintout(Printout& printout, PageSink& sink, const PrintRange& range, 
         if (!sink.EndPage(shown)) return JobEnd::Stopped;
     }
     return JobEnd::Done;
+}
+
+JobEnd RunPrintout(Printout& printout, PageSink& sink, const PrintRange& range, Copies copies) {
+    if (copies.count <= 1) return RunPrintout(printout, sink, range);
+    CopyingSink copying(sink, copies);
+    if (RunPrintout(printout, copying, range) != JobEnd::Done) return JobEnd::Stopped;
+    return copying.Finish() ? JobEnd::Done : JobEnd::Stopped;
 }
 
 } // namespace brindle

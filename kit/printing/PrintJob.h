@@ -24,4 +24,15 @@ enum class JobEnd { Done, Stopped };
 JobEnd RunPrintout(Printout& printout, PageSink& sink, const PrintRange& range = {},
                    int maxPages = 1000000);
 
+// How many times each page reaches the paper. Collated: the whole job, then
+// the whole job again; otherwise each page `count` times before the next.
+struct Copies {
+    int count = 1;
+    bool collate = false;
+};
+
+// RunPrintout for a device that cannot make copies itself (a PDF file): the
+// printout is run once and its pages are drawn again from what was kept.
+JobEnd RunPrintout(Printout& printout, PageSink& sink, const PrintRange& range, Copies copies);
+
 } // namespace brindle

@@ -10,6 +10,15 @@
 
 namespace brindle {
 
+// Where a printout's origin lies on a PDF page, which has no edge a printer
+// cannot reach. A printer always prints in the area it can reach.
+enum class PaperArea {
+    // The area a typical printer prints in, 0.25 in in from every edge.
+    PrintableArea,
+    // The paper's very corner: forms whose margins are measured from the edge.
+    WholePage,
+};
+
 // The part of a document the user chose in the print dialog.
 struct PrintRange {
     enum class Kind { All, Selection, Pages };
@@ -29,6 +38,8 @@ public:
     virtual std::optional<int> PageCount() const { return std::nullopt; }
     // True when the user chooses a printer, a range and copies before the job.
     virtual bool WantsPrintDialog() const { return false; }
+    // Where the origin lies when the job goes to a PDF file.
+    virtual PaperArea Area() const { return PaperArea::PrintableArea; }
     // Whether the print dialog may offer "Selection".
     virtual bool HasSelection() const { return false; }
     // Told before the first page when the print dialog was shown.

@@ -59,7 +59,7 @@ std::string PrintToPdf(Printout& printout, const std::string& path, Paper paper)
     printer.setOutputFileName(
         QFile::decodeName(QByteArray::fromStdString(replacement.WritePath())));
     printer.setPageSize(QPageSize(paper == Paper::A4 ? QPageSize::A4 : QPageSize::Letter));
-    FitPageToOutput(printer);
+    FitPageToOutput(printer, printout.Area());
     printer.setDocName(QString::fromStdString(printout.Title()));
     QPainter painter;
     if (!painter.begin(&printer))

@@ -1,6 +1,7 @@
 #pragma once
 // Printing without a window: a printout straight into a PDF file, for the
-// command-line tool. The whole page is printable.
+// command-line tool. Labels print on the whole page, letters 0.25 in in from
+// every edge, as a typical printer would print them.
 
 #include <string>
 

@@ -19,7 +19,12 @@ public:
     virtual bool Setup(QWidget* owner) = 0;
     // Runs one job: the print dialog first when the printout wants it, then
     // the pages with a progress box that can cancel.
+    // A job that goes to a file shows the print dialog with the file's name,
+    // and asks before replacing a file that exists.
     virtual PrintResult Print(QWidget* owner, Printout& printout) = 0;
+    // Shows the pages as the job would print them, on the paper it would
+    // print on; nothing is printed and no file is written.
+    virtual void Preview(QWidget* owner, Printout& printout) = 0;
 };
 
 } // namespace brindle::ui

@@ -1,14 +1,20 @@
 #include "kit/ui/QtPrintService.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QFileInfo>
+#include <QImage>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinterInfo>
 #include <QProgressDialog>
 
 #include "kit/files/PipedReplacement.h"
+#include "kit/printing/PageTape.h"
 #include "kit/printing/PrintJob.h"
 #include "kit/text/Cp1252.h"
+#include "kit/ui/BusyCursor.h"
 #include "kit/ui/FilePaths.h"
 #include "kit/ui/QtPrintCanvas.h"
 #include "kit/ui/SystemDialogs.h"
@@ -67,37 +73,77 @@ private:
     std::optional<int> count_;
 };
 
+// Pages of a preview: drawn, and kept to be drawn again.
+class KeptPages : public PageSink {
+public:
+    KeptPages(QPrinter& printer, QtPrintCanvas& canvas, std::vector<PageTape>& kept)
+        : printer_(printer), canvas_(canvas), kept_(kept) {}
+    bool BeginPage(int page) override {
+        if (page > 1 && !printer_.newPage()) return false;
+        canvas_.Reset();
+        kept_.emplace_back();
+        taping_.emplace(canvas_, kept_.back());
+        return true;
+    }
+    PrintCanvas& Canvas() override {
+        if (taping_) return *taping_;
+        return canvas_;
+    }
+    bool EndPage(int) override { return true; }
+
+private:
+    QPrinter& printer_;
+    QtPrintCanvas& canvas_;
+    std::vector<PageTape>& kept_;
+    std::optional<TapingCanvas> taping_;
+};
+
 } // namespace
 
-void FitPageToOutput(QPrinter& printer) {
+QPageLayout PrinterPageLayout(const QPageLayout& reported) {
+    QPageLayout points = reported;
+    points.setUnits(QPageLayout::Point);
+    return QPageLayout(points.pageSize(), points.orientation(), points.minimumMargins(),
+                       QPageLayout::Point, points.minimumMargins());
+}
+
+void FitPageToOutput(QPrinter& printer, PaperArea area) {
     if (printer.outputFormat() == QPrinter::PdfFormat) {
-        printer.setFullPage(true);
-        printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
-    } else if (printer.fullPage()) {
-        // Back from a PDF to a printer: its own printable area again.
-        printer.setFullPage(false);
-        printer.setPageMargins(printer.pageLayout().minimumMargins(), printer.pageLayout().units());
+        const double inset = area == PaperArea::WholePage ? 0 : 18; // points: 0.25 in
+        printer.setFullPage(area == PaperArea::WholePage);
+        printer.setPageMargins(QMarginsF(inset, inset, inset, inset), QPageLayout::Point);
+        return;
     }
+    printer.setFullPage(false);
+    printer.setPageLayout(PrinterPageLayout(printer.pageLayout()));
 }
 
 QtPrintService::QtPrintService(SystemDialogs& dialogs) : dialogs_(dialogs) {}
 QtPrintService::~QtPrintService() = default;
 
-std::unique_ptr<QPrinter> QtPrintService::MakePrinter() const {
+std::unique_ptr<QPrinter> QtPrintService::MakePrinter(PaperArea area) const {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!chosen_) {
-        if (QPrinterInfo::defaultPrinter().isNull()) return nullptr;
+        // The system's default printer on its own paper, not on the paper
+        // Qt would pick for a printer it knows nothing about.
+        const QPrinterInfo system = QPrinterInfo::defaultPrinter();
+        if (system.isNull()) return nullptr;
+        printer->setPrinterName(system.printerName());
+        printer->setPageSize(system.defaultPageSize());
+        FitPageToOutput(*printer, area);
         return printer;
     }
-    printer->setPageLayout(layout_);
-    printer->setColorMode(colourMode_);
     if (!outputFile_.isEmpty()) {
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(outputFile_);
     } else {
         printer->setPrinterName(printerName_);
     }
-    FitPageToOutput(*printer);
+    printer->setPageLayout(layout_);
+    printer->setColorMode(colourMode_);
+    printer->setCopyCount(copies_);
+    printer->setCollateCopies(collate_);
+    FitPageToOutput(*printer, area);
     return printer;
 }
 
@@ -107,6 +153,8 @@ void QtPrintService::Remember(const QPrinter& printer) {
     outputFile_ = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : "";
     layout_ = printer.pageLayout();
     colourMode_ = printer.colorMode();
+    copies_ = printer.copyCount();
+    collate_ = printer.collateCopies();
 }
 
 bool QtPrintService::HasDefaultPrinter() const {
@@ -114,13 +162,14 @@ bool QtPrintService::HasDefaultPrinter() const {
 }
 
 bool QtPrintService::Setup(QWidget* owner) {
-    std::unique_ptr<QPrinter> printer = MakePrinter();
+    // Each job fits the page to its printout; the paper area does not matter here.
+    std::unique_ptr<QPrinter> printer = MakePrinter(PaperArea::PrintableArea);
     if (!printer) printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     QPrintDialog dialog(printer.get(), owner);
     dialog.setWindowTitle("Printer Setup");
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
+                      QAbstractPrintDialog::PrintCollateCopies);
     if (dialog.exec() != QDialog::Accepted) return false;
-    FitPageToOutput(*printer);
     Remember(*printer);
     return true;
 }
@@ -131,25 +180,34 @@ void QtPrintService::Fail(QWidget* owner, const QString& title, const QString& r
                         Buttons::Ok, Icon::Stop);
 }
 
+bool QtPrintService::MayReplace(QWidget* owner, const QString& path) {
+    if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink()) return true;
+    return dialogs_.MessageBox(owner, "The file \"" + path + "\" exists. Replace it?", "Print",
+                               Buttons::YesNo, Icon::Question) == Answer::Yes;
+}
+
 PrintResult QtPrintService::Print(QWidget* owner, Printout& printout) {
     const QString title = QString::fromStdString(printout.Title());
-    std::unique_ptr<QPrinter> printer = MakePrinter();
-    const bool ask = printout.WantsPrintDialog() || !printer;
+    std::unique_ptr<QPrinter> printer = MakePrinter(printout.Area());
+    // A job that goes to a file shows it in the print dialog, so that the
+    // user sees where it goes and may name another file rather than
+    // replace the one an earlier job wrote.
+    const bool toFile = printer && printer->outputFormat() == QPrinter::PdfFormat;
+    const bool ask = printout.WantsPrintDialog() || !printer || toFile;
     if (!printer) printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     PrintRange range;
     if (ask) {
         QPrintDialog dialog(printer.get(), owner);
-        QAbstractPrintDialog::PrintDialogOptions options =
-            QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize;
-        if (printout.WantsPrintDialog())
-            options |=
-                QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCollateCopies;
+        QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile |
+                                                           QAbstractPrintDialog::PrintShowPageSize |
+                                                           QAbstractPrintDialog::PrintCollateCopies;
+        if (printout.WantsPrintDialog()) options |= QAbstractPrintDialog::PrintPageRange;
         if (printout.WantsPrintDialog() && printout.HasSelection())
             options |= QAbstractPrintDialog::PrintSelection;
         dialog.setOptions(options);
         if (const auto count = printout.PageCount()) dialog.setMinMax(1, std::max(1, *count));
         if (dialog.exec() != QDialog::Accepted) return PrintResult::Cancelled;
-        FitPageToOutput(*printer);
+        FitPageToOutput(*printer, printout.Area());
         switch (dialog.printRange()) {
         case QAbstractPrintDialog::Selection:
             range.kind = PrintRange::Kind::Selection;
@@ -163,6 +221,13 @@ PrintResult QtPrintService::Print(QWidget* owner, Printout& printout) {
             break;
         }
         printout.ChooseRange(range);
+    }
+    // A printer makes the copies itself; a PDF gets each page as often as asked.
+    Copies copies;
+    if (printer->outputFormat() == QPrinter::PdfFormat) {
+        copies = {std::max(1, printer->copyCount()), printer->collateCopies()};
+        printer->setCopyCount(1);
+        if (!MayReplace(owner, printer->outputFileName())) return PrintResult::Cancelled;
     }
     printer->setDocName(title);
 
@@ -199,10 +264,12 @@ PrintResult QtPrintService::Print(QWidget* owner, Printout& printout) {
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setRange(0, 0);
     progress.setMinimumDuration(0);
-    progress.setLabelText(ProgressText(1, printout.PageCount()));
+    std::optional<int> count = printout.PageCount();
+    if (count) *count *= copies.count;
+    progress.setLabelText(ProgressText(1, count));
     progress.show();
-    PrinterPages pages(*printer, canvas, progress, printout.PageCount());
-    RunPrintout(printout, pages, range);
+    PrinterPages pages(*printer, canvas, progress, count);
+    RunPrintout(printout, pages, range, copies);
     if (pages.cancelled) {
         printer->abort();
         painter.end();
@@ -230,6 +297,67 @@ PrintResult QtPrintService::Print(QWidget* owner, Printout& printout) {
         }
     }
     return PrintResult::Printed;
+}
+
+void QtPrintService::Preview(QWidget* owner, Printout& printout) {
+    const QString title = QString::fromStdString(printout.Title());
+    std::unique_ptr<QPrinter> printer = MakePrinter(printout.Area());
+    if (!printer) {
+        // No printer to ask about its paper: the paper a PDF would get.
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        FitPageToOutput(*printer, printout.Area());
+    }
+    printer->setDocName(title);
+    {
+        // A job the paper cannot take is told as printing would tell it.
+        QImage probe(1, 1, QImage::Format_RGB32);
+        QPainter painter(&probe);
+        const QtPrintCanvas canvas(
+            painter, printer->pageLayout().paintRectPixels(printer->resolution()).size(),
+            printer->resolution(), printer->resolution());
+        if (const std::string problem = printout.PaperProblem(canvas); !problem.empty()) {
+            dialogs_.MessageBox(owner, QString::fromStdString(Utf8FromCp1252(problem)), "Message",
+                                Buttons::Ok, Icon::None);
+            return;
+        }
+    }
+    QPrintPreviewDialog dialog(printer.get(), owner);
+    dialog.setWindowTitle(title.isEmpty() ? QString("Print Preview") : "Print Preview - " + title);
+    // The preview shows the job as it stands: printing from it would bypass
+    // the questions a job asks, and a changed page would not be the job's.
+    // Its actions have no names; their texts are Qt's own, translated as Qt
+    // translates them.
+    const auto qtText = [](const char* text) {
+        return QCoreApplication::translate("QPrintPreviewDialog", text);
+    };
+    for (QAction* action : dialog.findChildren<QAction*>()) {
+        const QString text = action->text();
+        if (text == qtText("Print") || text == qtText("Page setup") || text == qtText("Portrait") ||
+            text == qtText("Landscape"))
+            action->setVisible(false);
+    }
+    // Qt asks for the pages again whenever it updates the preview; the
+    // printout has moved on by then, so they are drawn from what was kept.
+    std::vector<PageTape> kept;
+    bool drawn = false;
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* device) {
+        const BusyCursor busy; // a big book takes a while to lay out
+        QPainter painter(device);
+        QtPrintCanvas canvas(painter, *device);
+        if (!drawn) {
+            drawn = true;
+            KeptPages pages(*device, canvas, kept);
+            RunPrintout(printout, pages);
+            return;
+        }
+        for (std::size_t page = 0; page < kept.size(); ++page) {
+            if (page > 0) device->newPage();
+            canvas.Reset();
+            kept[page].Replay(canvas);
+        }
+    });
+    dialog.exec();
 }
 
 } // namespace brindle::ui

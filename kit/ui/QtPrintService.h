@@ -24,11 +24,15 @@ public:
     // Whether the system names a default printer for jobs before any choice.
     bool HasDefaultPrinter() const;
     PrintResult Print(QWidget* owner, Printout& printout) override;
+    void Preview(QWidget* owner, Printout& printout) override;
 
 private:
     // A printer for the next job, set up as the last choice says; none when
     // no choice was made and the system has no printer.
-    std::unique_ptr<QPrinter> MakePrinter() const;
+    std::unique_ptr<QPrinter> MakePrinter(PaperArea area) const;
+    // Whether a job may go to `path`: a file there is replaced only when the
+    // user says so.
+    bool MayReplace(QWidget* owner, const QString& path);
     void Remember(const QPrinter& printer);
     void Fail(QWidget* owner, const QString& title, const QString& reason);
 
@@ -39,10 +43,20 @@ private:
     QString outputFile_;
     QPageLayout layout_;
     QPrinter::ColorMode colourMode_ = QPrinter::Color;
+    int copies_ = 1;
+    bool collate_ = false;
 };
 
-// PDF output prints on the whole page (no margins: the paint area is the
-// page); a printer prints on its own printable area.
-void FitPageToOutput(QPrinter& printer);
+// A printer prints in the area it can reach: its origin is the corner of
+// that area, whatever margins Qt would put around a page of its own. A PDF
+// has no such area: the printout says where its origin lies (the paper's
+// corner, or 0.25 in in from every edge, as a typical printer's).
+void FitPageToOutput(QPrinter& printer, PaperArea area);
+
+// The page a printer prints on, from the layout Qt reports for it: the same
+// paper, with the printer's minimum margins as its only margins. Qt gives a
+// page margins of its own (10 points), which would move every text right and
+// down of where the printer can first print.
+QPageLayout PrinterPageLayout(const QPageLayout& reported);
 
 } // namespace brindle::ui

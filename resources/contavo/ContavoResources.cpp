@@ -74,6 +74,7 @@ MenuTable MainMenu() {
              {"&Next", CmEditFindNext, MenuGrayed, {}},
              Separator(),
              {"Print Letter...", CmPrintLetter, MenuGrayed, {}},
+             {"Print Preview", CmPreviewLetter, MenuGrayed, {}},
              Separator(),
              {"Set Form Letter Printer &Font...", CmLetterFont, 0, {}},
          }},

@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QMdiArea>
+#include <QMenu>
 #include <QPushButton>
 
 #include <sys/stat.h>
@@ -60,9 +61,9 @@ protected:
     }
 };
 
-constexpr int kLetterCommands[] = {CmSaveLetter,  CmSaveLetterAs, CmEditFind,
-                                   CmEditReplace, CmEditFindNext, CmPrintLetter,
-                                   CmEditCut,     CmEditCopy,     CmEditPaste};
+constexpr int kLetterCommands[] = {CmSaveLetter,   CmSaveLetterAs, CmEditFind,      CmEditReplace,
+                                   CmEditFindNext, CmPrintLetter,  CmPreviewLetter, CmEditCut,
+                                   CmEditCopy,     CmEditPaste};
 
 TEST(LetterCaptionRule, TitleCutTo40AndNameTo37) {
     const struct {
@@ -379,6 +380,39 @@ TEST_F(FormLetter, PrintLetterPrintsTheTextAsItStandsInTheDefaultFont) {
     // The font chosen is kept in the settings file.
     frame_->close();
     EXPECT_EQ(ReadSettings(Path("contavo.set")).letterFont, frame_->ProgramSettings().letterFont);
+}
+
+TEST_F(FormLetter, PrintPreviewShowsTheWholeLetterAsPrintLetterWould) {
+    // Form Letters > Print Preview, just below Print Letter.
+    QAction* item = frame_->Menus().Action(CmPreviewLetter);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), "Print Preview");
+    QList<QAction*> siblings;
+    for (QMenu* menu : frame_->findChildren<QMenu*>())
+        if (menu->actions().contains(item)) siblings = menu->actions();
+    const qsizetype at = siblings.indexOf(item);
+    ASSERT_GT(at, 0);
+    EXPECT_EQ(siblings[at - 1], frame_->Menus().Action(CmPrintLetter));
+
+    frame_->Dispatch(CmNewLetter);
+    FormLetterWindow* letter = Letter();
+    SetText(letter, "Dear <<First Name>>,\n\nThanks.");
+    item->trigger();
+    EXPECT_TRUE(printing_.jobs.empty());
+    ASSERT_EQ(printing_.previews.size(), 1u);
+    EXPECT_EQ(printing_.previews[0].pages, 1);
+    const std::vector<DrawnText> shown = printing_.LastPreviewPage(1);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].text, "Dear <<First Name>>,");
+    EXPECT_EQ(shown[1].text, "Thanks.");
+
+    frame_->Dispatch(CmPrintLetter);
+    ASSERT_EQ(printing_.jobs.size(), 1u);
+    const std::vector<DrawnText> printed = printing_.LastJobPage(1);
+    ASSERT_EQ(printed.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(std::tie(printed[i].text, printed[i].x, printed[i].y),
+                  std::tie(shown[i].text, shown[i].x, shown[i].y));
 }
 
 TEST_F(FormLetter, Screenshot) {

@@ -187,5 +187,38 @@ TEST_F(LabelPrinting, AFormThatPutsNoLabelOnThePaperIsRefused) {
     EXPECT_EQ(printing_.canvas.pages, 0);
 }
 
+TEST_F(LabelPrinting, PrintPreviewShowsTheLabelsAPrintWouldPrint) {
+    OpenNumbered(35);
+    // The preview asks for the records as printing does, from its menu.
+    WhenShown<PrintLabelsDialog>([](PrintLabelsDialog* dialog) {
+        EXPECT_EQ(dialog->PreviewButton()->text(), "Print Preview");
+        WhenShown<LabelSetupDialog>([](LabelSetupDialog* setup) {
+            setup->List()->setCurrentItem(setup->List()->findItems("Avery", Qt::MatchExactly)[0]);
+            setup->OkButton()->click();
+        });
+        dialog->PreviewAction(RecordChoice::All)->trigger();
+    });
+    frame_->Dispatch(CmLabelPrint);
+    EXPECT_TRUE(printing_.jobs.empty());
+    ASSERT_EQ(printing_.previews.size(), 1u);
+    EXPECT_EQ(printing_.previews[0].title, "b.wab");
+    EXPECT_EQ(printing_.previews[0].pages, 2);
+    const std::vector<DrawnText> previewed = printing_.LastPreviewPage(1);
+
+    Answer(RecordChoice::All);
+    frame_->Dispatch(CmLabelPrint);
+    ASSERT_EQ(printing_.jobs.size(), 1u);
+    ASSERT_EQ(printing_.jobs[0].pages, 2);
+    for (int page = 1; page <= 2; ++page) {
+        const std::vector<DrawnText> printed = printing_.LastJobPage(page);
+        const std::vector<DrawnText> shown = printing_.LastPreviewPage(page);
+        ASSERT_EQ(printed.size(), shown.size());
+        for (std::size_t i = 0; i < printed.size(); ++i)
+            EXPECT_EQ(std::tie(printed[i].text, printed[i].x, printed[i].y),
+                      std::tie(shown[i].text, shown[i].x, shown[i].y));
+    }
+    EXPECT_EQ(previewed.size(), 30u);
+}
+
 } // namespace
 } // namespace brindle::contavo

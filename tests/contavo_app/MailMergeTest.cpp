@@ -136,5 +136,22 @@ TEST_F(MailMerge, NothingIsPrintedWithoutRecordsAChoiceOrALetter) {
     EXPECT_TRUE(dialogs_.Done());
 }
 
+TEST_F(MailMerge, PrintPreviewShowsTheLettersAndPrintsNothing) {
+    ASSERT_NE(OpenBook(), nullptr);
+    dialogs_.ExpectOpen(ChosenFile(Path("letter.txt")));
+    WhileModal<PrintLabelsDialog>(
+        [](PrintLabelsDialog* dialog) { dialog->PreviewAction(RecordChoice::All)->trigger(); });
+    frame_->Dispatch(CmMailMerge);
+    EXPECT_TRUE(printing_.jobs.empty());
+    ASSERT_EQ(printing_.previews.size(), 1u);
+    EXPECT_EQ(printing_.previews[0].title, "letter.txt");
+    EXPECT_EQ(printing_.previews[0].pages, 2);
+    std::vector<std::string> second;
+    for (const DrawnText& t : printing_.LastPreviewPage(2))
+        second.push_back(t.text);
+    EXPECT_EQ(second, (Texts{"Dear Ann Lee,", "Thanks."}));
+    EXPECT_TRUE(dialogs_.Done());
+}
+
 } // namespace
 } // namespace brindle::contavo

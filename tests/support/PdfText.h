@@ -2,9 +2,10 @@
 // The text of a PDF file as Qt writes it, measured in points: each run of
 // glyphs its font size (the em), where its first glyph stands and the moves
 // from one glyph to the next.
-// Qt draws in device dots under one scaling "cm" per page, selects a font
-// with "/Fn SIZE Tf" and places every glyph with "X Y Td"; its streams are
-// deflated.
+// Qt draws in device dots under one scaling "cm" per page (which also moves
+// the origin to the printable area's corner when the page has margins),
+// selects a font with "/Fn SIZE Tf" and places every glyph with "X Y Td";
+// its streams are deflated.
 
 #include <QByteArray>
 
@@ -41,13 +42,19 @@ inline std::vector<std::string> PdfInflatedStreams(const std::string& pdf) {
 
 inline std::vector<PdfTextRun> PdfTextRuns(const std::string& pdf) {
     std::vector<PdfTextRun> runs;
-    static const std::regex scaling(R"(([-0-9.]+) 0 0 [-0-9.]+ [-0-9.]+ [-0-9.]+ cm)");
+    static const std::regex scaling(R"(([-0-9.]+) 0 0 [-0-9.]+ ([-0-9.]+) ([-0-9.]+) cm)");
+    static const std::regex mediaBox(R"(/MediaBox \[0 0 [0-9.]+ ([0-9.]+)\])");
     static const std::regex font(R"(/F\d+ ([0-9.]+) Tf)");
     static const std::regex move(R"(([-0-9.]+) ([-0-9.]+) Td)");
+    // The "cm" puts y = 0 at the page's foot; runs are measured from its top.
+    std::smatch box;
+    const double pageHeight = std::regex_search(pdf, box, mediaBox) ? std::stod(box[1]) : 0;
     for (const std::string& stream : PdfInflatedStreams(pdf)) {
         std::smatch found;
         if (!std::regex_search(stream, found, scaling)) continue;
         const double scale = std::stod(found[1]);
+        const double left = std::stod(found[2]);
+        const double top = pageHeight - std::stod(found[3]);
         for (std::size_t at = stream.find("BT\n"); at != std::string::npos;
              at = stream.find("BT\n", at + 1)) {
             const std::string block = stream.substr(at, stream.find("ET", at) - at);
@@ -59,8 +66,8 @@ inline std::vector<PdfTextRun> PdfTextRuns(const std::string& pdf) {
                 // Qt's text matrix turns y over once more: the first move
                 // is the glyph's place on the page.
                 if (first) {
-                    run.x = std::stod((*it)[1]) * scale;
-                    run.y = -std::stod((*it)[2]) * scale;
+                    run.x = left + std::stod((*it)[1]) * scale;
+                    run.y = top - std::stod((*it)[2]) * scale;
                 } else {
                     run.steps.push_back(std::stod((*it)[1]) * scale);
                 }

@@ -22,6 +22,8 @@ class RecordingPrintService : public ui::PrintService {
 public:
     RecordingCanvas canvas;
     std::vector<RecordedJob> jobs;
+    // The previews shown, drawn on the same canvas as the jobs.
+    std::vector<RecordedJob> previews;
     int setups = 0;
     bool setupAnswer = true;
     // What the print dialog answers for jobs that want one.
@@ -32,6 +34,12 @@ public:
     std::vector<DrawnText> LastJobPage(int page) const {
         return jobs.empty() ? std::vector<DrawnText>{}
                             : canvas.Page(jobs.back().firstPage + page - 1);
+    }
+
+    // The texts of page `page` (1-based) of the latest preview.
+    std::vector<DrawnText> LastPreviewPage(int page) const {
+        return previews.empty() ? std::vector<DrawnText>{}
+                                : canvas.Page(previews.back().firstPage + page - 1);
     }
 
     bool Setup(QWidget*) override {
@@ -56,6 +64,15 @@ public:
         job.pages = canvas.pages - job.firstPage + 1;
         jobs.push_back(job);
         return ui::PrintResult::Printed;
+    }
+    void Preview(QWidget*, Printout& printout) override {
+        RecordedJob job{printout.Title(), false, canvas.pages + 1, 0, {}};
+        job.refusal = printout.PaperProblem(canvas);
+        if (job.refusal.empty()) {
+            RunPrintout(printout, canvas);
+            job.pages = canvas.pages - job.firstPage + 1;
+        }
+        previews.push_back(job);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "kit/files/FileIo.h"
 #include "kit/files/WriteFault.h"
 #include "tests/support/PdfPages.h"
+#include "tests/support/PdfText.h"
 #include "tests/tools/ToolRunner.h"
 
 namespace brindle::cli {
@@ -50,6 +51,32 @@ TEST_F(BrindleMergePdf, HasALetterPerRecordEachOnNewPages) {
     const Outcome unwritable = RunTool({"book", "merge", book, letter, Path("no/such/o.pdf")});
     EXPECT_EQ(unwritable.status, 1);
     EXPECT_NE(unwritable.err.find("o.pdf"), std::string::npos) << unwritable.err;
+}
+
+TEST_F(BrindleMergePdf, LettersKeepAQuarterInchFromTheEdgeAndLabelsTheSheetsMargins) {
+    const std::string book = Path("b.wab");
+    ASSERT_EQ(RunTool({"book", "make", book}, "{\"Last Name\":\"Lee\"}\n").status, 0);
+    ASSERT_EQ(WriteFileAtomically(Path("l.txt"), "<<Last Name>>\r\n"), "");
+    const struct {
+        std::vector<std::string> command;
+        double x; // points from the paper's left edge
+    } cases[] = {
+        // A typical printer's printable area, 0.25 in in from the edge.
+        {{"book", "merge", book, Path("l.txt"), Path("o.pdf")}, 18},
+        {{"book", "merge", book, Path("l.txt"), Path("o.pdf"), "--paper", "A4"}, 18},
+        // The sheet's own left margin, 3/16 in, from the paper's edge (in
+        // hundredths of an inch, as labels are laid out: 0.19 in).
+        {{"book", "labels", book, Path("o.pdf"), "--sheet", "Avery 5160"}, 0.19 * 72},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command[1]);
+        const Outcome outcome = RunTool(c.command);
+        ASSERT_EQ(outcome.status, 0) << outcome.err;
+        const std::vector<testing::PdfTextRun> runs =
+            testing::PdfTextRuns(ReadWholeFile(Path("o.pdf")).data);
+        ASSERT_FALSE(runs.empty());
+        EXPECT_NEAR(runs[0].x, c.x, 0.1);
+    }
 }
 
 TEST_F(BrindleMergePdf, APdfThatCannotBeWrittenNamesTheSystemsReason) {

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -19,10 +20,8 @@ PrintLabelsDialog::PrintLabelsDialog(QWidget* owner, bool askStart) : QDialog(ow
         buttons_[i] = new QPushButton(texts[i], this);
         buttons_[i]->setAutoDefault(false);
         row->addWidget(buttons_[i]);
-        connect(buttons_[i], &QPushButton::clicked, this, [this, i] {
-            choice_ = static_cast<RecordChoice>(i);
-            accept();
-        });
+        connect(buttons_[i], &QPushButton::clicked, this,
+                [this, i] { Choose(static_cast<RecordChoice>(i), false); });
     }
     buttons_[0]->setDefault(true);
     layout->addLayout(row);
@@ -41,7 +40,32 @@ PrintLabelsDialog::PrintLabelsDialog(QWidget* owner, bool askStart) : QDialog(ow
         startRow->addStretch();
         layout->addLayout(startRow);
     }
+    // The preview needs the records too: its button asks for them in a menu
+    // of the same three choices.
+    auto* previewRow = new QHBoxLayout;
+    preview_ = new QPushButton("Print Preview", this);
+    preview_->setAutoDefault(false);
+    auto* menu = new QMenu(preview_);
+    for (int i = 0; i < 3; ++i) {
+        previewActions_[i] = menu->addAction(texts[i]);
+        connect(previewActions_[i], &QAction::triggered, this,
+                [this, i] { Choose(static_cast<RecordChoice>(i), true); });
+    }
+    preview_->setMenu(menu);
+    previewRow->addWidget(preview_);
+    previewRow->addStretch();
+    layout->addLayout(previewRow);
     setFixedSize(sizeHint());
+}
+
+void PrintLabelsDialog::Choose(RecordChoice choice, bool preview) {
+    choice_ = choice;
+    previewing_ = preview;
+    accept();
+}
+
+QAction* PrintLabelsDialog::PreviewAction(RecordChoice choice) const {
+    return previewActions_[static_cast<int>(choice)];
 }
 
 QPushButton* PrintLabelsDialog::Button(RecordChoice choice) const {
@@ -52,10 +76,11 @@ int PrintLabelsDialog::StartAt() const {
     return start_ != nullptr ? start_->value() : 1;
 }
 
-std::optional<RecordChoice> AskRecordChoice(QWidget* owner, int* startAt) {
+std::optional<RecordChoice> AskRecordChoice(QWidget* owner, int* startAt, bool* previewing) {
     PrintLabelsDialog dialog(owner, startAt != nullptr);
     dialog.exec();
     if (startAt != nullptr) *startAt = dialog.StartAt();
+    if (previewing != nullptr) *previewing = dialog.Previewing();
     return dialog.Choice();
 }
 

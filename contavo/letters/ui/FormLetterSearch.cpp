@@ -1,4 +1,4 @@
-// The form letter window's Find, Replace and Next, and Print Letter.
+// The form letter window's Find, Replace and Next, Print Letter and Print Preview.
 
 #include <QTextDocument>
 
@@ -81,6 +81,11 @@ void FormLetterWindow::PrintLetter() {
     selection.replace(QChar::ParagraphSeparator, '\n');
     LetterPrintout printout(path_, EditorText(), ui::ToCp1252(selection));
     printing_.Print(this, printout);
+}
+
+void FormLetterWindow::PreviewLetter() {
+    LetterPrintout printout(path_, EditorText(), std::string());
+    printing_.Preview(this, printout);
 }
 
 } // namespace brindle::contavo

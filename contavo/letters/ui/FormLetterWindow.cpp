@@ -14,9 +14,9 @@ namespace brindle::contavo {
 namespace {
 
 // The commands that act on the active letter.
-constexpr int kLetterCommands[] = {CmSaveLetter,  CmSaveLetterAs, CmEditCut,
-                                   CmEditCopy,    CmEditPaste,    CmEditFind,
-                                   CmEditReplace, CmEditFindNext, CmPrintLetter};
+constexpr int kLetterCommands[] = {CmSaveLetter,  CmSaveLetterAs, CmEditCut,     CmEditCopy,
+                                   CmEditPaste,   CmEditFind,     CmEditReplace, CmEditFindNext,
+                                   CmPrintLetter, CmPreviewLetter};
 
 } // namespace
 
@@ -49,6 +49,7 @@ FormLetterWindow::FormLetterWindow(ui::DocumentFrame& frame, ui::PrintService& p
     Commands().On(CmEditReplace, [this] { Replace(); });
     Commands().On(CmEditFindNext, [this] { FindNext(); });
     Commands().On(CmPrintLetter, [this] { PrintLetter(); });
+    Commands().On(CmPreviewLetter, [this] { PreviewLetter(); });
     frame_.DocumentOpened();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The form letter window: a plain-text editor on one letter file, with Save,
-// Save As, Find, Replace, Next and Print Letter. Merge fields are only text
+// Save As, Find, Replace, Next, Print Letter and Print Preview. Merge fields are only text
 // here; the mail merge reads the saved file.
 
 #include <string>
@@ -43,6 +43,8 @@ public:
     void Replace();
     void FindNext();
     void PrintLetter();
+    // The whole letter as Print Letter would print it.
+    void PreviewLetter();
 
     void Activated() override;
     void Deactivated() override;
