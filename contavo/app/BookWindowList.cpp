@@ -32,6 +32,8 @@ void BookWindow::Mirror(const ListChange& change) {
             else
                 names_->Remove(edit.row);
         }
+        // The run decides: a count that came out otherwise is taken anew.
+        if (names_->Count() != run_.Rows()) names_->Fill(run_.Rows());
     }
     updatingList_ = false;
 }

@@ -35,7 +35,13 @@ bool IsValidUtf8(std::string_view bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const unsigned char* const end = p + bytes.size();
     while (p != end) {
-        // ASCII, eight bytes at a time.
+        // ASCII, thirty-two bytes at a time, then eight.
+        while (end - p >= 32) {
+            std::uint64_t words[4];
+            std::memcpy(words, p, 32);
+            if (((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080u) != 0) break;
+            p += 32;
+        }
         while (end - p >= 8) {
             std::uint64_t word = 0;
             std::memcpy(&word, p, 8);
