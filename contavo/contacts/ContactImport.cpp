@@ -161,6 +161,7 @@ ContactImport ImportContactFile(std::string_view bytes, const ContactLayout& lay
         // Each record is filed as soon as it is read, the one record the
         // source then holds.
         source.eachRecord = [&](const ContactSource&) { importer.File(0); };
+        source.file = bytes;
         error = ReadContactFile(bytes, layout, source);
         if (!error.empty()) return {};
         source.Finish();

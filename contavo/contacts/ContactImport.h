@@ -52,7 +52,7 @@ ContactLayout DetectLayout(std::string_view bytes, ContactFormat format);
 void DetectCsvLayout(std::string_view bytes, ContactLayout& layout);
 
 // Reads the file as the layout says into `source` (which is emptied first;
-// its eachRecord stays).
+// its eachRecord and file stay).
 // An empty text on success, otherwise why the file cannot be read so.
 std::string ReadContactFile(std::string_view bytes, const ContactLayout& layout,
                             ContactSource& source);

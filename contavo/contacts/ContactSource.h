@@ -39,6 +39,7 @@ struct SourceValue {
     std::int16_t preference = 0;
     bool fax = false;         // a number whose type says fax: Phone sends it to Fax
     bool secondEmail = false; // an address meant for Email2 even when Email1 is free
+    bool inFile = false;      // offset is in ContactSource::file, not in texts
 };
 
 struct SourceRecord {
@@ -58,13 +59,17 @@ struct ContactSource {
     // source holds that record alone when it is called.
     std::function<void(const ContactSource&)> eachRecord;
 
+    // With eachRecord set, the bytes of the file being read, which outlive
+    // the records: a text that lies in them is named there, not copied.
+    std::string_view file;
+
     std::vector<SourceColumn> columns;
     std::vector<SourceRecord> records;
     std::vector<SourceValue> values;
     std::string texts;
 
     std::string_view Text(const SourceValue& value) const {
-        return std::string_view(texts).substr(value.offset, value.length);
+        return (value.inFile ? file : std::string_view(texts)).substr(value.offset, value.length);
     }
 
     // The column of that name, added with its suggested target when new.
@@ -78,6 +83,17 @@ struct ContactSource {
     // Adds a text to the last record; `value`'s offset and length are set.
     // The texts of a file hold at most 4 GiB; more throws std::bad_alloc.
     void AddValue(SourceValue value, std::string_view text) {
+        value.length = static_cast<std::uint32_t>(text.size());
+        const auto at = reinterpret_cast<std::uintptr_t>(text.data()) -
+                        reinterpret_cast<std::uintptr_t>(file.data());
+        if (!file.empty() && at <= file.size() && text.size() <= file.size() - at &&
+            file.size() <= 0xFFFFFFFFu) {
+            value.inFile = true;
+            value.offset = static_cast<std::uint32_t>(at);
+            values.push_back(value);
+            ++records.back().valueCount;
+            return;
+        }
         if (texts.size() + text.size() > 0xFFFFFFFFu) throw std::bad_alloc();
         value.offset = static_cast<std::uint32_t>(texts.size());
         value.length = static_cast<std::uint32_t>(text.size());

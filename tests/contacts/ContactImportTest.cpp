@@ -35,6 +35,20 @@ std::vector<std::string> Shown(const RecordList& records) {
     return shown;
 }
 
+// UTF-16LE with its byte-order mark, from ASCII and two-byte UTF-8.
+std::string Utf16Le(const std::string& utf8) {
+    std::string out = "\xFF\xFE";
+    for (std::size_t k = 0; k < utf8.size(); ++k) {
+        auto c = static_cast<unsigned char>(utf8[k]);
+        unsigned code = c;
+        if (c >= 0xC0 && k + 1 < utf8.size())
+            code = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[++k]) & 0x3Fu);
+        out += static_cast<char>(code & 0xFF);
+        out += static_cast<char>(code >> 8);
+    }
+    return out;
+}
+
 TEST(ContactImport, FilingAsReadGivesWhatReadingThenFilingGives) {
     const struct {
         const char* name;
@@ -73,6 +87,15 @@ TEST(ContactImport, FilingAsReadGivesWhatReadingThenFilingGives) {
         {"a CSV file without a header",
          "Ann;Lee;Acme\r\nBo;Dee\r\n",
          {ContactFormat::Csv, "UTF-8", ';', false},
+         ""},
+        {"UTF-16, read from a decoded copy of the file",
+         Utf16Le(Lines({"BEGIN:VCARD", "N:Lee;Zo\xC3\xAB;;;", "END:VCARD", "BEGIN:VCARD",
+                        "N:Dee;Bo;;;", "NOTE:folded", " on", "END:VCARD"})),
+         {ContactFormat::VCard, "UTF-16LE"},
+         ""},
+        {"Windows-1252 with quoted fields",
+         "Last Name,Notes\r\nZo\xEB,\"a \"\"b\"\"\"\r\nLee,x\r\n",
+         {ContactFormat::Csv, "windows-1252", ',', true},
          ""},
         {"a file that goes wrong after its first card: nothing is filed",
          Lines({"BEGIN:VCARD", "N:Lee;Ann;;;", "END:VCARD", "stray", "BEGIN:VCARD", "N:B;;;;",
