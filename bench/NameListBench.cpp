@@ -75,7 +75,8 @@ double ThreadMilliseconds() {
 }
 
 // Special List Cut of every record of a window, Delete of all of them, and
-// Special List Paste of them into a book of 100,002, each beside its peer:
+// Special List Paste of them into a book (of 100,002 or 1,000,002), each
+// beside its peer:
 // the same records opened as a window of their own, as Find opens its
 // matches. All in each iteration; cut/open, delete/open and paste/open are
 // the figures to read.
@@ -83,7 +84,7 @@ void BM_ManyRowsBesideOpening(benchmark::State& state) {
     ui::QtSystemDialogs dialogs;
     contavo::ContavoFrame frame(dialogs, "/dev/null/contavo.set");
     frame.show();
-    const RecordList book = RandomRecords(100002, 7);
+    const RecordList book = RandomRecords(state.range(1), 7);
     const RecordList records = RandomRecords(state.range(0), 8);
     double open = 0, cut = 0, erase = 0, paste = 0;
     const auto timed = [](auto&& work) {
@@ -114,7 +115,8 @@ void BM_ManyRowsBesideOpening(benchmark::State& state) {
         window = frame.NewBookWindow(std::move(copy));
         QApplication::processEvents();
         paste += timed([&] { frame.Dispatch(contavo::CmSpecialPaste); });
-        if (window->Run().Total() != 100002 + state.range(0)) state.SkipWithError("not pasted");
+        if (window->Run().Total() != state.range(1) + state.range(0))
+            state.SkipWithError("not pasted");
         delete window;
     }
     const auto n = static_cast<double>(state.iterations());
@@ -191,7 +193,11 @@ BENCHMARK(BM_OpenBesideShow)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
-BENCHMARK(BM_ManyRowsBesideOpening)->Arg(85716)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ManyRowsBesideOpening)
+    ->Args({85716, 100002})
+    ->Args({857160, 1000002})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace
 
