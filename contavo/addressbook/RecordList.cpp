@@ -478,12 +478,25 @@ void RecordList::BulkFiling::Add(const ContactRecord& record) {
         if (list_.InsertSorted(record) < 0) throw std::bad_alloc();
         return;
     }
+    Add(RecordView::Of(record));
+}
+
+void RecordList::BulkFiling::Add(const RecordView& record) {
+    if (!bulk_) {
+        ContactRecord copy;
+        record.CopyTo(copy);
+        if (list_.InsertSorted(copy) < 0) throw std::bad_alloc();
+        return;
+    }
     if (slots_.size() == slots_.capacity()) slots_.reserve(slots_.size() * 2 + 1024);
-    slots_.push_back(MakeSlot(PackedRecord::Make(list_.arena_, RecordView::Of(record))));
+    PackedRecord* packed = PackedRecord::Make(list_.arena_, record);
+    slots_.push_back(MakeSlot(packed)); // has room: cannot throw
 }
 
 void RecordList::BulkFiling::Finish() {
     if (!bulk_ || finished_) return;
+    // A stable sort keeps records of equal names in the order they are in.
+    if (order_ == EqualNames::LastAddedFirst) std::reverse(slots_.begin(), slots_.end());
     std::stable_sort(slots_.begin(), slots_.end(), Less);
     const std::size_t perBlock = list_.splitSize_ / 2;
     std::vector<Block> built;

@@ -97,7 +97,11 @@ void Check(const std::string& name, const std::optional<std::string>& actual) {
         return;
     }
     ASSERT_TRUE(expected.ok) << name << ": " << expected.error;
-    // Not EXPECT_EQ: the texts run to kilobytes of bytes of every kind.
+    if (name.ends_with(".err")) { // messages: short, and best shown whole
+        EXPECT_EQ(*actual, expected.data) << name;
+        return;
+    }
+    // Not EXPECT_EQ: the files run to kilobytes of bytes of every kind.
     EXPECT_TRUE(*actual == expected.data)
         << name << " differs from the golden file (" << actual->size() << " bytes against "
         << expected.data.size() << "); first difference at byte "

@@ -194,7 +194,10 @@ int BookShow(const std::string& path, bool json, Io io) {
 }
 
 int BookMake(const std::string& path, Io io) {
-    std::vector<ContactRecord> read;
+    // Each record is packed as soon as its line is read, and the list is
+    // sorted once at the end, filed as if each in turn were inserted.
+    RecordList records;
+    RecordList::BulkFiling filing(records, RecordList::BulkFiling::EqualNames::LastAddedFirst);
     std::string line;
     try {
         const ThrowingWhenBad passOn(io.in);
@@ -214,15 +217,14 @@ int BookMake(const std::string& path, Io io) {
                        << "; nothing was written\n";
                 return 1;
             }
-            read.push_back(std::move(*record));
+            filing.Add(*record);
         }
     } catch (const std::ios::failure&) {
         // Memory running out is passed on as itself; this is anything else.
         io.err << "brindle: standard input could not be read; nothing was written\n";
         return 1;
     }
-    RecordList records;
-    if (!records.InsertAllSorted(std::move(read))) return OutOfMemory(io);
+    filing.Finish();
     const std::string error = WriteBook(path, records, FontRecord::NoFont());
     if (!error.empty()) {
         io.err << "brindle: " << error << "\n";
