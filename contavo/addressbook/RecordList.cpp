@@ -488,7 +488,10 @@ void RecordList::BulkFiling::Add(const RecordView& record) {
         if (list_.InsertSorted(copy) < 0) throw std::bad_alloc();
         return;
     }
-    if (slots_.size() == slots_.capacity()) slots_.reserve(slots_.size() * 2 + 1024);
+    // Grown by half: room never stands empty beyond a third of the slots,
+    // at the time the list is at its biggest.
+    if (slots_.size() == slots_.capacity())
+        slots_.reserve(slots_.size() + slots_.size() / 2 + 1024);
     PackedRecord* packed = PackedRecord::Make(list_.arena_, record);
     slots_.push_back(MakeSlot(packed)); // has room: cannot throw
 }
@@ -503,7 +506,9 @@ void RecordList::BulkFiling::Finish() {
     built.reserve(slots_.size() / perBlock + 1);
     for (std::size_t from = 0; from < slots_.size(); from += perBlock) {
         Block& block = built.emplace_back();
-        block.members.reserve(list_.splitSize_);
+        // Room for what it holds only: a big list is built here at its
+        // peak of memory, and a block that is inserted into grows then.
+        block.members.reserve(perBlock);
         const std::size_t to = std::min(slots_.size(), from + perBlock);
         block.members.assign(slots_.begin() + static_cast<std::ptrdiff_t>(from),
                              slots_.begin() + static_cast<std::ptrdiff_t>(to));

@@ -152,7 +152,7 @@ public:
     void ApplyTo(ContactRecord& record) {
         switch (column_.kind) {
         case Column::Text:
-            record[column_.text].swap(text_);
+            record[column_.text].assign(text_);
             break;
         case Column::Num:
             record.num = ImportNum(text_);
@@ -175,6 +175,15 @@ public:
     }
 
     std::uint64_t Length() const { return length_; } // all of it, NULs left out
+
+    // Ready for the next line's column, keeping the room of its texts.
+    void Clear() {
+        text_.clear();
+        length_ = 0;
+        started_ = false;
+        part_.clear();
+        parts_ = 0;
+    }
 
 private:
     void Add(std::string_view bytes) {
@@ -239,6 +248,10 @@ void ReadLines(ImportSource& source, const ImportLayout& layout, std::size_t tex
                ImportResult& result, const std::function<void(std::int64_t)>& everyTenth,
                File&& file) {
     const std::vector<Column> columns = Columns(layout.columns, ImportCheckBox1, ImportCheckBox2);
+    std::vector<ColumnText> texts;
+    texts.reserve(columns.size());
+    for (const Column& column : columns)
+        texts.emplace_back(column, textLimit);
     // An empty file has no line to count.
     const bool empty = source.Peek() < 0;
     const ContactRecord blank = BlankRecord();
@@ -253,8 +266,10 @@ void ReadLines(ImportSource& source, const ImportLayout& layout, std::size_t tex
         record.checkBox1 = blank.checkBox1, record.checkBox2 = blank.checkBox2;
         lengths.fill(0);
         std::size_t filled = 0;
-        for (const Column& column : columns) {
-            ColumnText text(column, textLimit);
+        for (std::size_t k = 0; k < columns.size(); ++k) {
+            const Column& column = columns[k];
+            ColumnText& text = texts[k];
+            text.Clear();
             text.Read(source, layout.delimiter);
             if (column.kind == Column::Text)
                 lengths[static_cast<std::size_t>(column.text)] = text.Length();

@@ -8,6 +8,7 @@
 #include "contavo/addressbook/BookStream.h"
 #include "tools/brindle/JsonText.h"
 #include "tools/brindle/RecordJson.h"
+#include "tools/brindle/RecordLine.h"
 #include "tools/brindle/TableText.h"
 
 namespace brindle::cli {
@@ -199,10 +200,17 @@ int BookMake(const std::string& path, Io io) {
     RecordList records;
     RecordList::BulkFiling filing(records, RecordList::BulkFiling::EqualNames::LastAddedFirst);
     std::string line;
+    ContactRecord plain;
     try {
         const ThrowingWhenBad passOn(io.in);
         for (long lineNumber = 1; std::getline(io.in, line); ++lineNumber) {
             if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+            // Most lines are as book show writes them; the others, and every
+            // mistake, go through the JSON reader.
+            if (ReadPlainRecordLine(line, plain)) {
+                filing.Add(plain);
+                continue;
+            }
             Json object = Json::parse(line, KeptInRecordLine, false);
             const EmptiedAtEnd emptied(object);
             std::string error;
