@@ -3,6 +3,7 @@
 #include <new>
 
 #include "kit/files/FileIo.h"
+#include "kit/files/FileReplacement.h"
 
 namespace brindle {
 
@@ -159,7 +160,37 @@ ByteWriter SerializeBook(const RecordList& records, const FontRecord& font) {
 }
 
 std::string WriteBook(const std::string& path, const RecordList& records, const FontRecord& font) {
-    return WriteFileAtomically(path, SerializeBook(records, font));
+    // A text too long for the file is told before the file is touched.
+    std::string tooLong;
+    records.ForEachView([&](const RecordView& record, std::int32_t position) {
+        if (!tooLong.empty()) return;
+        for (const std::string_view text : record.texts) {
+            if (text.size() <= 0xFFFF) continue;
+            ByteWriter entry;
+            WriteRecordEntry(entry, record);
+            tooLong = "cannot write \"" + path + "\": record " + std::to_string(position + 1) +
+                      ": " + entry.Error();
+            return;
+        }
+    });
+    if (!tooLong.empty()) return tooLong;
+    // The file is passed on 64 KB at a time rather than built whole: a big
+    // book is not held twice.
+    constexpr std::size_t passOn = std::size_t{1} << 16;
+    FileReplacement file(path);
+    if (!file.Error().empty()) return file.Error();
+    ByteWriter out;
+    WriteFontRecord(out, font);
+    std::string error;
+    records.ForEachView([&](const RecordView& record, std::int32_t) {
+        if (!error.empty()) return;
+        WriteRecordEntry(out, record);
+        if (out.Data().size() < passOn) return;
+        error = file.Write(out.Data());
+        out.Clear();
+    });
+    if (error.empty()) error = file.Write(out.Data());
+    return error.empty() ? file.Commit() : error;
 }
 
 } // namespace brindle

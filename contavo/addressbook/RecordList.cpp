@@ -595,25 +595,43 @@ void RecordList::BulkFiling::Add(const ContactRecord& record) {
         if (list_.InsertSorted(record) < 0) throw std::bad_alloc();
         return;
     }
-    if (slots_.size() == slots_.capacity()) slots_.reserve(slots_.size() * 2 + 1024);
-    slots_.push_back(MakeSlot(PackedRecord::Make(list_.arena_, RecordView::Of(record))));
+    Add(RecordView::Of(record));
+}
+
+void RecordList::BulkFiling::Add(const RecordView& record) {
+    if (!bulk_) {
+        ContactRecord copy;
+        record.CopyTo(copy);
+        if (list_.InsertSorted(copy) < 0) throw std::bad_alloc();
+        return;
+    }
+    // Grown by half: room never stands empty beyond a third of the slots,
+    // at the time the list is at its biggest.
+    if (slots_.size() == slots_.capacity())
+        slots_.reserve(slots_.size() + slots_.size() / 2 + 1024);
+    PackedRecord* packed = PackedRecord::Make(list_.arena_, record);
+    slots_.push_back(MakeSlot(packed)); // has room: cannot throw
 }
 
 void RecordList::BulkFiling::Finish() {
     if (!bulk_ || finished_) return;
+    if (order_ == EqualNames::LastAddedFirst) std::reverse(slots_.begin(), slots_.end());
     list_.InstallSorted(slots_);
     finished_ = true;
     slots_ = {};
 }
 
 void RecordList::InstallSorted(std::vector<Slot>& slots) {
+    // A stable sort keeps records of equal names in the order they are in.
     std::stable_sort(slots.begin(), slots.end(), Less);
     const std::size_t perBlock = splitSize_ / 2;
     std::vector<Block> built;
     built.reserve(slots.size() / perBlock + 1);
     for (std::size_t from = 0; from < slots.size(); from += perBlock) {
         Block& block = built.emplace_back();
-        block.members.reserve(splitSize_);
+        // Room for what it holds only: a big list is built here at its
+        // peak of memory, and a block that is inserted into grows then.
+        block.members.reserve(perBlock);
         const std::size_t to = std::min(slots.size(), from + perBlock);
         block.members.assign(slots.begin() + static_cast<std::ptrdiff_t>(from),
                              slots.begin() + static_cast<std::ptrdiff_t>(to));

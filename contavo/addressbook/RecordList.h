@@ -223,7 +223,14 @@ private:
 
 class RecordList::BulkFiling {
 public:
-    explicit BulkFiling(RecordList& list) : list_(list), bulk_(list.IsEmpty()) {}
+    // Which of two records of equal names goes first: the one added first
+    // (a file read in), or the one added last, as when each in turn is
+    // filed with InsertSorted (an import, or records made one after the
+    // other).
+    enum class EqualNames { FirstAddedFirst, LastAddedFirst };
+
+    explicit BulkFiling(RecordList& list, EqualNames order = EqualNames::FirstAddedFirst)
+        : list_(list), bulk_(list.IsEmpty()), order_(order) {}
     // Left unfinished, by an exception, what was added is taken away
     // again from a list that was empty.
     ~BulkFiling();
@@ -231,11 +238,13 @@ public:
     BulkFiling& operator=(const BulkFiling&) = delete;
     // Both throw std::bad_alloc when memory runs out.
     void Add(const ContactRecord& record);
+    void Add(const RecordView& record);
     void Finish();
 
 private:
     RecordList& list_;
     bool bulk_;
+    EqualNames order_;
     bool finished_ = false;
     std::vector<RecordList::Slot> slots_;
 };

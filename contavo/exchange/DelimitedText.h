@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,13 +36,39 @@ std::string ExportLine(const ContactRecord& record, const ExportLayout& layout);
 // Every record in list order.
 std::string ExportText(const RecordList& records, const ExportLayout& layout);
 
+// Writes the lines of records that come one at a time (a book read entry by
+// entry): the layout's names are looked up once.
+class ExportLines {
+public:
+    explicit ExportLines(const ExportLayout& layout);
+    // Appends the record's line, CR LF included.
+    void Append(std::string& out, const RecordView& record) const;
+
+private:
+    std::vector<Column> columns_;
+    char delimiter_;
+};
+
 struct ImportLayout {
     std::vector<std::string> columns; // what each column of the file holds, in order
     char delimiter = CommaDelimiter;
 };
 
+// The most bytes a record's text holds in a book file.
+inline constexpr std::size_t FieldTextLimit = 0xFFFF;
+
+// A text longer than a book file can hold, which an import read in pieces
+// kept only the start of.
+struct CutText {
+    std::int32_t position = 0; // of its record in the list
+    Field field = FirstName;
+    std::uint64_t length = 0; // the whole text's
+};
+
 struct ImportResult {
     RecordList records;
+    // Only ImportPieces cuts texts: the first such in list order.
+    std::optional<CutText> cut;
     // Memory ran out: the lines before are in records, the rest were not read.
     bool outOfMemory = false;
     // Lines whose columns went on after the chosen fields (what followed was
@@ -58,6 +85,17 @@ struct ImportResult {
 // every tenth record read. Never throws for want of memory.
 ImportResult ImportDelimited(std::string_view text, const ImportLayout& layout,
                              const std::function<void(std::int64_t)>& everyTenth = {});
+// Appends up to `most` further bytes of a text to `into`; 0 at its end.
+using ReadMore = std::function<std::size_t(std::string& into, std::size_t most)>;
+// As ImportDelimited, for a text too big to hold: it is read a piece at a
+// time, and memory holds only the records, packed, and the line being read.
+// A column that sets no field is passed over unread, and of a text longer
+// than a book file holds only FieldTextLimit + 1 bytes are kept (see cut),
+// so that no line, however long, takes more. The records are sorted once at
+// the end, in the order filing each in turn gives; when memory runs out
+// none is kept.
+ImportResult ImportPieces(const ReadMore& readMore, const ImportLayout& layout,
+                          const std::function<void(std::int64_t)>& everyTenth = {});
 // The records alone, for callers that tell the user nothing more.
 RecordList ImportText(std::string_view text, const ImportLayout& layout,
                       const std::function<void(std::int64_t)>& everyTenth = {});

@@ -8,11 +8,24 @@ namespace brindle {
 
 MergePrintout::MergePrintout(std::string title, std::vector<std::string> lines,
                              const RecordList& records, const PrintFont& font)
-    : title_(std::move(title)), lines_(std::move(lines)), records_(records), font_(font) {}
+    : MergePrintout(
+          std::move(title), std::move(lines),
+          [&records, position = std::int32_t{0}](ContactRecord& record) mutable {
+              std::optional<ContactRecord> next = records.At(position++);
+              if (next) record = std::move(*next);
+              return next.has_value();
+          },
+          font) {}
+
+MergePrintout::MergePrintout(std::string title, std::vector<std::string> lines, NextRecord next,
+                             const PrintFont& font)
+    : title_(std::move(title)), lines_(std::move(lines)), next_(std::move(next)), font_(font) {
+    have_ = next_(record_);
+}
 
 void MergePrintout::PrintPage(int, PrintCanvas& canvas) {
-    const std::optional<ContactRecord> record = records_.At(record_);
-    if (!record) return;
+    if (!have_) return;
+    const ContactRecord* record = &record_;
     canvas.SaveState();
     canvas.SelectFont(FontForDevice(font_, canvas.DotsPerInchY()));
     const int lineHeight = std::max(canvas.TextMetrics().height, 1);
@@ -29,7 +42,7 @@ void MergePrintout::PrintPage(int, PrintCanvas& canvas) {
     }
     nextLine_ += count;
     if (nextLine_ >= lines_.size()) {
-        ++record_;
+        have_ = next_(record_);
         nextLine_ = 0;
     }
     canvas.RestoreState();

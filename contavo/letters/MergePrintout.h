@@ -2,6 +2,7 @@
 // Mail merge on paper: one copy of the letter per record, each starting on a
 // new page, in the letter font, with lines that merge to nothing left out.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,17 +19,24 @@ public:
     MergePrintout(std::string title, std::vector<std::string> lines, const RecordList& records,
                   const PrintFont& font);
     MergePrintout(std::string, std::vector<std::string>, RecordList&&, const PrintFont&) = delete;
+    // The records as `next` hands them out, one at a time, until it returns
+    // false: each letter is drawn as its record is read (a book read entry
+    // by entry), and none is held longer.
+    using NextRecord = std::function<bool(ContactRecord& record)>;
+    MergePrintout(std::string title, std::vector<std::string> lines, NextRecord next,
+                  const PrintFont& font);
 
     std::string Title() const override { return title_; }
-    bool HasPage(int) const override { return record_ < records_.Size(); }
+    bool HasPage(int) const override { return have_; }
     void PrintPage(int page, PrintCanvas& canvas) override;
 
 private:
     std::string title_;
     std::vector<std::string> lines_;
-    const RecordList& records_;
+    NextRecord next_;
     PrintFont font_;
-    std::int32_t record_ = 0;  // the first record still to print
+    ContactRecord record_;     // the record being printed
+    bool have_ = false;        // whether there is one
     std::size_t nextLine_ = 0; // its next letter line
 };
 

@@ -17,14 +17,19 @@ void AppendLines(std::string& out, const std::string& text) {
 
 } // namespace
 
+void AppendMergedLetter(std::string& out, const std::vector<std::string>& lines,
+                        const ContactRecord& record, bool first) {
+    if (!first) out += "\f\n";
+    for (const std::string& line : lines) {
+        if (const std::optional<std::string> text = PrintedLetterLine(line, record))
+            AppendLines(out, *text);
+    }
+}
+
 std::string MergedLettersText(const std::vector<std::string>& lines, const RecordList& records) {
     std::string letters;
     records.ForEach([&](const ContactRecord& record, std::int32_t position) {
-        if (position > 0) letters += "\f\n";
-        for (const std::string& line : lines) {
-            if (const std::optional<std::string> text = PrintedLetterLine(line, record))
-                AppendLines(letters, *text);
-        }
+        AppendMergedLetter(letters, lines, record, position == 0);
     });
     return Utf8FromCp1252(letters);
 }

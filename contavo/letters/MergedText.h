@@ -13,4 +13,10 @@ namespace brindle {
 // and a line holding only a form feed stands between two letters.
 std::string MergedLettersText(const std::vector<std::string>& lines, const RecordList& records);
 
+// One record's letter as MergedLettersText writes it, appended to `out` in
+// Windows-1252 (each byte turns into its UTF-8 on its own, so letters can
+// be converted one at a time); `first` leaves out the form feed before it.
+void AppendMergedLetter(std::string& out, const std::vector<std::string>& lines,
+                        const ContactRecord& record, bool first);
+
 } // namespace brindle

@@ -79,10 +79,14 @@ void ByteWriter::U32(std::uint32_t value) {
         data_.push_back(static_cast<char>((value >> (8 * k)) & 0xFF));
 }
 
+std::string TextTooLongError(std::uint64_t length) {
+    return "a text of " + std::to_string(length) +
+           " characters is longer than the 65535 a file can hold";
+}
+
 void ByteWriter::CountedText(std::string_view text) {
     if (text.size() > 0xFFFF) {
-        Fail("a text of " + std::to_string(text.size()) +
-             " characters is longer than the 65535 a file can hold");
+        Fail(TextTooLongError(text.size()));
         return;
     }
     U16(static_cast<std::uint16_t>(text.size()));

@@ -51,12 +51,17 @@ private:
     bool ok_ = true;
 };
 
+// Why a text of `length` bytes cannot be written as a CountedText.
+std::string TextTooLongError(std::uint64_t length);
+
 class ByteWriter {
 public:
     bool Ok() const { return ok_; }
     const std::string& Error() const { return error_; }
     const std::string& Data() const { return data_; }
     std::string Take() { return std::move(data_); }
+    // Forgets the bytes written so far (not an error): for writing in pieces.
+    void Clear() { data_.clear(); }
 
     void U8(std::uint8_t value) { data_.push_back(static_cast<char>(value)); }
     void U16(std::uint16_t value);

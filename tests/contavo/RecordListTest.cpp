@@ -285,11 +285,12 @@ TEST(RecordList, InsertAllSortedGivesTheOrderOfRepeatedInsertSorted) {
     } cases[] = {{0, 3, 0}, {1, 3, 0}, {2000, 2, 0}, {2000, 12, 0}, {300, 3, 40}, {3000, 20, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.records) + " " + std::to_string(c.longest));
-        RecordList bulk(8), single(8);
+        RecordList bulk(8), single(8), filed(8);
         for (std::size_t k = 0; k < c.existing; ++k) {
             const ContactRecord r = Person(randomName(c.longest), randomName(c.longest));
             bulk.Append(r);
             single.Append(r);
+            filed.Append(r);
         }
         std::vector<ContactRecord> records;
         for (std::size_t k = 0; k < c.records; ++k) {
@@ -299,9 +300,20 @@ TEST(RecordList, InsertAllSortedGivesTheOrderOfRepeatedInsertSorted) {
         for (const ContactRecord& r : records)
             single.InsertSorted(r);
         ASSERT_TRUE(bulk.InsertAllSorted(records));
+        {
+            // Filing as records come, the last of equal names first.
+            RecordList::BulkFiling filing(filed,
+                                          RecordList::BulkFiling::EqualNames::LastAddedFirst);
+            for (const ContactRecord& r : records)
+                filing.Add(RecordView::Of(r));
+            filing.Finish();
+        }
         ASSERT_EQ(bulk.Size(), single.Size());
-        for (std::int32_t p = 0; p < single.Size(); ++p)
+        ASSERT_EQ(filed.Size(), single.Size());
+        for (std::int32_t p = 0; p < single.Size(); ++p) {
             ASSERT_TRUE(RecordsEqual(*bulk.GetAt(p), *single.GetAt(p))) << p;
+            ASSERT_TRUE(RecordsEqual(*filed.GetAt(p), *single.GetAt(p))) << p;
+        }
         // The bulk-built list goes on like any other.
         const ContactRecord later = Person(randomName(c.longest), "later");
         EXPECT_EQ(bulk.InsertSorted(later), single.InsertSorted(later));

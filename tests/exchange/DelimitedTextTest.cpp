@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 
 #include "contavo/exchange/DelimitedText.h"
@@ -125,6 +126,93 @@ TEST(Import, LinesAndColumns) {
     EXPECT_EQ((*records.At(0))[LastName], "Lee, Ann");
     EXPECT_EQ((*records.At(0))[City], "New York");
     EXPECT_EQ(records.At(0)->num.ToDouble(), -1.0); // no Num column: the blank value
+}
+
+// Reading a text piece by piece, however it is cut, gives the records and
+// counts that reading it whole gives.
+TEST(Import, ATextReadInPiecesGivesWhatItGivesReadWhole) {
+    const std::string all = "Last Name,First Name,Ignore Field,Num,Date,Check Box 1,City,Notes";
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"every kind of column",
+         "Smith,John,skip,  -1,234.50,12/25/93,TRUE,Springfield,A note\r\n"
+         "Adams,Ann,,-3,7,True,Portland,\r\n\r\nZorn,Zo,x,$12,1/2/3/4,TRUEx,K,more,columns\r\n"
+         "Lee\r\nsmith,john,i,1.2.3,0123456789012345/5/1994,FALSE,Salem,two\rBrown,Bob,y,,,,D,lf\n"
+         "Smith,John\r\n"},
+        {"NULs and blanks", std::string("N\0ul,\0B\0,\0,\0 -\05,1\0/2,TR\0UE,\0,\r\n", 27)},
+        {"Ctrl-Z", "a,A\r\n\x1A"
+                   "b,B\r\n"},
+        {"empty", ""},
+        {"no line end", "Lee,Kim,x,5,1/2/3,TRUE,Dover,note"},
+        {"a long date part",
+         "L,F,,," + std::string(40, '7') + "/" + std::string(15, '1') + "/9,\r\n"},
+        {"a long ignored column", "L,F," + std::string(5000, 'i') + ",42,\r\nK\r\n"},
+    };
+    for (const auto& c : cases) {
+        for (const char delimiter : {CommaDelimiter, TabDelimiter}) {
+            ImportLayout layout;
+            for (std::size_t start = 0; start <= all.size();) {
+                const std::size_t comma = std::min(all.find(',', start), all.size());
+                layout.columns.push_back(all.substr(start, comma - start));
+                start = comma + 1;
+            }
+            layout.delimiter = delimiter;
+            std::string text = c.text;
+            if (delimiter == TabDelimiter) std::replace(text.begin(), text.end(), ',', '\t');
+            const ImportResult whole = ImportDelimited(text, layout);
+            for (const std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{3},
+                                            std::size_t{7}, std::size_t{4096}}) {
+                SCOPED_TRACE(std::string(c.what) + ", pieces of " + std::to_string(piece) +
+                             (delimiter == TabDelimiter ? ", tabs" : ""));
+                std::size_t at = 0;
+                const ImportResult pieces = ImportPieces(
+                    [&](std::string& into, std::size_t most) {
+                        const std::size_t n = std::min({piece, most, text.size() - at});
+                        into.append(text, at, n);
+                        at += n;
+                        return n;
+                    },
+                    layout);
+                ASSERT_FALSE(pieces.outOfMemory);
+                EXPECT_FALSE(pieces.cut);
+                EXPECT_EQ(pieces.longerLines, whole.longerLines);
+                EXPECT_EQ(pieces.shorterLines, whole.shorterLines);
+                ASSERT_EQ(pieces.records.Size(), whole.records.Size());
+                for (std::int32_t k = 0; k < whole.records.Size(); ++k)
+                    EXPECT_TRUE(RecordsEqual(*pieces.records.At(k), *whole.records.At(k))) << k;
+            }
+        }
+    }
+}
+
+// Of a text longer than a file holds, read in pieces, only the start is
+// kept; the first such text in list order is told with its whole length.
+TEST(Import, ATextTooLongForAFileIsCutAndTold) {
+    const std::string text = "Zed," + std::string(FieldTextLimit + 9, 'z') + "\r\nAbe,a\r\n" +
+                             "Kim," + std::string(FieldTextLimit + 1, 'k') + "\r\nKim," +
+                             std::string(FieldTextLimit + 5, 'q') + "\r\nKim,fits\r\n";
+    ImportLayout layout;
+    layout.columns = {"Last Name", "Notes"};
+    std::size_t at = 0;
+    const ImportResult result = ImportPieces(
+        [&](std::string& into, std::size_t most) {
+            const std::size_t n = std::min(most, text.size() - at);
+            into.append(text, at, n);
+            at += n;
+            return n;
+        },
+        layout);
+    // Abe, then the Kims, the last read first.
+    ASSERT_EQ(LastNames(result.records),
+              (std::vector<std::string>{"Abe", "Kim", "Kim", "Kim", "Zed"}));
+    ASSERT_TRUE(result.cut);
+    EXPECT_EQ(result.cut->position, 2);
+    EXPECT_EQ(result.cut->field, Notes);
+    EXPECT_EQ(result.cut->length, FieldTextLimit + 5);
+    EXPECT_EQ((*result.records.At(2))[Notes], std::string(FieldTextLimit + 1, 'q'));
+    EXPECT_EQ((*result.records.At(4))[Notes].size(), FieldTextLimit + 1);
 }
 
 TEST(Import, CountsTheLinesWhoseColumnsDoNotMatchTheFields) {

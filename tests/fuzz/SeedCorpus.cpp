@@ -10,6 +10,7 @@
 #include "contavo/addressbook/BookFile.h"
 #include "contavo/contacts/CsvWriter.h"
 #include "contavo/contacts/VCardWriter.h"
+#include "contavo/exchange/DelimitedText.h"
 #include "contavo/settings/SettingsFile.h"
 #include "launcher/archive/Compressor.h"
 #include "launcher/archive/Packer.h"
@@ -108,5 +109,13 @@ int main(int argc, char** argv) {
         "Ann,Lee,a@x,1,2,\"2 Elm\",\"1 Main\r\nSuite 5\",\"say \"\"hi\"\"\"\r\n");
     Put(root / "csv", "google.csv",
         "Name,Phone 1 - Type,Phone 1 - Value,E-mail 1 - Value\nAnn Lee,Work Fax,1,a@x ::: b@x\n");
+    // A piece size byte (16, commas; 0x47: 8, tabs) and a columns byte
+    // (0xE0: eight columns from Last Name on), then the text.
+    ExportLayout layout;
+    layout.columns = {"Last Name", "First Name", "Notes", "Num", "Date", "CheckBox1", "City"};
+    Put(root / "delimited", "exported.txt",
+        std::string("\x0F\xE0") + ExportText(Records(3), layout));
+    Put(root / "delimited", "lines.txt",
+        "\x47\x61Lee\tAnn\t\t-12.5\t1/2/93\tTRUE\r\nKim\r\rx\ny\x1Az\r\n");
     return 0;
 }

@@ -180,5 +180,45 @@ TEST(MergePrintout, AFontTallerThanThePagePrintsOneLineAPage) {
     EXPECT_EQ(Printed(canvas), (std::vector<Line>{{1, 0, "x"}, {2, 0, "y"}}));
 }
 
+// Records handed out one at a time (a book read entry by entry) print the
+// very pages the list of the same records prints.
+TEST(MergePrintout, RecordsHandedOutOneAtATimePrintAsTheirListPrints) {
+    const std::vector<ContactRecord> people = {Person("Ann", "Lee"), Person("Bo", "Kim", "Apt 2"),
+                                               Person("", ""), Person("Cy", "Ng", "Unit 9")};
+    const struct {
+        const char* what;
+        std::size_t records;
+        int height; // of the page, in dots
+    } cases[] = {{"no records", 0, 3000},
+                 {"one record", 1, 3000},
+                 {"several", 4, 3000},
+                 {"letters longer than a page", 4, 100}};
+    const std::vector<std::string> lines =
+        ReadLetterLines("Dear <<First Name>> <<Last Name>>,\r\n<<Address2>>\r\n\r\nThanks.\r\n");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordList list;
+        for (std::size_t k = 0; k < c.records; ++k)
+            list.Append(people[k]);
+        MergePrintout fromList("l.txt", lines, list, TwelvePoint());
+        std::size_t next = 0;
+        MergePrintout oneByOne(
+            "l.txt", lines,
+            [&](ContactRecord& record) {
+                if (next == c.records) return false;
+                record = people[next++];
+                return true;
+            },
+            TwelvePoint());
+        RecordingCanvas listed, handed;
+        listed.height = handed.height = c.height;
+        PrintTo(listed, fromList);
+        PrintTo(handed, oneByOne);
+        EXPECT_EQ(handed.pages, listed.pages);
+        EXPECT_EQ(Printed(handed), Printed(listed));
+        EXPECT_EQ(next, c.records);
+    }
+}
+
 } // namespace
 } // namespace brindle

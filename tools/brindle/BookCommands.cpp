@@ -8,6 +8,7 @@
 #include "contavo/addressbook/BookStream.h"
 #include "tools/brindle/JsonText.h"
 #include "tools/brindle/RecordJson.h"
+#include "tools/brindle/RecordLine.h"
 #include "tools/brindle/TableText.h"
 
 namespace brindle::cli {
@@ -194,12 +195,22 @@ int BookShow(const std::string& path, bool json, Io io) {
 }
 
 int BookMake(const std::string& path, Io io) {
-    std::vector<ContactRecord> read;
+    // Each record is packed as soon as its line is read, and the list is
+    // sorted once at the end, filed as if each in turn were inserted.
+    RecordList records;
+    RecordList::BulkFiling filing(records, RecordList::BulkFiling::EqualNames::LastAddedFirst);
     std::string line;
+    ContactRecord plain;
     try {
         const ThrowingWhenBad passOn(io.in);
         for (long lineNumber = 1; std::getline(io.in, line); ++lineNumber) {
             if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+            // Most lines are as book show writes them; the others, and every
+            // mistake, go through the JSON reader.
+            if (ReadPlainRecordLine(line, plain)) {
+                filing.Add(plain);
+                continue;
+            }
             Json object = Json::parse(line, KeptInRecordLine, false);
             const EmptiedAtEnd emptied(object);
             std::string error;
@@ -214,15 +225,14 @@ int BookMake(const std::string& path, Io io) {
                        << "; nothing was written\n";
                 return 1;
             }
-            read.push_back(std::move(*record));
+            filing.Add(*record);
         }
     } catch (const std::ios::failure&) {
         // Memory running out is passed on as itself; this is anything else.
         io.err << "brindle: standard input could not be read; nothing was written\n";
         return 1;
     }
-    RecordList records;
-    if (!records.InsertAllSorted(std::move(read))) return OutOfMemory(io);
+    filing.Finish();
     const std::string error = WriteBook(path, records, FontRecord::NoFont());
     if (!error.empty()) {
         io.err << "brindle: " << error << "\n";

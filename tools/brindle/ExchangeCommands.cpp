@@ -5,10 +5,14 @@
 #include <ostream>
 
 #include "contavo/addressbook/BookFile.h"
+#include "contavo/addressbook/BookStream.h"
 #include "contavo/exchange/DelimitedText.h"
+#include "kit/files/FileChunks.h"
 #include "kit/files/FileIo.h"
+#include "kit/files/FileReplacement.h"
 #include "tools/brindle/SameFile.h"
 #include "tools/brindle/TableText.h"
+#include "tools/brindle/WholeBook.h"
 
 namespace brindle::cli {
 
@@ -109,18 +113,9 @@ int BookExport(const std::string& book, const std::string& output,
                const std::vector<std::string>& options, Io io) {
     ExchangeOptions parsed;
     if (const auto status = ParseOptions("book export", options, parsed, io)) return *status;
-    const BookContent content = ReadBook(book);
-    if (content.outOfMemory) return OutOfMemory(io);
-    if (content.status == BookContent::Status::Missing ||
-        content.status == BookContent::Status::CannotRead) {
-        io.err << "brindle: " << content.error << "\n";
-        return 1;
-    }
-    if (content.status == BookContent::Status::Damaged) {
-        io.err << "brindle: \"" << book << "\" is damaged from byte " << content.offset << ": "
-               << content.error << "; nothing was exported\n";
-        return 1;
-    }
+    constexpr const char* consequence = "nothing was exported";
+    std::int32_t records = 0;
+    if (const auto status = CheckWholeBook(book, consequence, records, io)) return *status;
     if (SameFile(book, output, io)) return 1;
     NameCheckBoxesAs(parsed.fields, DefaultCheckBox1Caption, DefaultCheckBox2Caption);
     NoteUnknownNames(parsed.fields,
@@ -129,8 +124,27 @@ int BookExport(const std::string& book, const std::string& output,
     ExportLayout layout;
     layout.columns = std::move(parsed.fields);
     layout.delimiter = parsed.delimiter;
-    if (const std::string error = WriteFileAtomically(output, ExportText(content.records, layout));
-        !error.empty()) {
+    const ExportLines lines(layout);
+    // Each record's line goes out as it is read, 64 KB at a time.
+    constexpr std::size_t passOn = std::size_t{1} << 16;
+    FileReplacement file(output);
+    std::string error = file.Error();
+    std::string text;
+    BookStream stream(book);
+    RecordView record;
+    while (error.empty() && stream.Next(record)) {
+        lines.Append(text, record);
+        if (text.size() < passOn) continue;
+        error = file.Write(text);
+        text.clear();
+    }
+    if (error.empty()) {
+        // The book changed since it was checked.
+        if (const auto status = BookFailure(stream, book, consequence, io)) return *status;
+        error = file.Write(text);
+    }
+    if (error.empty()) error = file.Commit();
+    if (!error.empty()) {
         io.err << "brindle: " << error << "\n";
         return 1;
     }
@@ -141,9 +155,9 @@ int BookImport(const std::string& input, const std::string& book,
                const std::vector<std::string>& options, Io io) {
     ExchangeOptions parsed;
     if (const auto status = ParseOptions("book import", options, parsed, io)) return *status;
-    const FileContent text = ReadWholeFile(input);
-    if (!text.ok) {
-        io.err << "brindle: " << text.error << "\n";
+    FileChunks text(input);
+    if (!text.Ok()) {
+        io.err << "brindle: " << text.Error() << "\n";
         return 1;
     }
     if (SameFile(input, book, io)) return 1;
@@ -153,12 +167,24 @@ int BookImport(const std::string& input, const std::string& book,
     ImportLayout layout;
     layout.columns = std::move(parsed.fields);
     layout.delimiter = parsed.delimiter;
-    const ImportResult imported = ImportDelimited(text.data, layout);
+    // Read a piece at a time: a line of any length takes no more memory than
+    // a field can hold.
+    const ImportResult imported = ImportPieces(
+        [&](std::string& into, std::size_t most) { return text.ReadMore(into, most); }, layout);
+    if (!text.Ok()) {
+        io.err << "brindle: " << text.Error() << "\n";
+        return 1;
+    }
     if (imported.outOfMemory) return OutOfMemory(io);
     for (const std::string& note : ColumnCountNotes(imported))
         io.err << "brindle: " << note << "\n";
-    if (const std::string error =
-            WriteFileAtomically(book, SerializeBook(imported.records, FontRecord::NoFont()));
+    if (imported.cut) {
+        // What writing the whole text would have run into.
+        io.err << "brindle: cannot write \"" << book << "\": record " << imported.cut->position + 1
+               << ": " << TextTooLongError(imported.cut->length) << "\n";
+        return 1;
+    }
+    if (const std::string error = WriteBook(book, imported.records, FontRecord::NoFont());
         !error.empty()) {
         io.err << "brindle: " << error << "\n";
         return 1;

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <ostream>
 
-#include "contavo/addressbook/BookFile.h"
+#include "contavo/addressbook/BookStream.h"
 #include "contavo/letters/LetterLines.h"
 #include "contavo/letters/MergePrintout.h"
 #include "contavo/letters/MergedText.h"
@@ -12,6 +12,7 @@
 #include "kit/text/NumberText.h"
 #include "tools/brindle/FontOption.h"
 #include "tools/brindle/SameFile.h"
+#include "tools/brindle/WholeBook.h"
 
 namespace brindle::cli {
 
@@ -65,19 +66,10 @@ int BookMerge(const std::vector<std::string>& args, Io io) {
     const std::string& bookPath = args[0];
     const std::string& letterPath = args[1];
 
-    BookContent book = ReadBook(bookPath);
-    if (book.outOfMemory) return OutOfMemory(io);
-    switch (book.status) {
-    case BookContent::Status::Ok:
-        break;
-    case BookContent::Status::Missing:
-    case BookContent::Status::CannotRead:
-        return Fail(io, book.error);
-    case BookContent::Status::Damaged:
-        return Fail(io, "\"" + bookPath + "\" is damaged from byte " + std::to_string(book.offset) +
-                            ": " + book.error + "; nothing was merged");
-    }
-    if (book.records.IsEmpty()) return Fail(io, "\"" + bookPath + "\": Nothing to print");
+    constexpr const char* consequence = "nothing was merged";
+    std::int32_t records = 0;
+    if (const auto status = CheckWholeBook(bookPath, consequence, records, io)) return *status;
+    if (records == 0) return Fail(io, "\"" + bookPath + "\": Nothing to print");
 
     const FileContent letter = ReadWholeFile(letterPath);
     if (!letter.ok) return Fail(io, letter.error);
@@ -85,14 +77,29 @@ int BookMerge(const std::vector<std::string>& args, Io io) {
     if (!options.output.empty() &&
         (SameFile(bookPath, options.output, io) || SameFile(letterPath, options.output, io)))
         return 1;
+    // Each letter is written or drawn as its record is read.
+    BookStream book(bookPath);
     if (options.output.empty()) {
-        io.out << MergedLettersText(lines, book.records);
-        return io.out.good() ? 0 : Fail(io, "cannot write the letters to standard output");
+        constexpr std::size_t passOn = std::size_t{1} << 16;
+        ContactRecord record;
+        std::string letters;
+        while (io.out.good() && book.Next(record)) {
+            AppendMergedLetter(letters, lines, record, book.Count() == 1);
+            if (letters.size() < passOn) continue;
+            io.out << Utf8FromCp1252(letters);
+            letters.clear();
+        }
+        io.out << Utf8FromCp1252(letters);
+        if (!io.out.good()) return Fail(io, "cannot write the letters to standard output");
+        // The book changed since it was checked.
+        return BookFailure(book, bookPath, consequence, io).value_or(0);
     }
-    MergePrintout printout(std::filesystem::path(letterPath).filename().string(), lines,
-                           book.records, options.font);
+    MergePrintout printout(
+        std::filesystem::path(letterPath).filename().string(), lines,
+        [&book](ContactRecord& record) { return book.Next(record); }, options.font);
     const std::string error = io.printPdf(printout, options.output, options.paper);
-    return error.empty() ? 0 : Fail(io, error);
+    if (!error.empty()) return Fail(io, error);
+    return BookFailure(book, bookPath, consequence, io).value_or(0);
 }
 
 } // namespace brindle::cli
