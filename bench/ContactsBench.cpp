@@ -9,12 +9,17 @@
 #include <benchmark/benchmark.h>
 
 #include <ctime>
+#include <filesystem>
 #include <map>
+#include <unistd.h>
+#include <utility>
 
 #include "bench/BookData.h"
+#include "bench/ToolRun.h"
 #include "contavo/contacts/ContactExport.h"
 #include "contavo/contacts/ContactImport.h"
 #include "contavo/exchange/DelimitedText.h"
+#include "kit/files/FileIo.h"
 
 namespace {
 
@@ -168,6 +173,45 @@ void BM_SideBySide(benchmark::State& state) {
     state.counters["window_csv_file/book"] = csvFile / book;
 }
 
+// The commands themselves, in the same run: brindle book import of the
+// delimited text beside book import-contacts of the vCards and of the CSV
+// file, each writing its book; the processor time each program took.
+void BM_ToolSideBySide(benchmark::State& state) {
+    const Sample& sample = SampleOf(static_cast<std::size_t>(state.range(0)));
+    char folder[] = "/tmp/brindle-contacts-XXXXXX";
+    if (::mkdtemp(folder) == nullptr) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const std::string base = folder;
+    std::string fields;
+    for (const std::string& column : Columns())
+        fields += (fields.empty() ? "" : ",") + column;
+    for (const auto& [name, bytes] :
+         {std::pair{"people.txt", &sample.delimited}, std::pair{"people.vcf", &sample.vcards},
+          std::pair{"people.csv", &sample.csv}})
+        if (!WriteFileAtomically(base + "/" + name, *bytes).empty())
+            state.SkipWithError("the files could not be written");
+    double book = 0, vcard = 0, csv = 0;
+    const auto run = [&](const std::vector<std::string>& args) {
+        const bench::ToolRun ran = bench::RunTool(args);
+        if (!ran.ok) state.SkipWithError("a command failed");
+        return ran.cpuSeconds * 1e3;
+    };
+    for (auto _ : state) {
+        book += run({"book", "import", base + "/people.txt", base + "/a.wab", "--fields", fields});
+        vcard += run({"book", "import-contacts", base + "/people.vcf", base + "/b.wab"});
+        csv += run({"book", "import-contacts", base + "/people.csv", base + "/c.wab"});
+    }
+    std::filesystem::remove_all(base);
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["book_ms"] = book / n;
+    state.counters["vcard_ms"] = vcard / n;
+    state.counters["csv_ms"] = csv / n;
+    state.counters["vcard/book"] = vcard / book;
+    state.counters["csv/book"] = csv / book;
+}
+
 void BM_ExportVCards(benchmark::State& state) {
     const Sample& sample = SampleOf(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state)
@@ -186,6 +230,7 @@ BENCHMARK(BM_BookImportDelimited)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportVCards)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportCsv)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SideBySide)->Arg(100000)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ToolSideBySide)->Arg(100000)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportVCards)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportCsv)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -75,8 +75,8 @@ double ThreadMilliseconds() {
 }
 
 // Special List Cut of every record of a window, Delete of all of them, and
-// Special List Paste of them into a book (of 100,002 or 1,000,002), each
-// beside its peer:
+// Special List Paste of them into a book (85,716 into 100,002, and 500,000
+// into 500,000: a million, all the name list holds), each beside its peer:
 // the same records opened as a window of their own, as Find opens its
 // matches. All in each iteration; cut/open, delete/open and paste/open are
 // the figures to read.
@@ -195,7 +195,7 @@ BENCHMARK(BM_OpenBesideShow)
 
 BENCHMARK(BM_ManyRowsBesideOpening)
     ->Args({85716, 100002})
-    ->Args({857160, 1000002})
+    ->Args({500000, 500000})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 

@@ -495,7 +495,7 @@ std::optional<std::int32_t> RecordList::MergeSorted(const RecordList& from,
                 pasted.push_back(slot);
         // The records lie wherever they were filed: each is asked of the
         // memory a few records before it is copied.
-        constexpr std::size_t Ahead = 8;
+        constexpr std::size_t Ahead = 16;
         for (std::size_t k = 0; k < pasted.size(); ++k) {
             if (k + Ahead < pasted.size()) __builtin_prefetch(pasted[k + Ahead].record);
             pasted[k].record = PackedRecord::Copy(arena_, *pasted[k].record);
@@ -555,7 +555,7 @@ std::vector<RecordList::Block> RecordList::Merged(const std::vector<Slot>& paste
     std::size_t roomLeft = 0; // in the last block built
     const auto place = [&](const Slot& slot) {
         if (roomLeft == 0) {
-            built.emplace_back().members.reserve(splitSize_);
+            built.emplace_back().members.reserve(perBlock);
             roomLeft = perBlock;
         }
         built.back().members.push_back(slot);
@@ -660,7 +660,7 @@ RecordList RecordList::CopiesAt(const std::vector<std::int32_t>& positions) cons
     }
     // Taken from wherever they were filed: each record is asked of the
     // memory a few records before it is copied.
-    constexpr std::size_t Ahead = 8;
+    constexpr std::size_t Ahead = 16;
     try {
         for (std::size_t k = 0; k < slots.size(); ++k) {
             if (k + Ahead < slots.size()) __builtin_prefetch(slots[k + Ahead].record);

@@ -106,8 +106,7 @@ int BookImportContacts(const std::string& input, const std::string& book,
         return Failed(LossyRecordText(imported.lossyRecords.front()) +
                           "; nothing was imported (--strict)",
                       io);
-    if (const std::string error =
-            WriteFileAtomically(book, SerializeBook(imported.records, FontRecord::NoFont()));
+    if (const std::string error = WriteBook(book, imported.records, FontRecord::NoFont());
         !error.empty())
         return Failed(error, io);
     for (const std::string& line : imported.losses.Lines())
