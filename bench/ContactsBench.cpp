@@ -8,13 +8,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <filesystem>
 #include <map>
 #include <unistd.h>
 #include <utility>
 
 #include "bench/BookData.h"
+#include "bench/Measure.h"
 #include "bench/ToolRun.h"
 #include "contavo/contacts/ContactExport.h"
 #include "contavo/contacts/ContactImport.h"
@@ -66,12 +66,14 @@ void Account(benchmark::State& state, std::size_t records, std::size_t bytes) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
 }
 
-// The processor time this thread took, so that the other programs a busy
-// machine runs do not weigh on one import more than on another.
-double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+// The milliseconds each import took in all, per iteration and as ratios.
+void Compare(benchmark::State& state, double book, double vcard, double csv) {
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["book_ms"] = book / n;
+    state.counters["vcard_ms"] = vcard / n;
+    state.counters["csv_ms"] = csv / n;
+    state.counters["vcard/book"] = vcard / book;
+    state.counters["csv/book"] = csv / book;
 }
 
 // The suite's own import of the same records: its reader and InsertSorted.
@@ -122,9 +124,9 @@ void BM_SideBySide(benchmark::State& state) {
     // Per format: the one pass; and the window's reading, then filing.
     double book = 0, vcard = 0, csv = 0, vcardRead = 0, vcardFile = 0, csvRead = 0, csvFile = 0;
     const auto timed = [](auto&& work) {
-        const double start = ThreadMilliseconds();
+        const double start = bench::ThreadMilliseconds();
         work();
-        return ThreadMilliseconds() - start;
+        return bench::ThreadMilliseconds() - start;
     };
     const auto onePass = [&](const std::string& bytes, const char* name, double& total) {
         ContactImport imported;
@@ -160,12 +162,7 @@ void BM_SideBySide(benchmark::State& state) {
         }
         state.ResumeTiming();
     }
-    const auto n = static_cast<double>(state.iterations());
-    state.counters["book_ms"] = book / n;
-    state.counters["vcard_ms"] = vcard / n;
-    state.counters["csv_ms"] = csv / n;
-    state.counters["vcard/book"] = vcard / book;
-    state.counters["csv/book"] = csv / book;
+    Compare(state, book, vcard, csv);
     // The window: what the preview waits for, then what OK waits for.
     state.counters["window_vcard_read/book"] = vcardRead / book;
     state.counters["window_vcard_file/book"] = vcardFile / book;
@@ -204,12 +201,7 @@ void BM_ToolSideBySide(benchmark::State& state) {
         csv += run({"book", "import-contacts", base + "/people.csv", base + "/c.wab"});
     }
     std::filesystem::remove_all(base);
-    const auto n = static_cast<double>(state.iterations());
-    state.counters["book_ms"] = book / n;
-    state.counters["vcard_ms"] = vcard / n;
-    state.counters["csv_ms"] = csv / n;
-    state.counters["vcard/book"] = vcard / book;
-    state.counters["csv/book"] = csv / book;
+    Compare(state, book, vcard, csv);
 }
 
 void BM_ExportVCards(benchmark::State& state) {

@@ -11,12 +11,11 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
-#include <malloc.h>
 
 #include "bench/BenchData.h"
 #include "bench/BookData.h"
+#include "bench/Measure.h"
 #include "bench/ToolRun.h"
 #include "contavo/addressbook/BookFile.h"
 #include "contavo/app/BookWindow.h"
@@ -66,14 +65,6 @@ RecordList RandomRecords(std::int64_t count, unsigned seed) {
     return records;
 }
 
-// The processor time this thread took, so that the other programs a busy
-// machine runs do not weigh on one side more than on the other.
-double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
 // Special List Cut of every record of a window, Delete of all of them, and
 // Special List Paste of them into a book (85,716 into 100,002, and 500,000
 // into 500,000: a million, all the name list holds), each beside its peer:
@@ -88,10 +79,10 @@ void BM_ManyRowsBesideOpening(benchmark::State& state) {
     const RecordList records = RandomRecords(state.range(0), 8);
     double open = 0, cut = 0, erase = 0, paste = 0;
     const auto timed = [](auto&& work) {
-        const double start = ThreadMilliseconds();
+        const double start = bench::ThreadMilliseconds();
         work();
         QApplication::processEvents();
-        return ThreadMilliseconds() - start;
+        return bench::ThreadMilliseconds() - start;
     };
     for (auto _ : state) {
         RecordList own = records;
@@ -147,10 +138,7 @@ void BM_OpenBesideShow(benchmark::State& state) {
             return;
         }
     }
-    const auto held = [] {
-        const struct mallinfo2 info = mallinfo2();
-        return static_cast<double>(info.uordblks + info.hblkhd);
-    };
+    const auto held = [] { return static_cast<double>(bench::HeapInUse()); };
     // The record list alone, as the window reads it.
     double listBytes = 0;
     {

@@ -14,13 +14,13 @@
 #include <chrono>
 #include <climits>
 #include <filesystem>
-#include <malloc.h>
 #include <map>
 #include <numeric>
 #include <string_view>
 #include <unistd.h>
 
 #include "bench/BookData.h"
+#include "bench/Measure.h"
 #include "contavo/addressbook/BookFile.h"
 #include "kit/files/FileIo.h"
 
@@ -162,10 +162,6 @@ void BM_ReadViewsPeer(benchmark::State& state) {
                             static_cast<std::int64_t>(std::filesystem::file_size(path)));
 }
 
-std::size_t HeapInUse() {
-    return mallinfo2().uordblks + mallinfo2().hblkhd;
-}
-
 // Bytes held per record after reading a book, for the project and both peers,
 // and the project's as a multiple of the file size.
 void BM_MemoryPerRecord(benchmark::State& state) {
@@ -174,12 +170,12 @@ void BM_MemoryPerRecord(benchmark::State& state) {
     const double n = static_cast<double>(Count(state));
     double project = 0, strings = 0, views = 0;
     for (auto _ : state) {
-        std::size_t before = HeapInUse();
+        std::size_t before = bench::HeapInUse();
         {
             BookContent book = ReadBook(path);
-            project = static_cast<double>(HeapInUse() - before);
+            project = static_cast<double>(bench::HeapInUse() - before);
         }
-        before = HeapInUse();
+        before = bench::HeapInUse();
         {
             std::vector<ContactRecord> records;
             const FileContent file = ReadWholeFile(path);
@@ -188,14 +184,14 @@ void BM_MemoryPerRecord(benchmark::State& state) {
             while (!in.AtEnd())
                 records.push_back(ReadRecordEntry(in));
             records.shrink_to_fit();
-            strings = static_cast<double>(HeapInUse() - before) - fileSize;
+            strings = static_cast<double>(bench::HeapInUse() - before) - fileSize;
         }
-        before = HeapInUse();
+        before = bench::HeapInUse();
         {
             const FileContent file = ReadWholeFile(path);
             std::vector<ViewRecord> records = ReadViews(file.data);
             records.shrink_to_fit();
-            views = static_cast<double>(HeapInUse() - before);
+            views = static_cast<double>(bench::HeapInUse() - before);
         }
     }
     state.counters["file_bytes_per_record"] = fileSize / n;

@@ -452,19 +452,12 @@ void RecordList::Append(const RecordView& record) {
 }
 
 bool RecordList::InsertAllSorted(std::vector<ContactRecord> records) {
-    if (!IsEmpty()) {
-        for (const ContactRecord& record : records)
-            if (InsertSorted(record) < 0) return false;
-        return true;
-    }
-    // Into an empty list, InsertSorted puts each record before every record
-    // of an equal name: the records taken from last to first, filed in that
-    // order.
+    // InsertSorted puts each record before every record of an equal name.
     try {
-        BulkFiling filing(*this);
-        for (auto r = records.rbegin(); r != records.rend(); ++r) {
-            filing.Add(*r);
-            r->texts = {}; // the packed copy is all that is needed from here on
+        BulkFiling filing(*this, BulkFiling::EqualNames::LastAddedFirst);
+        for (ContactRecord& record : records) {
+            filing.Add(record);
+            record.texts = {}; // the packed copy is all that is needed from here on
         }
         filing.Finish();
         return true;
@@ -493,14 +486,7 @@ std::optional<std::int32_t> RecordList::MergeSorted(const RecordList& from,
         for (const Block& block : from.blocks_)
             for (const Slot& slot : block.members)
                 pasted.push_back(slot);
-        // The records lie wherever they were filed: each is asked of the
-        // memory a few records before it is copied.
-        constexpr std::size_t Ahead = 16;
-        for (std::size_t k = 0; k < pasted.size(); ++k) {
-            if (k + Ahead < pasted.size()) __builtin_prefetch(pasted[k + Ahead].record);
-            pasted[k].record = PackedRecord::Copy(arena_, *pasted[k].record);
-            copied = k + 1;
-        }
+        CopyRecords(arena_, pasted, copied);
         std::vector<std::int32_t> moved;
         std::int32_t lastPosition = -1;
         std::vector<Block> built = Merged(pasted, follow, moved, lastPosition);
@@ -516,6 +502,17 @@ std::optional<std::int32_t> RecordList::MergeSorted(const RecordList& from,
         for (std::size_t k = 0; k < copied; ++k)
             PackedRecord::Free(arena_, pasted[k].record);
         return std::nullopt;
+    }
+}
+
+void RecordList::CopyRecords(RecordArena& arena, std::vector<Slot>& slots, std::size_t& copied) {
+    // The records lie wherever they were filed: each is asked of the memory
+    // a few records before it is copied.
+    constexpr std::size_t Ahead = 16;
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+        if (k + Ahead < slots.size()) __builtin_prefetch(slots[k + Ahead].record);
+        slots[k].record = PackedRecord::Copy(arena, *slots[k].record);
+        copied = k + 1;
     }
 }
 
@@ -591,18 +588,12 @@ RecordList::BulkFiling::~BulkFiling() {
 }
 
 void RecordList::BulkFiling::Add(const ContactRecord& record) {
-    if (!bulk_) {
-        if (list_.InsertSorted(record) < 0) throw std::bad_alloc();
-        return;
-    }
     Add(RecordView::Of(record));
 }
 
 void RecordList::BulkFiling::Add(const RecordView& record) {
     if (!bulk_) {
-        ContactRecord copy;
-        record.CopyTo(copy);
-        if (list_.InsertSorted(copy) < 0) throw std::bad_alloc();
+        if (list_.InsertSorted(record) < 0) throw std::bad_alloc();
         return;
     }
     // Grown by half: room never stands empty beyond a third of the slots,
@@ -658,14 +649,9 @@ RecordList RecordList::CopiesAt(const std::vector<std::int32_t>& positions) cons
             ++position;
         }
     }
-    // Taken from wherever they were filed: each record is asked of the
-    // memory a few records before it is copied.
-    constexpr std::size_t Ahead = 16;
     try {
-        for (std::size_t k = 0; k < slots.size(); ++k) {
-            if (k + Ahead < slots.size()) __builtin_prefetch(slots[k + Ahead].record);
-            slots[k].record = PackedRecord::Copy(copies.arena_, *slots[k].record);
-        }
+        std::size_t copied = 0;
+        CopyRecords(copies.arena_, slots, copied);
         copies.InstallSorted(slots);
     } catch (...) {
         copies.Clear(); // all it holds is in its arena

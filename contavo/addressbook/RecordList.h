@@ -74,9 +74,8 @@ public:
     // lists are in name order, where InsertSorted puts each record at the
     // first place it is not less than. The positions in `follow` (of records
     // of this list; -1 for none; Size() for the end) are moved with their
-    // records. The position
-    // of the last record of `from`; nothing when a list is not in order or
-    // memory ran out, and then nothing changed.
+    // records. Gives the position of the last record of `from`; nothing when
+    // a list is not in order or memory ran out, and then nothing changed.
     std::optional<std::int32_t> MergeSorted(const RecordList& from,
                                             const std::vector<std::int32_t*>& follow);
     // Whether every record is in name order with the one before it.
@@ -151,6 +150,9 @@ private:
     // them this empty list's blocks; throws std::bad_alloc before anything
     // changes.
     void InstallSorted(std::vector<Slot>& slots);
+    // Points each slot at a copy of its record made in `arena`; `copied`
+    // counts those done, should memory run out part way.
+    static void CopyRecords(RecordArena& arena, std::vector<Slot>& slots, std::size_t& copied);
     // The blocks of this list with `pasted` merged in, for MergeSorted: the
     // new places of the positions followed in `moved`, and of the last
     // pasted record in `lastPosition`.
