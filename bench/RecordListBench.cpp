@@ -255,9 +255,13 @@ void Sizes(benchmark::internal::Benchmark* b) {
 
 // Warmed up like the smaller sizes, whose many iterations reuse their memory:
 // a single cold run of the largest size would count the system handing out
-// fresh pages, not the filing, and its growth would not compare.
-BENCHMARK(BM_InsertSorted)->Apply(Sizes)->MinWarmUpTime(1.0);
-BENCHMARK(BM_KeysStableSortAppend)->Apply(Sizes)->MinWarmUpTime(1.0);
+// fresh pages, not the filing, and its growth would not compare. Google
+// Benchmark 1.7 honours a benchmark's own warm-up time only when the
+// benchmark also names its own minimum time; without MinTime the warm-up
+// silently falls back to the command line's (none), and the million-record
+// case ran cold.
+BENCHMARK(BM_InsertSorted)->Apply(Sizes)->MinTime(0.5)->MinWarmUpTime(1.0);
+BENCHMARK(BM_KeysStableSortAppend)->Apply(Sizes)->MinTime(0.5)->MinWarmUpTime(1.0);
 BENCHMARK(BM_ReadBook)->Apply(Sizes);
 BENCHMARK(BM_ReadViewsPeer)->Apply(Sizes);
 BENCHMARK(BM_MemoryPerRecord)->Arg(100000)->Arg(1000000)->Iterations(1);
