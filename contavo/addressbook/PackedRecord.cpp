@@ -65,15 +65,27 @@ PackedRecord* PackedRecord::Make(RecordArena& arena, const RecordView& record) {
     for (const std::string_view text : record.texts)
         total += text.size();
     if (total > UINT32_MAX) throw std::bad_alloc();
+    const bool wide = total > UINT16_MAX;
+    const std::size_t width = wide ? 4 : 2;
     std::uint32_t chunk = 0;
-    auto* packed = new (arena.Allocate(sizeof(PackedRecord) + total, chunk)) PackedRecord();
+    auto* packed =
+        new (arena.Allocate(sizeof(PackedRecord) + TextFieldCount * width + total, chunk))
+            PackedRecord();
     packed->chunk_ = chunk;
-    char* out = packed->Bytes();
+    packed->wide_ = wide ? 1 : 0;
+    unsigned char* ends = packed->Ends();
+    char* out = reinterpret_cast<char*>(ends + TextFieldCount * width);
     std::size_t end = 0;
     for (std::size_t f = 0; f < record.texts.size(); ++f) {
         CopyText(out + end, record.texts[f].data(), record.texts[f].size());
         end += record.texts[f].size();
-        packed->ends_[f] = static_cast<std::uint32_t>(end);
+        if (wide) {
+            const auto value = static_cast<std::uint32_t>(end);
+            std::memcpy(ends + 4 * f, &value, 4);
+        } else {
+            const auto value = static_cast<std::uint16_t>(end);
+            std::memcpy(ends + 2 * f, &value, 2);
+        }
     }
     packed->num_ = record.num.GetBytes();
     packed->year_ = record.year;
@@ -85,12 +97,23 @@ PackedRecord* PackedRecord::Make(RecordArena& arena, const RecordView& record) {
 }
 
 PackedRecord* PackedRecord::Copy(RecordArena& arena, const PackedRecord& other) {
-    const std::size_t size = sizeof(PackedRecord) + other.TextBytes();
+    const std::size_t tail = other.TailBytes();
     std::uint32_t chunk = 0;
-    auto* packed = new (arena.Allocate(size, chunk)) PackedRecord(other);
+    auto* packed = new (arena.Allocate(sizeof(PackedRecord) + tail, chunk)) PackedRecord(other);
     packed->chunk_ = chunk;
-    std::memcpy(packed->Bytes(), other.Bytes(), other.TextBytes());
+    std::memcpy(packed->Ends(), other.Ends(), tail);
     return packed;
+}
+
+std::size_t PackedRecord::End(std::size_t field) const {
+    if (wide_ != 0) {
+        std::uint32_t value = 0;
+        std::memcpy(&value, Ends() + 4 * field, 4);
+        return value;
+    }
+    std::uint16_t value = 0;
+    std::memcpy(&value, Ends() + 2 * field, 2);
+    return value;
 }
 
 void PackedRecord::Free(RecordArena& arena, PackedRecord* record) noexcept {
@@ -102,14 +125,19 @@ void PackedRecord::Free(RecordArena& arena, PackedRecord* record) noexcept {
 
 std::string_view PackedRecord::Text(Field field) const {
     const auto f = static_cast<std::size_t>(field);
-    const std::size_t begin = f == 0 ? 0 : ends_[f - 1];
-    return {Bytes() + begin, ends_[f] - begin};
+    const std::size_t begin = f == 0 ? 0 : End(f - 1);
+    return {Bytes() + begin, End(f) - begin};
 }
 
 RecordView PackedRecord::View() const {
     RecordView view;
-    for (std::size_t f = 0; f < view.texts.size(); ++f)
-        view.texts[f] = Text(static_cast<Field>(f));
+    const char* bytes = Bytes();
+    std::size_t begin = 0;
+    for (std::size_t f = 0; f < view.texts.size(); ++f) {
+        const std::size_t end = End(f);
+        view.texts[f] = {bytes + begin, end - begin};
+        begin = end;
+    }
     view.num = Real48(num_);
     view.year = year_;
     view.month = month_;

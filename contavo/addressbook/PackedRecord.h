@@ -49,17 +49,27 @@ public:
 private:
     PackedRecord() = default;
     PackedRecord(const PackedRecord&) = default; // the header only: see Copy
-    std::size_t TextBytes() const { return ends_.back(); }
-    const char* Bytes() const { return reinterpret_cast<const char*>(this + 1); }
-    char* Bytes() { return reinterpret_cast<char*>(this + 1); }
+    // After the header come the ends of the texts, then their bytes. The
+    // ends take two bytes each when every text ends within 65,535 bytes, as
+    // in all but the rarest record, else four: a book of a million records
+    // keeps 28 MB less.
+    std::size_t EndWidth() const { return wide_ ? 4 : 2; }
+    std::size_t End(std::size_t field) const;
+    std::size_t TextBytes() const { return End(TextFieldCount - 1); }
+    std::size_t TailBytes() const { return TextFieldCount * EndWidth() + TextBytes(); }
+    const unsigned char* Ends() const { return reinterpret_cast<const unsigned char*>(this + 1); }
+    unsigned char* Ends() { return reinterpret_cast<unsigned char*>(this + 1); }
+    const char* Bytes() const {
+        return reinterpret_cast<const char*>(Ends() + TextFieldCount * EndWidth());
+    }
 
-    std::array<std::uint32_t, TextFieldCount> ends_{}; // of each text, in Bytes()
     Real48::Bytes num_{};
     std::uint16_t year_ = 0;
     std::uint16_t month_ = 0;
     std::uint16_t day_ = 0;
     std::uint8_t checkBox1_ = 0;
     std::uint8_t checkBox2_ = 0;
+    std::uint8_t wide_ = 0;   // the ends take four bytes each
     std::uint32_t chunk_ = 0; // of the arena
 };
 

@@ -583,35 +583,6 @@ std::vector<RecordList::Block> RecordList::Merged(const std::vector<Slot>& paste
     return built;
 }
 
-RecordList::BulkFiling::~BulkFiling() {
-    if (bulk_ && !finished_) list_.Clear(); // the list was empty: all it holds is in the arena
-}
-
-void RecordList::BulkFiling::Add(const ContactRecord& record) {
-    Add(RecordView::Of(record));
-}
-
-void RecordList::BulkFiling::Add(const RecordView& record) {
-    if (!bulk_) {
-        if (list_.InsertSorted(record) < 0) throw std::bad_alloc();
-        return;
-    }
-    // Grown by half: room never stands empty beyond a third of the slots,
-    // at the time the list is at its biggest.
-    if (slots_.size() == slots_.capacity())
-        slots_.reserve(slots_.size() + slots_.size() / 2 + 1024);
-    PackedRecord* packed = PackedRecord::Make(list_.arena_, record);
-    slots_.push_back(MakeSlot(packed)); // has room: cannot throw
-}
-
-void RecordList::BulkFiling::Finish() {
-    if (!bulk_ || finished_) return;
-    if (order_ == EqualNames::LastAddedFirst) std::reverse(slots_.begin(), slots_.end());
-    list_.InstallSorted(slots_);
-    finished_ = true;
-    slots_ = {};
-}
-
 void RecordList::InstallSorted(std::vector<Slot>& slots) {
     // A stable sort keeps records of equal names in the order they are in.
     std::stable_sort(slots.begin(), slots.end(), Less);

@@ -150,6 +150,10 @@ private:
     // them this empty list's blocks; throws std::bad_alloc before anything
     // changes.
     void InstallSorted(std::vector<Slot>& slots);
+    // Makes pieces of slots already in name order, each full but the last,
+    // this empty list's blocks, taking them over; throws std::bad_alloc
+    // before anything changes.
+    void InstallBlocks(std::vector<std::vector<Slot>>& pieces);
     // Points each slot at a copy of its record made in `arena`; `copied`
     // counts those done, should memory run out part way.
     static void CopyRecords(RecordArena& arena, std::vector<Slot>& slots, std::size_t& copied);
@@ -244,11 +248,26 @@ public:
     void Finish();
 
 private:
+    using Piece = std::vector<RecordList::Slot>;
+    using Run = std::vector<Piece>; // in name order, every piece full but the last
+
+    std::size_t PieceSize() const { return list_.splitSize_ / 2; }
+    // Sorts pieces_ by name, equal names in the order they are in, into
+    // pieces of PieceSize() slots.
+    void SortPieces();
+    Run MergeRuns(Run& left, Run& right);
+    Piece TakeSpare();
+
     RecordList& list_;
     bool bulk_;
     EqualNames order_;
     bool finished_ = false;
-    std::vector<RecordList::Slot> slots_;
+    // The slots in the order added, in pieces of a block's size rather than
+    // one array: sorting them by merging pieces into pieces needs room for
+    // a few pieces beyond them, and the sorted pieces become the blocks, so
+    // that the slots are never held twice over.
+    std::vector<Piece> pieces_;
+    std::vector<Piece> spare_; // used up pieces, to hold what a merge writes
 };
 
 // A missing list counts as empty.

@@ -360,6 +360,42 @@ TEST(RecordList, RecordsComeBackBitForBit) {
     EXPECT_FALSE(list.At(2));
 }
 
+// A record keeps the ends of its texts in two bytes each while they all end
+// within 65,535 bytes, in four beyond: either side of that line, and texts
+// placed after a long one, every way in and out gives the record back whole.
+TEST(RecordList, RecordsEitherSideOfSixtyFourKilobytesComeBackWhole) {
+    for (const std::size_t total : {65534u, 65535u, 65536u, 65537u, 140000u}) {
+        SCOPED_TRACE(total);
+        ContactRecord record = Person("Last", "First", "Co");
+        record[Email2] = "e@x";
+        record[Notes] = "\r\nend";
+        record[Address1] = std::string(total - 19, 'a'); // the texts after it end beyond
+        std::size_t sum = 0;
+        for (const std::string& text : record.texts)
+            sum += text.size();
+        ASSERT_EQ(sum, total);
+        RecordList list(4), filed(4);
+        ASSERT_EQ(list.InsertSorted(Person("Zed", "")), 0);
+        ASSERT_EQ(list.InsertSorted(record), 0);
+        {
+            RecordList::BulkFiling filing(filed);
+            filing.Add(Person("Aa", ""));
+            filing.Add(record);
+            filing.Finish();
+        }
+        const RecordList copy = list;
+        for (const ContactRecord& back :
+             {*list.At(0), *copy.At(0), *filed.At(1), *list.CopiesAt({0}).At(0)})
+            EXPECT_TRUE(RecordsEqual(back, record));
+        list.ForEachView([&](const RecordView& view, std::int32_t p) {
+            if (p == 0) {
+                EXPECT_EQ(view.texts[Email2], "e@x");
+            }
+        });
+        EXPECT_EQ(list.DisplayNameAt(0), DisplayName(record));
+    }
+}
+
 TEST(RecordList, RecordsOfEverySizeOutliveTheRecordsAroundThem) {
     // Small records share the list's storage with others, large ones get
     // their own; freeing either kind in any order must leave the rest whole,
