@@ -172,6 +172,24 @@ ContactImport ImportContactFile(std::string_view bytes, const ContactLayout& lay
     }
 }
 
+ContactImport ImportVCardPieces(const MoreBytes& more, const std::string& encoding,
+                                std::string& error, std::size_t keepLossyRecords,
+                                const std::function<void(std::int64_t)>& everyTenth) {
+    try {
+        ContactSource source;
+        Importer importer(source, keepLossyRecords, everyTenth);
+        source.eachRecord = [&](const ContactSource&) { importer.File(0); };
+        error = IsKnownEncoding(encoding) ? ReadVCardPieces(more, encoding, source)
+                                          : "the encoding " + encoding + " is unknown";
+        if (!error.empty()) return {};
+        source.Finish();
+        return importer.Finish();
+    } catch (const std::bad_alloc&) {
+        error.clear();
+        return OutOfMemory();
+    }
+}
+
 std::string LossyRecordText(const LossyRecord& record) {
     std::string text = "record " + std::to_string(record.number) + " (\"" + record.name + "\")";
     const char* separator = ": ";

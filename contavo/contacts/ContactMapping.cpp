@@ -79,7 +79,6 @@ void RecordConverter::TakeNewColumns() {
 
 void RecordConverter::Gather(const SourceRecord& record) {
     offers_.clear();
-    bool inOrder = true; // most records give their texts in order of preference
     namesGiven_ = std::any_of(nameColumns_.begin(), nameColumns_.end(),
                               [&](std::uint32_t column) { return column < record.width; });
     for (std::size_t k = 0; k < record.valueCount; ++k) {
@@ -88,11 +87,34 @@ void RecordConverter::Gather(const SourceRecord& record) {
         if (target == Target::Ignore) continue;
         if (target == Target::Phone && value.fax) target = Target::Fax;
         if (target == Target::Email && value.secondEmail) target = Target::Email2;
-        inOrder = inOrder && (offers_.empty() || value.preference >= offers_.back().preference);
         offers_.push_back(
             {target, source_.Text(value), value.preference, k, value.group, value.split});
     }
-    if (!inOrder) SortOffers();
+    if (!RivalsInOrder()) SortOffers();
+}
+
+bool RecordConverter::RivalsInOrder() const {
+    // Only offers for the same fields are weighed against each other: all
+    // the address parts (one address is kept of them all), all the e-mail
+    // addresses (Email1 and Email2 are filled from them all), and those of
+    // each other target. In order among themselves, as most records give
+    // them, they are in the order sorting gives them.
+    const auto rivals = [](Target target) {
+        if (IsAddressTarget(target)) return static_cast<std::size_t>(Target::Street);
+        if (target == Target::Email1 || target == Target::Email2)
+            return static_cast<std::size_t>(Target::Email);
+        return static_cast<std::size_t>(target);
+    };
+    std::array<const Offer*, TargetCount> last{};
+    for (const Offer& offer : offers_) {
+        const Offer*& before = last[rivals(offer.target)];
+        if (before != nullptr &&
+            (offer.preference != before->preference ? offer.preference < before->preference
+                                                    : offer.order < before->order))
+            return false;
+        before = &offer;
+    }
+    return true;
 }
 
 void RecordConverter::SortOffers() {
@@ -191,7 +213,8 @@ void RecordConverter::Convert(std::size_t index, ConvertedRecord& converted) {
     const std::size_t gathered = offers_.size();
     NamesFromFullName();
     SplitStreets();
-    if (offers_.size() != gathered) SortOffers(); // the parts added go to their places
+    // The parts added go to their places.
+    if (offers_.size() != gathered && !RivalsInOrder()) SortOffers();
     FillFields(converted);
 }
 
@@ -266,6 +289,11 @@ void RecordConverter::FillFields(ConvertedRecord& converted) {
 }
 
 void RecordConverter::SetText(ConvertedRecord& converted, Target field, std::string_view utf8) {
+    // Most texts go in as they are: no copy made on the way.
+    if (FitsAsItIs(utf8)) {
+        converted.record[static_cast<Field>(field)].assign(utf8);
+        return;
+    }
     FittedText& fitted = fitted_;
     fitter_.Fit(utf8, fitted);
     const auto named = [&](std::string_view what) {

@@ -56,6 +56,7 @@ private:
     void KeepOneAddress(std::vector<Loss>& losses);
     void SplitStreets();
     void NamesFromFullName();
+    bool RivalsInOrder() const; // sorting would change nothing that is read
     void SortOffers();
     void FillFields(ConvertedRecord& converted);
     void SetText(ConvertedRecord& converted, Target field, std::string_view utf8);

@@ -110,6 +110,10 @@ bool NeedsWork(std::string_view utf8) {
 
 } // namespace
 
+bool FitsAsItIs(std::string_view utf8) {
+    return utf8.size() <= MostTextBytes && IsPlainAscii(utf8);
+}
+
 struct Cp1252Fitter::Latin {
     std::unique_ptr<icu::Transliterator> transliterator;
 };
@@ -164,7 +168,7 @@ void Cp1252Fitter::Fit(std::string_view utf8, FittedText& fitted) {
     fitted.transliterated = fitted.replaced = fitted.zeroDropped = fitted.cut = false;
     fitted.example.clear();
     // Most texts are plain ASCII, which is Windows-1252 as it stands.
-    if (utf8.size() <= MostTextBytes && IsPlainAscii(utf8)) {
+    if (FitsAsItIs(utf8)) {
         fitted.text.assign(utf8);
         return;
     }

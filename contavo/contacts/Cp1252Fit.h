@@ -26,6 +26,10 @@ struct FittedText {
     std::string example;
 };
 
+// Whether Fit keeps the text as it is, telling nothing: plain ASCII (no
+// zero character) of at most MostTextBytes bytes, as most texts are.
+bool FitsAsItIs(std::string_view utf8);
+
 class Cp1252Fitter {
 public:
     Cp1252Fitter();
