@@ -14,9 +14,11 @@ std::size_t BreakLength(std::string_view text, std::size_t at) {
 }
 
 std::size_t FirstBreak(std::string_view text) {
-    for (std::size_t k = 0; k < text.size(); ++k)
-        if (text[k] == '\r' || text[k] == '\n') return k;
-    return std::string_view::npos;
+    // Most streets are one line: one quick search for LF, then one for a CR
+    // before it.
+    const std::size_t lf = text.find('\n');
+    const std::size_t cr = text.substr(0, lf).find('\r');
+    return cr != std::string_view::npos ? cr : lf;
 }
 
 bool IsBlank(char c) {
@@ -99,20 +101,31 @@ bool RecordConverter::RivalsInOrder() const {
     // addresses (Email1 and Email2 are filled from them all), and those of
     // each other target. In order among themselves, as most records give
     // them, they are in the order sorting gives them.
-    const auto rivals = [](Target target) {
-        if (IsAddressTarget(target)) return static_cast<std::size_t>(Target::Street);
-        if (target == Target::Email1 || target == Target::Email2)
-            return static_cast<std::size_t>(Target::Email);
-        return static_cast<std::size_t>(target);
-    };
-    std::array<const Offer*, TargetCount> last{};
-    for (const Offer& offer : offers_) {
-        const Offer*& before = last[rivals(offer.target)];
-        if (before != nullptr &&
-            (offer.preference != before->preference ? offer.preference < before->preference
-                                                    : offer.order < before->order))
-            return false;
-        before = &offer;
+    static constexpr std::array<std::uint8_t, TargetCount> Rivals = [] {
+        std::array<std::uint8_t, TargetCount> rivals{};
+        for (std::size_t k = 0; k < rivals.size(); ++k) {
+            const auto target = static_cast<Target>(k);
+            rivals[k] = static_cast<std::uint8_t>(
+                IsAddressTarget(target)                                ? Target::Street
+                : target == Target::Email1 || target == Target::Email2 ? Target::Email
+                                                                       : target);
+        }
+        return rivals;
+    }();
+    // The last offer of each group so far, by its place from 1.
+    std::array<std::uint8_t, TargetCount> last{};
+    for (std::size_t k = 0; k < offers_.size(); ++k) {
+        const Offer& offer = offers_[k];
+        std::uint8_t& before = last[Rivals[static_cast<std::size_t>(offer.target)]];
+        if (before != 0) {
+            const Offer& earlier = offers_[before - 1u];
+            if (offer.preference != earlier.preference ? offer.preference < earlier.preference
+                                                       : offer.order < earlier.order)
+                return false;
+        }
+        // A record of more offers than that is sorted all the same.
+        if (k + 1 > 0xFF) return false;
+        before = static_cast<std::uint8_t>(k + 1);
     }
     return true;
 }

@@ -107,6 +107,18 @@ std::string Base64(std::string_view value) {
 
 // Splits at `separator` outside double quotes.
 template <typename Each> void SplitOutsideQuotes(std::string_view text, char separator, Each each) {
+    // Mostly nothing is quoted: then each separator splits.
+    if (text.find('"') == std::string_view::npos) {
+        for (std::size_t start = 0;;) {
+            const std::size_t at = text.find(separator, start);
+            if (at == std::string_view::npos) {
+                each(text.substr(start));
+                return;
+            }
+            each(text.substr(start, at - start));
+            start = at + 1;
+        }
+    }
     bool quoted = false;
     std::size_t start = 0;
     for (std::size_t i = 0; i <= text.size(); ++i) {
@@ -381,14 +393,27 @@ void ValueParts::NextOwned() {
 namespace {
 
 // The first backslash, CR or LF from `p` on (or ";" too, when
-// `structured`), or `end`: eight bytes at a time while none is one of them.
-inline const char* NextSpecial(const char* p, const char* const end, bool structured) {
-    while (end - p >= 8) {
-        const std::uint64_t word = Load8(p);
+// `structured`), or `end`: eight bytes at a time while none is one of them,
+// the last eight overlapping those before when the text from `begin` has
+// that many.
+inline const char* NextSpecial(const char* const begin, const char* p, const char* const end,
+                               bool structured) {
+    const auto special = [structured](std::uint64_t word) {
         std::uint64_t found = Bytes(word, '\\') | Bytes(word, '\r') | Bytes(word, '\n');
         if (structured) found |= Bytes(word, ';');
-        if (found != 0) return p + FirstFound(found);
+        return found;
+    };
+    while (end - p >= 8) {
+        if (const std::uint64_t found = special(Load8(p))) return p + FirstFound(found);
         p += 8;
+    }
+    if (p == end) return end;
+    if (end - begin >= 8) {
+        // The bytes before `p`, looked at already, read as 0x80: no mark,
+        // and none made falsely in the bytes after them.
+        const std::uint64_t after = ~std::uint64_t{0} << (8 * (8 - (end - p)));
+        const std::uint64_t found = special((Load8(end - 8) & after) | (Highs & ~after));
+        return found != 0 ? end - 8 + FirstFound(found) : end;
     }
     for (; p != end; ++p) {
         const char c = *p;
@@ -406,7 +431,7 @@ void ValueParts::Split(std::string_view utf8, bool structured, std::string_view 
     const char* start = begin;
     const char* p = begin;
     for (;;) {
-        p = NextSpecial(p, end, structured);
+        p = NextSpecial(begin, p, end, structured);
         if (p == end || *p != ';') break; // an escape or a line break: the slow way below
         parts_.emplace_back(start, static_cast<std::size_t>(p - start));
         start = ++p;
@@ -424,7 +449,7 @@ void ValueParts::Split(std::string_view utf8, bool structured, std::string_view 
     for (std::size_t i = 0; i < utf8.size(); ++i) {
         // Plain text up to the next character that means something.
         const auto plain =
-            static_cast<std::size_t>(NextSpecial(begin + i, end, structured) - begin);
+            static_cast<std::size_t>(NextSpecial(begin, begin + i, end, structured) - begin);
         owned_[used_ - 1].append(utf8.substr(i, plain - i));
         i = plain;
         if (i == utf8.size()) break;
