@@ -374,10 +374,37 @@ std::string ReadVCards(std::string_view bytes, std::string_view encoding, Contac
         source.records.reserve(lineEnds / 4 + 1);
         source.texts.reserve(bytes.size());
     }
-    const bool utf8 = decoded || (encoding == Utf8Encoding && IsValidUtf8(bytes));
-    CardsReading reading(source, encoding, decoded, utf8);
-    VCardLineReader lines(bytes);
-    if (std::string error = reading.Read(lines); !error.empty()) return error;
+    CardsReading reading(source, encoding, decoded, decoded);
+    if (decoded || encoding != Utf8Encoding) {
+        VCardLineReader lines(bytes);
+        if (std::string error = reading.Read(lines); !error.empty()) return error;
+        return reading.End();
+    }
+    // The bytes are checked to be UTF-8 a block at a time, just before
+    // their lines are read, rather than all in a pass of their own: the
+    // lines are then read from bytes the processor has at hand. A value in
+    // the bytes checked needs no check of its own while they are all valid.
+    constexpr std::size_t Block = 256 * 1024;
+    bool valid = true;
+    std::size_t checked = 0;
+    const auto check = [&] {
+        std::size_t upTo = std::min(bytes.size(), checked + Block);
+        // A character the block cuts short is checked with the next.
+        if (upTo < bytes.size()) upTo -= CutCharacterLength(bytes.substr(checked, upTo - checked));
+        valid = valid && IsValidUtf8(bytes.substr(checked, upTo - checked));
+        checked = upTo;
+        reading.SetUtf8(valid);
+    };
+    check();
+    std::size_t start = 0; // of the text the lines are read from
+    VCardLineReader lines(bytes.substr(0, checked), checked == bytes.size());
+    for (;;) {
+        if (std::string error = reading.Read(lines); !error.empty()) return error;
+        if (!lines.NeedsMore()) break;
+        start += lines.Offset();
+        check();
+        lines.Continue(bytes.substr(start, checked - start), checked == bytes.size());
+    }
     return reading.End();
 }
 

@@ -198,6 +198,17 @@ TEST(ContactImport, AVCardFileReadInPiecesGivesWhatItsWholeBytesGive) {
          cards + Lines({"BEGIN:VCARD", "N:A\xE9;;;;", "END:VCARD"}), "UTF-8"},
         {"Windows-1252", Lines({"BEGIN:VCARD", "N:Zo\xEB;\x80;;;", "END:VCARD"}), "windows-1252"},
         {"UTF-16", Utf16Le(Lines({"BEGIN:VCARD", "N:Lee;Zo\xC3\xAB;;;", "END:VCARD"})), "UTF-16LE"},
+        {"a file of many blocks, which a character cuts and a malformed byte ends",
+         [] {
+             std::string file;
+             for (int k = 0; file.size() < 600 * 1024; ++k)
+                 file +=
+                     Lines({"BEGIN:VCARD", "N:Lee" + std::to_string(k) + ";Zo\xC3\xAB;;;",
+                            "NOTE:\xE2\x82\xAC" + std::string(static_cast<std::size_t>(k % 7), 'x'),
+                            "END:VCARD"});
+             return file + Lines({"BEGIN:VCARD", "N:\xE9;;;;", "END:VCARD"});
+         }(),
+         "UTF-8"},
         {"no card", "\r\n \r\n", "UTF-8"},
         {"a line outside the cards", cards + "X", "UTF-8"},
         {"an unknown encoding", cards, "NO-SUCH"},
