@@ -424,10 +424,18 @@ inline const char* NextSpecial(const char* const begin, const char* p, const cha
 
 } // namespace
 
-void ValueParts::Split(std::string_view utf8, bool structured, std::string_view breaks) {
+void ValueParts::Split(std::string_view utf8, bool structured, std::string_view breaks,
+                       bool inLine) {
     parts_.clear();
     const char* const begin = utf8.data();
     const char* const end = begin + utf8.size();
+    // Most values are one part with no escape, which a quick search for a
+    // backslash tells when there can be no line break either.
+    if (inLine && !structured &&
+        (utf8.empty() || std::memchr(begin, '\\', utf8.size()) == nullptr)) {
+        parts_.push_back(utf8);
+        return;
+    }
     const char* start = begin;
     const char* p = begin;
     for (;;) {

@@ -93,7 +93,10 @@ public:
     // break, escaped or not, becomes one LF. Then the breaks take the forms
     // X-BRINDLE-BREAKS lists (CRLF, CR or LF each, in order, when it lists as
     // many as there are), otherwise CR LF. The parts may point into `utf8`.
-    void Split(std::string_view utf8, bool structured, std::string_view breaks);
+    // `inLine` says that `utf8` is (part of) a content line as it stands,
+    // which holds no CR or LF.
+    void Split(std::string_view utf8, bool structured, std::string_view breaks,
+               bool inLine = false);
     std::size_t Size() const { return parts_.size(); }
     std::string_view operator[](std::size_t k) const {
         return k < parts_.size() ? parts_[k] : std::string_view();

@@ -221,11 +221,11 @@ void CardReader::Property(const VCardLine& line, const VCardParams& params) {
     if (known == Known::Begin || known == Known::End) return;
     const bool structured = known == Known::N || known == Known::Adr || known == Known::Org;
     // Most values are UTF-8 as they stand, which DecodeValue would tell.
-    parts_.Split(
+    const std::string_view utf8 =
         params.encoding.empty() && params.charset.empty() && asIs_
             ? line.value
-            : DecodeValue(line.value, params, encoding_, decoded_, utf8_, decoder_, decodedValue_),
-        structured, params.breaks);
+            : DecodeValue(line.value, params, encoding_, decoded_, utf8_, decoder_, decodedValue_);
+    parts_.Split(utf8, structured, params.breaks, utf8.data() == line.value.data());
     switch (known) {
     case Known::N:
         // Present though empty, the names are given: FN is not used then.
