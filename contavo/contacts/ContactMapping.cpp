@@ -231,6 +231,25 @@ void RecordConverter::Convert(std::size_t index, ConvertedRecord& converted) {
     FillFields(converted);
 }
 
+void RecordConverter::Convert(std::size_t index, ConvertedRecord& converted, RecordView& view) {
+    view.texts.fill({});
+    view_ = &view;
+    try {
+        Convert(index, converted);
+    } catch (...) {
+        view_ = nullptr;
+        throw;
+    }
+    view_ = nullptr;
+    const ContactRecord& record = converted.record;
+    view.num = record.num;
+    view.year = record.year;
+    view.month = record.month;
+    view.day = record.day;
+    view.checkBox1 = record.checkBox1;
+    view.checkBox2 = record.checkBox2;
+}
+
 void RecordConverter::FillFields(ConvertedRecord& converted) {
     std::array<const Offer*, RecordFieldCount> chosen{};
     // Kept between records, emptied after use: most records drop nothing.
@@ -303,8 +322,12 @@ void RecordConverter::FillFields(ConvertedRecord& converted) {
 
 void RecordConverter::SetText(ConvertedRecord& converted, Target field, std::string_view utf8) {
     // Most texts go in as they are: no copy made on the way.
+    std::string& text = converted.record[static_cast<Field>(field)];
     if (FitsAsItIs(utf8)) {
-        converted.record[static_cast<Field>(field)].assign(utf8);
+        if (view_ != nullptr)
+            view_->texts[static_cast<std::size_t>(field)] = utf8;
+        else
+            text.assign(utf8);
         return;
     }
     FittedText& fitted = fitted_;
@@ -321,7 +344,8 @@ void RecordConverter::SetText(ConvertedRecord& converted, Target field, std::str
         converted.losses.push_back({LossKind::Replaced, field, named(fitted.example)});
     if (fitted.zeroDropped) converted.losses.push_back({LossKind::ZeroDropped, field, named("")});
     if (fitted.cut) converted.losses.push_back({LossKind::Cut, field, {}});
-    converted.record[static_cast<Field>(field)].assign(fitted.text);
+    text.assign(fitted.text);
+    if (view_ != nullptr) view_->texts[static_cast<std::size_t>(field)] = text;
 }
 
 void RecordConverter::SetValue(ConvertedRecord& converted, Target field, std::string_view text) {
