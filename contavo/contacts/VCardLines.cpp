@@ -310,7 +310,8 @@ bool ParseLine(std::string_view line, VCardLine& parsed, VCardParams& params,
         for (; line.size() - i >= 8; i += 8) {
             const std::uint64_t word = Load8(line.data() + i);
             if (const std::uint64_t found =
-                    Bytes(word, '"') | Bytes(word, ':') | Bytes(word, ';') | Bytes(word, '.'))
+                    // ":" and ";" differ in their lowest bit alone.
+                Bytes(word, '"') | Bytes(word | Ones, ';') | Bytes(word, '.'))
                 return i + FirstFound(found);
         }
         while (i < line.size() && !Marks[static_cast<unsigned char>(line[i])])
@@ -393,13 +394,14 @@ void ValueParts::NextOwned() {
 namespace {
 
 // The first backslash, CR or LF from `p` on (or ";" too, when
-// `structured`), or `end`: eight bytes at a time while none is one of them,
-// the last eight overlapping those before when the text from `begin` has
-// that many.
+// `structured`; CR and LF only when the text may hold `breaks`), or `end`:
+// eight bytes at a time while none is one of them, the last eight
+// overlapping those before when the text from `begin` has that many.
 inline const char* NextSpecial(const char* const begin, const char* p, const char* const end,
-                               bool structured) {
-    const auto special = [structured](std::uint64_t word) {
-        std::uint64_t found = Bytes(word, '\\') | Bytes(word, '\r') | Bytes(word, '\n');
+                               bool structured, bool breaks) {
+    const auto special = [structured, breaks](std::uint64_t word) {
+        std::uint64_t found = Bytes(word, '\\');
+        if (breaks) found |= Bytes(word, '\r') | Bytes(word, '\n');
         if (structured) found |= Bytes(word, ';');
         return found;
     };
@@ -439,7 +441,7 @@ void ValueParts::Split(std::string_view utf8, bool structured, std::string_view 
     const char* start = begin;
     const char* p = begin;
     for (;;) {
-        p = NextSpecial(begin, p, end, structured);
+        p = NextSpecial(begin, p, end, structured, !inLine);
         if (p == end || *p != ';') break; // an escape or a line break: the slow way below
         parts_.emplace_back(start, static_cast<std::size_t>(p - start));
         start = ++p;
@@ -456,8 +458,8 @@ void ValueParts::Split(std::string_view utf8, bool structured, std::string_view 
     std::size_t breakCount = 0;
     for (std::size_t i = 0; i < utf8.size(); ++i) {
         // Plain text up to the next character that means something.
-        const auto plain =
-            static_cast<std::size_t>(NextSpecial(begin, begin + i, end, structured) - begin);
+        const auto plain = static_cast<std::size_t>(
+            NextSpecial(begin, begin + i, end, structured, !inLine) - begin);
         owned_[used_ - 1].append(utf8.substr(i, plain - i));
         i = plain;
         if (i == utf8.size()) break;
