@@ -39,6 +39,24 @@ std::size_t FirstFound(std::uint64_t found) {
     return static_cast<std::size_t>(std::countr_zero(found)) / 8;
 }
 
+// Whether a letter of `text` is in lower case: eight bytes at a time, the
+// last eight overlapping those before, when it has that many.
+bool HasLowerCase(std::string_view text) {
+    if (text.size() < 8)
+        return std::any_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    const auto lower = [](std::uint64_t word) {
+        // From the low seven bits of each byte, which carry nothing over:
+        // the high bit of `from` is set from "a" up, that of `past` past "z".
+        const std::uint64_t low = word & ~Highs;
+        const std::uint64_t from = low + Ones * (0x80 - 'a');
+        const std::uint64_t past = low + Ones * (0x80 - 'z' - 1);
+        return (from & ~past & ~word & Highs) != 0;
+    };
+    for (std::size_t i = 0; i + 8 < text.size(); i += 8)
+        if (lower(Load8(text.data() + i))) return true;
+    return lower(Load8(text.data() + text.size() - 8));
+}
+
 std::string UpperCase(std::string_view text) {
     std::string upper(text);
     for (char& c : upper)
@@ -342,7 +360,7 @@ bool ParseLine(std::string_view line, VCardLine& parsed, VCardParams& params,
     while (!name.empty() && (name.back() == ' ' || name.back() == '\t'))
         name.remove_suffix(1);
     // Names are mostly written in upper case already: then the line's own.
-    if (std::any_of(name.begin(), name.end(), [](char c) { return c >= 'a' && c <= 'z'; })) {
+    if (HasLowerCase(name)) {
         upperName.resize(name.size());
         for (std::size_t k = 0; k < name.size(); ++k)
             upperName[k] = Upper(name[k]);
