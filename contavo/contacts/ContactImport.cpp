@@ -105,15 +105,20 @@ public:
           everyTenth_(everyTenth) {}
 
     void File(std::size_t index) {
-        converter_.Convert(index, converted_);
+        // Filed from views of the source's texts, which stay while it is.
+        converter_.Convert(index, converted_, view_);
         if (!converted_.losses.empty()) {
+            // The texts that are views of the source's, for the name told.
+            for (std::size_t f = 0; f < view_.texts.size(); ++f)
+                if (view_.texts[f].data() != converted_.record.texts[f].data())
+                    converted_.record.texts[f].assign(view_.texts[f]);
             imported_.losses.Add(converted_.losses);
             if (imported_.lossyRecords.size() < keep_)
                 imported_.lossyRecords.push_back({converted_.number,
                                                   Utf8FromCp1252(DisplayName(converted_.record)),
                                                   std::move(converted_.losses)});
         }
-        filing_.Add(converted_.record);
+        filing_.Add(view_);
         if (++filed_ % 10 == 0 && everyTenth_) everyTenth_(filed_);
     }
 
@@ -127,6 +132,7 @@ private:
     RecordConverter converter_;
     RecordList::BulkFiling filing_;
     ConvertedRecord converted_;
+    RecordView view_;
     std::size_t keep_;
     const std::function<void(std::int64_t)>& everyTenth_;
     std::int64_t filed_ = 0;
@@ -163,6 +169,24 @@ ContactImport ImportContactFile(std::string_view bytes, const ContactLayout& lay
         source.eachRecord = [&](const ContactSource&) { importer.File(0); };
         source.file = bytes;
         error = ReadContactFile(bytes, layout, source);
+        if (!error.empty()) return {};
+        source.Finish();
+        return importer.Finish();
+    } catch (const std::bad_alloc&) {
+        error.clear();
+        return OutOfMemory();
+    }
+}
+
+ContactImport ImportVCardPieces(const MoreBytes& more, const std::string& encoding,
+                                std::string& error, std::size_t keepLossyRecords,
+                                const std::function<void(std::int64_t)>& everyTenth) {
+    try {
+        ContactSource source;
+        Importer importer(source, keepLossyRecords, everyTenth);
+        source.eachRecord = [&](const ContactSource&) { importer.File(0); };
+        error = IsKnownEncoding(encoding) ? ReadVCardPieces(more, encoding, source)
+                                          : "the encoding " + encoding + " is unknown";
         if (!error.empty()) return {};
         source.Finish();
         return importer.Finish();

@@ -23,6 +23,7 @@
 #include "contavo/contacts/ContactLoss.h"
 #include "contavo/contacts/ContactMapping.h"
 #include "contavo/contacts/ContactSource.h"
+#include "contavo/contacts/UnicodeText.h"
 
 namespace brindle {
 
@@ -87,6 +88,14 @@ ContactImport ImportContacts(const ContactSource& source, std::size_t keepLossyR
 // and tells is what ReadContactFile and ImportContacts give. When the file
 // cannot be read, `error` says why and nothing is filed.
 ContactImport ImportContactFile(std::string_view bytes, const ContactLayout& layout,
+                                std::string& error, std::size_t keepLossyRecords = 1000,
+                                const std::function<void(std::int64_t)>& everyTenth = {});
+
+// ImportContactFile for a vCard file read a piece at a time through `more`
+// (see ReadVCardPieces): memory holds the book, the card being read and a
+// piece of the file, never the whole file. What it files and tells is what
+// ImportContactFile gives for the whole file's bytes in that encoding.
+ContactImport ImportVCardPieces(const MoreBytes& more, const std::string& encoding,
                                 std::string& error, std::size_t keepLossyRecords = 1000,
                                 const std::function<void(std::int64_t)>& everyTenth = {});
 

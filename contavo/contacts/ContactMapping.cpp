@@ -14,9 +14,11 @@ std::size_t BreakLength(std::string_view text, std::size_t at) {
 }
 
 std::size_t FirstBreak(std::string_view text) {
-    for (std::size_t k = 0; k < text.size(); ++k)
-        if (text[k] == '\r' || text[k] == '\n') return k;
-    return std::string_view::npos;
+    // Most streets are one line: one quick search for LF, then one for a CR
+    // before it.
+    const std::size_t lf = text.find('\n');
+    const std::size_t cr = text.substr(0, lf).find('\r');
+    return cr != std::string_view::npos ? cr : lf;
 }
 
 bool IsBlank(char c) {
@@ -79,7 +81,6 @@ void RecordConverter::TakeNewColumns() {
 
 void RecordConverter::Gather(const SourceRecord& record) {
     offers_.clear();
-    bool inOrder = true; // most records give their texts in order of preference
     namesGiven_ = std::any_of(nameColumns_.begin(), nameColumns_.end(),
                               [&](std::uint32_t column) { return column < record.width; });
     for (std::size_t k = 0; k < record.valueCount; ++k) {
@@ -88,11 +89,45 @@ void RecordConverter::Gather(const SourceRecord& record) {
         if (target == Target::Ignore) continue;
         if (target == Target::Phone && value.fax) target = Target::Fax;
         if (target == Target::Email && value.secondEmail) target = Target::Email2;
-        inOrder = inOrder && (offers_.empty() || value.preference >= offers_.back().preference);
         offers_.push_back(
             {target, source_.Text(value), value.preference, k, value.group, value.split});
     }
-    if (!inOrder) SortOffers();
+    if (!RivalsInOrder()) SortOffers();
+}
+
+bool RecordConverter::RivalsInOrder() const {
+    // Only offers for the same fields are weighed against each other: all
+    // the address parts (one address is kept of them all), all the e-mail
+    // addresses (Email1 and Email2 are filled from them all), and those of
+    // each other target. In order among themselves, as most records give
+    // them, they are in the order sorting gives them.
+    static constexpr std::array<std::uint8_t, TargetCount> Rivals = [] {
+        std::array<std::uint8_t, TargetCount> rivals{};
+        for (std::size_t k = 0; k < rivals.size(); ++k) {
+            const auto target = static_cast<Target>(k);
+            rivals[k] = static_cast<std::uint8_t>(
+                IsAddressTarget(target)                                ? Target::Street
+                : target == Target::Email1 || target == Target::Email2 ? Target::Email
+                                                                       : target);
+        }
+        return rivals;
+    }();
+    // The last offer of each group so far, by its place from 1.
+    std::array<std::uint8_t, TargetCount> last{};
+    for (std::size_t k = 0; k < offers_.size(); ++k) {
+        const Offer& offer = offers_[k];
+        std::uint8_t& before = last[Rivals[static_cast<std::size_t>(offer.target)]];
+        if (before != 0) {
+            const Offer& earlier = offers_[before - 1u];
+            if (offer.preference != earlier.preference ? offer.preference < earlier.preference
+                                                       : offer.order < earlier.order)
+                return false;
+        }
+        // A record of more offers than that is sorted all the same.
+        if (k + 1 > 0xFF) return false;
+        before = static_cast<std::uint8_t>(k + 1);
+    }
+    return true;
 }
 
 void RecordConverter::SortOffers() {
@@ -191,8 +226,28 @@ void RecordConverter::Convert(std::size_t index, ConvertedRecord& converted) {
     const std::size_t gathered = offers_.size();
     NamesFromFullName();
     SplitStreets();
-    if (offers_.size() != gathered) SortOffers(); // the parts added go to their places
+    // The parts added go to their places.
+    if (offers_.size() != gathered && !RivalsInOrder()) SortOffers();
     FillFields(converted);
+}
+
+void RecordConverter::Convert(std::size_t index, ConvertedRecord& converted, RecordView& view) {
+    view.texts.fill({});
+    view_ = &view;
+    try {
+        Convert(index, converted);
+    } catch (...) {
+        view_ = nullptr;
+        throw;
+    }
+    view_ = nullptr;
+    const ContactRecord& record = converted.record;
+    view.num = record.num;
+    view.year = record.year;
+    view.month = record.month;
+    view.day = record.day;
+    view.checkBox1 = record.checkBox1;
+    view.checkBox2 = record.checkBox2;
 }
 
 void RecordConverter::FillFields(ConvertedRecord& converted) {
@@ -266,6 +321,15 @@ void RecordConverter::FillFields(ConvertedRecord& converted) {
 }
 
 void RecordConverter::SetText(ConvertedRecord& converted, Target field, std::string_view utf8) {
+    // Most texts go in as they are: no copy made on the way.
+    std::string& text = converted.record[static_cast<Field>(field)];
+    if (FitsAsItIs(utf8)) {
+        if (view_ != nullptr)
+            view_->texts[static_cast<std::size_t>(field)] = utf8;
+        else
+            text.assign(utf8);
+        return;
+    }
     FittedText& fitted = fitted_;
     fitter_.Fit(utf8, fitted);
     const auto named = [&](std::string_view what) {
@@ -280,7 +344,8 @@ void RecordConverter::SetText(ConvertedRecord& converted, Target field, std::str
         converted.losses.push_back({LossKind::Replaced, field, named(fitted.example)});
     if (fitted.zeroDropped) converted.losses.push_back({LossKind::ZeroDropped, field, named("")});
     if (fitted.cut) converted.losses.push_back({LossKind::Cut, field, {}});
-    converted.record[static_cast<Field>(field)].assign(fitted.text);
+    text.assign(fitted.text);
+    if (view_ != nullptr) view_->texts[static_cast<std::size_t>(field)] = text;
 }
 
 void RecordConverter::SetValue(ConvertedRecord& converted, Target field, std::string_view text) {

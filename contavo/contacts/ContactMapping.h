@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "contavo/addressbook/ContactRecord.h"
+#include "contavo/addressbook/PackedRecord.h"
 #include "contavo/contacts/ContactLoss.h"
 #include "contavo/contacts/ContactSource.h"
 #include "contavo/contacts/Cp1252Fit.h"
@@ -41,6 +42,12 @@ public:
     ConvertedRecord Convert(std::size_t index);
     // The same into `converted`, whose room is used again: for whole files.
     void Convert(std::size_t index, ConvertedRecord& converted);
+    // The same, the record's texts given in `view` instead: a text that
+    // needs no change is a view of the source's, not copied; the others are
+    // views of converted.record's. converted.record holds only those, and
+    // the values that are no texts: for filing the record at once, before
+    // the source changes.
+    void Convert(std::size_t index, ConvertedRecord& converted, RecordView& view);
 
 private:
     struct Offer {
@@ -56,11 +63,13 @@ private:
     void KeepOneAddress(std::vector<Loss>& losses);
     void SplitStreets();
     void NamesFromFullName();
+    bool RivalsInOrder() const; // sorting would change nothing that is read
     void SortOffers();
     void FillFields(ConvertedRecord& converted);
     void SetText(ConvertedRecord& converted, Target field, std::string_view utf8);
     void SetValue(ConvertedRecord& converted, Target field, std::string_view text);
 
+    RecordView* view_ = nullptr; // where texts go, while converting into one
     const ContactSource& source_;
     Cp1252Fitter fitter_;
     std::vector<Offer> offers_; // of the record being converted

@@ -16,6 +16,19 @@ void ContactSource::StartRecord(std::size_t number) {
     records.push_back({values.size(), 0, number});
 }
 
+void ContactSource::KeepTexts() {
+    if (records.empty()) return;
+    for (std::size_t k = records.back().firstValue; k < values.size(); ++k) {
+        SourceValue& value = values[k];
+        if (!value.inFile) continue;
+        if (texts.size() + value.length > 0xFFFFFFFFu) throw std::bad_alloc();
+        const std::size_t offset = texts.size();
+        texts.append(file, value.offset, value.length);
+        value.offset = static_cast<std::uint32_t>(offset);
+        value.inFile = false;
+    }
+}
+
 void ContactSource::Finish() {
     if (!eachRecord || records.empty()) return;
     eachRecord(*this);

@@ -77,6 +77,9 @@ struct ContactSource {
     void StartRecord(std::size_t number);
     // Hands the last record to eachRecord, if set: the file is read.
     void Finish();
+    // Copies the texts of the last record that lie in `file` into texts, so
+    // that the bytes `file` names may go: a file read a piece at a time.
+    void KeepTexts();
     // Whether records are forgotten once handed on: no room is to be made
     // for the whole file then.
     bool Streams() const { return static_cast<bool>(eachRecord); }

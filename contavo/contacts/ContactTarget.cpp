@@ -38,19 +38,4 @@ const std::array<Target, TargetCount>& AllTargets() {
     return targets;
 }
 
-bool IsAddressTarget(Target target) {
-    switch (target) {
-    case Target::Address1:
-    case Target::Address2:
-    case Target::City:
-    case Target::State:
-    case Target::ZipCode:
-    case Target::Country:
-    case Target::Street:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace brindle

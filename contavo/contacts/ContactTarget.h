@@ -65,6 +65,19 @@ inline bool IsRecordField(Target target) {
 }
 
 // The address fields, which are filled from one address only.
-bool IsAddressTarget(Target target);
+constexpr bool IsAddressTarget(Target target) {
+    switch (target) {
+    case Target::Address1:
+    case Target::Address2:
+    case Target::City:
+    case Target::State:
+    case Target::ZipCode:
+    case Target::Country:
+    case Target::Street:
+        return true;
+    default:
+        return false;
+    }
+}
 
 } // namespace brindle

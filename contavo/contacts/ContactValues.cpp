@@ -1,5 +1,6 @@
 #include "ContactValues.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "kit/text/NumberText.h"
@@ -55,7 +56,8 @@ std::optional<Date> ParseDateText(std::string_view text) {
         const std::size_t dash = k < 2 ? text.find('-') : text.size();
         if (dash == std::string_view::npos) return std::nullopt;
         const std::string_view digits = text.substr(0, dash);
-        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos)
+        if (digits.empty() ||
+            !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
             return std::nullopt;
         const auto [end, error] =
             std::from_chars(digits.data(), digits.data() + digits.size(), parts[k]);

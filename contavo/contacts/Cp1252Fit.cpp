@@ -83,21 +83,6 @@ const icu::Transliterator* LatinPrototype() {
     return prototype;
 }
 
-// No byte from 0x80 up and no zero byte, eight bytes at a time.
-bool IsPlainAscii(std::string_view text) {
-    constexpr std::uint64_t Ones = 0x0101010101010101u;
-    constexpr std::uint64_t Highs = 0x8080808080808080u;
-    std::size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, text.data() + i, 8);
-        if ((word & Highs) != 0 || ((word - Ones) & ~word & Highs) != 0) return false;
-    }
-    for (; i < text.size(); ++i)
-        if (text[i] == '\0' || static_cast<unsigned char>(text[i]) >= 0x80) return false;
-    return true;
-}
-
 bool NeedsWork(std::string_view utf8) {
     for (std::size_t i = 0; i < utf8.size();) {
         char32_t c = 0;
@@ -164,7 +149,7 @@ void Cp1252Fitter::Fit(std::string_view utf8, FittedText& fitted) {
     fitted.transliterated = fitted.replaced = fitted.zeroDropped = fitted.cut = false;
     fitted.example.clear();
     // Most texts are plain ASCII, which is Windows-1252 as it stands.
-    if (utf8.size() <= MostTextBytes && IsPlainAscii(utf8)) {
+    if (FitsAsItIs(utf8)) {
         fitted.text.assign(utf8);
         return;
     }

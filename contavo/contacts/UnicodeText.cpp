@@ -1,5 +1,6 @@
 #include "UnicodeText.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <unicode/ucnv.h>
@@ -74,6 +75,41 @@ bool IsValidUtf8(std::string_view bytes) {
         p += length;
     }
     return true;
+}
+
+std::size_t CutCharacterLength(std::string_view bytes) {
+    // The last lead byte among the last three bytes, and whether the
+    // character it starts goes on past the end.
+    for (std::size_t k = 1; k <= std::min<std::size_t>(3, bytes.size()); ++k) {
+        const auto b = static_cast<unsigned char>(bytes[bytes.size() - k]);
+        if ((b & 0xC0) == 0x80) continue;
+        const std::size_t length = (b & 0xE0) == 0xC0   ? 2
+                                   : (b & 0xF0) == 0xE0 ? 3
+                                   : (b & 0xF8) == 0xF0 ? 4
+                                                        : 1;
+        return length > k ? k : 0;
+    }
+    return 0;
+}
+
+DetectedEncoding DetectEncoding(const MoreBytes& more) {
+    constexpr std::size_t Piece = 256 * 1024;
+    std::string piece;
+    while (piece.size() < 3 && more(piece, Piece) > 0) {
+    }
+    if (piece.starts_with("\xEF\xBB\xBF")) return {std::string(Utf8Encoding), 3};
+    if (piece.starts_with("\xFF\xFE")) return {std::string(Utf16LeEncoding), 2};
+    if (piece.starts_with("\xFE\xFF")) return {std::string(Utf16BeEncoding), 2};
+    // Each piece up to a character that it cuts short, which the next one
+    // checks whole; the same room for every piece.
+    for (;;) {
+        const bool last = more(piece, Piece) == 0;
+        const std::size_t cut = last ? 0 : CutCharacterLength(piece);
+        if (!IsValidUtf8(std::string_view(piece).substr(0, piece.size() - cut)))
+            return {std::string(Cp1252Encoding), 0};
+        if (last) return {std::string(Utf8Encoding), 0};
+        piece.erase(0, piece.size() - cut);
+    }
 }
 
 DetectedEncoding DetectEncoding(std::string_view bytes) {

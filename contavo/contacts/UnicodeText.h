@@ -4,6 +4,7 @@
 // "windows-1252", "ISO-8859-1", "Shift_JIS", ...).
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -28,6 +29,16 @@ struct DetectedEncoding {
 DetectedEncoding DetectEncoding(std::string_view bytes);
 
 bool IsValidUtf8(std::string_view bytes);
+// How many bytes at the end of `bytes` start a character that they cut
+// short (0 to 3): a piece of a file that the next piece goes on from.
+std::size_t CutCharacterLength(std::string_view bytes);
+
+// Appends up to `most` further bytes of a file to `into`; 0 at its end.
+using MoreBytes = std::function<std::size_t(std::string& into, std::size_t most)>;
+
+// DetectEncoding of a file read a piece at a time, which memory need not
+// hold whole.
+DetectedEncoding DetectEncoding(const MoreBytes& more);
 
 // Whether ICU knows the name.
 bool IsKnownEncoding(std::string_view name);

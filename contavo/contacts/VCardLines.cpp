@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -13,6 +14,47 @@ namespace {
 char Upper(char c) {
     const auto u = static_cast<unsigned char>(c);
     return static_cast<char>(u - (static_cast<unsigned char>(u - 'a') < 26 ? 32 : 0));
+}
+
+// Eight bytes as one word, the first in its lowest byte.
+std::uint64_t Load8(const char* p) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, p, 8);
+    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+    return word;
+}
+
+constexpr std::uint64_t Ones = 0x0101010101010101u;
+constexpr std::uint64_t Highs = 0x8080808080808080u;
+
+// The high bit of each byte of `word` that is `c`, and maybe of some bytes
+// after such a one: the lowest bit set is always a true one.
+constexpr std::uint64_t Bytes(std::uint64_t word, char c) {
+    const std::uint64_t x = word ^ (Ones * static_cast<unsigned char>(c));
+    return (x - Ones) & ~x & Highs;
+}
+
+// Which of the eight bytes the lowest bit of `found` marks.
+std::size_t FirstFound(std::uint64_t found) {
+    return static_cast<std::size_t>(std::countr_zero(found)) / 8;
+}
+
+// Whether a letter of `text` is in lower case: eight bytes at a time, the
+// last eight overlapping those before, when it has that many.
+bool HasLowerCase(std::string_view text) {
+    if (text.size() < 8)
+        return std::any_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    const auto lower = [](std::uint64_t word) {
+        // From the low seven bits of each byte, which carry nothing over:
+        // the high bit of `from` is set from "a" up, that of `past` past "z".
+        const std::uint64_t low = word & ~Highs;
+        const std::uint64_t from = low + Ones * (0x80 - 'a');
+        const std::uint64_t past = low + Ones * (0x80 - 'z' - 1);
+        return (from & ~past & ~word & Highs) != 0;
+    };
+    for (std::size_t i = 0; i + 8 < text.size(); i += 8)
+        if (lower(Load8(text.data() + i))) return true;
+    return lower(Load8(text.data() + text.size() - 8));
 }
 
 std::string UpperCase(std::string_view text) {
@@ -83,6 +125,18 @@ std::string Base64(std::string_view value) {
 
 // Splits at `separator` outside double quotes.
 template <typename Each> void SplitOutsideQuotes(std::string_view text, char separator, Each each) {
+    // Mostly nothing is quoted: then each separator splits.
+    if (text.find('"') == std::string_view::npos) {
+        for (std::size_t start = 0;;) {
+            const std::size_t at = text.find(separator, start);
+            if (at == std::string_view::npos) {
+                each(text.substr(start));
+                return;
+            }
+            each(text.substr(start, at - start));
+            start = at + 1;
+        }
+    }
     bool quoted = false;
     std::size_t start = 0;
     for (std::size_t i = 0; i <= text.size(); ++i) {
@@ -102,6 +156,24 @@ std::string_view Unquoted(std::string_view text) {
     return text;
 }
 
+// Whether `text` is `upper` in any case.
+bool IsNamed(std::string_view text, std::string_view upper) {
+    if (text.size() != upper.size()) return false;
+    for (std::size_t k = 0; k < text.size(); ++k)
+        if (Upper(text[k]) != upper[k]) return false;
+    return true;
+}
+
+void AddType(std::string_view type, VCardParams& params) {
+    if (type.size() == 4 && IsNamed(type, "PREF")) {
+        params.pref = 1;
+    } else if (!type.empty()) {
+        std::string& added = params.types.emplace_back(type);
+        for (char& c : added)
+            c = Upper(c);
+    }
+}
+
 void AddParam(std::string_view param, VCardParams& params) {
     const std::size_t equals = param.find('=');
     if (equals == std::string_view::npos) {
@@ -116,41 +188,41 @@ void AddParam(std::string_view param, VCardParams& params) {
             params.types.push_back(value);
         return;
     }
-    const std::string name = UpperCase(param.substr(0, equals));
+    // Named in any case, and mostly in upper case: compared as they stand.
+    const std::string_view name = param.substr(0, equals);
     const std::string_view values = param.substr(equals + 1);
-    if (name == "TYPE") {
+    if (IsNamed(name, "TYPE")) {
         SplitOutsideQuotes(values, ',', [&](std::string_view value) {
-            const std::string upper = UpperCase(Unquoted(value));
+            const std::string_view unquoted = Unquoted(value);
             // "work,fax" quoted as one value in 4.0.
-            SplitOutsideQuotes(upper, ',', [&](std::string_view one) {
-                if (one == "PREF")
-                    params.pref = 1;
-                else if (!one.empty())
-                    params.types.emplace_back(one);
-            });
+            if (unquoted.size() == value.size() && value.find('"') == std::string_view::npos)
+                AddType(value, params);
+            else
+                SplitOutsideQuotes(unquoted, ',',
+                                   [&](std::string_view one) { AddType(one, params); });
         });
-    } else if (name == "ENCODING") {
+    } else if (IsNamed(name, "ENCODING")) {
         params.encoding = UpperCase(Unquoted(values));
-    } else if (name == "CHARSET") {
+    } else if (IsNamed(name, "CHARSET")) {
         params.charset = std::string(Unquoted(values));
-    } else if (name == "PREF") {
+    } else if (IsNamed(name, "PREF")) {
         const std::string_view digits = Unquoted(values);
         int pref = 0;
         const auto [end, error] =
             std::from_chars(digits.data(), digits.data() + digits.size(), pref);
         if (error == std::errc() && pref > 0) params.pref = std::min(pref, 100);
-    } else if (name == "VALUE") {
+    } else if (IsNamed(name, "VALUE")) {
         params.value = UpperCase(Unquoted(values));
-    } else if (name == "X-BRINDLE-BREAKS") {
+    } else if (IsNamed(name, "X-BRINDLE-BREAKS")) {
         params.breaks = UpperCase(Unquoted(values));
-    } else if (name == "X-BRINDLE-FIELD") {
+    } else if (IsNamed(name, "X-BRINDLE-FIELD")) {
         params.field = UpperCase(Unquoted(values));
     }
 }
 
 } // namespace
 
-std::string_view VCardLineReader::Physical() {
+std::string_view VCardLineReader::Physical(bool& ended) {
     const std::size_t start = at_;
     // Lines are short: one scan for either line-end character finds their
     // end sooner than a search for each.
@@ -158,20 +230,23 @@ std::string_view VCardLineReader::Physical() {
     const char* const end = text_.data() + text_.size();
     const char* p = begin;
     // Eight bytes at a time while none of them is CR or LF.
-    constexpr std::uint64_t Ones = 0x0101010101010101u;
-    constexpr std::uint64_t Highs = 0x8080808080808080u;
-    while (end - p >= 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, p, 8);
-        const std::uint64_t lf = word ^ (Ones * '\n');
-        const std::uint64_t cr = word ^ (Ones * '\r');
-        if ((((lf - Ones) & ~lf) | ((cr - Ones) & ~cr)) & Highs) break;
+    for (;;) {
+        if (end - p < 8) {
+            while (p != end && *p != '\n' && *p != '\r')
+                ++p;
+            break;
+        }
+        const std::uint64_t word = Load8(p);
+        if (const std::uint64_t found = Bytes(word, '\n') | Bytes(word, '\r')) {
+            p += FirstFound(found);
+            break;
+        }
         p += 8;
     }
-    while (p != end && *p != '\n' && *p != '\r')
-        ++p;
     at_ += static_cast<std::size_t>(p - begin);
     const std::string_view line = text_.substr(start, at_ - start);
+    // A CR that ends the text read so far may have its LF in what follows.
+    ended = whole_ || (p != end && (*p == '\n' || p + 1 != end));
     if (!AtEnd() && Peek() == '\r') ++at_;
     if (!AtEnd() && Peek() == '\n') ++at_;
     ++physical_;
@@ -179,12 +254,27 @@ std::string_view VCardLineReader::Physical() {
 }
 
 bool VCardLineReader::Next(std::string_view& line, std::string& joined, std::size_t& number) {
-    if (AtEnd()) return false;
-    line = Physical();
+    needsMore_ = false;
+    if (AtEnd() && whole_) return false;
+    const std::size_t start = at_, physical = physical_;
+    // Handed out only once the line that follows shows that this one is
+    // whole; otherwise taken back, to be read again with more of the file.
+    const auto more = [&] {
+        at_ = start;
+        physical_ = physical;
+        needsMore_ = true;
+        return false;
+    };
+    bool ended = true;
+    line = Physical(ended);
+    if (!ended) return more();
     number = physical_;
     bool folded = false;
     for (;;) {
-        if (AtEnd()) break;
+        if (AtEnd()) {
+            if (!whole_) return more();
+            break;
+        }
         const bool softBreak = !line.empty() && line.back() == '=' && IsQuotedPrintable(line);
         if (!softBreak && Peek() != ' ' && Peek() != '\t') break;
         if (!folded) {
@@ -196,7 +286,8 @@ bool VCardLineReader::Next(std::string_view& line, std::string& joined, std::siz
         } else {
             ++at_; // the blank that folds the line
         }
-        joined += Physical();
+        joined += Physical(ended);
+        if (!ended) return more();
         line = joined;
     }
     return true;
@@ -227,16 +318,27 @@ bool ParseLine(std::string_view line, VCardLine& parsed, VCardParams& params,
     std::size_t semicolon = std::string_view::npos;
     std::size_t dot = std::string_view::npos;
     // The characters that mean something before the value; the others are
-    // passed over without a test each.
+    // passed over eight at a time.
     static constexpr std::array<bool, 256> Marks = [] {
         std::array<bool, 256> marks{};
         marks['"'] = marks[':'] = marks[';'] = marks['.'] = true;
         return marks;
     }();
-    bool quoted = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
+    const auto nextMark = [&](std::size_t i) {
+        for (; line.size() - i >= 8; i += 8) {
+            const std::uint64_t word = Load8(line.data() + i);
+            if (const std::uint64_t found =
+                    // ":" and ";" differ in their lowest bit alone.
+                Bytes(word, '"') | Bytes(word | Ones, ';') | Bytes(word, '.'))
+                return i + FirstFound(found);
+        }
         while (i < line.size() && !Marks[static_cast<unsigned char>(line[i])])
             ++i;
+        return i;
+    };
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        i = nextMark(i);
         if (i == line.size()) break;
         const char c = line[i];
         if (c == '"') {
@@ -258,7 +360,7 @@ bool ParseLine(std::string_view line, VCardLine& parsed, VCardParams& params,
     while (!name.empty() && (name.back() == ' ' || name.back() == '\t'))
         name.remove_suffix(1);
     // Names are mostly written in upper case already: then the line's own.
-    if (std::any_of(name.begin(), name.end(), [](char c) { return c >= 'a' && c <= 'z'; })) {
+    if (HasLowerCase(name)) {
         upperName.resize(name.size());
         for (std::size_t k = 0; k < name.size(); ++k)
             upperName[k] = Upper(name[k]);
@@ -307,30 +409,63 @@ void ValueParts::NextOwned() {
     next.clear();
 }
 
-void ValueParts::Split(std::string_view utf8, bool structured, std::string_view breaks) {
-    parts_.clear();
-    // 1 marks an escape or a line break, 2 a component's end.
-    static constexpr std::array<std::uint8_t, 256> Marks = [] {
-        std::array<std::uint8_t, 256> marks{};
-        marks['\\'] = marks['\r'] = marks['\n'] = 1;
-        marks[';'] = 2;
-        return marks;
-    }();
-    const std::uint8_t stops = structured ? 3 : 1;
-    const auto special = [&](char c) {
-        return (Marks[static_cast<unsigned char>(c)] & stops) != 0;
+namespace {
+
+// The first backslash, CR or LF from `p` on (or ";" too, when
+// `structured`; CR and LF only when the text may hold `breaks`), or `end`:
+// eight bytes at a time while none is one of them, the last eight
+// overlapping those before when the text from `begin` has that many.
+inline const char* NextSpecial(const char* const begin, const char* p, const char* const end,
+                               bool structured, bool breaks) {
+    const auto special = [structured, breaks](std::uint64_t word) {
+        std::uint64_t found = Bytes(word, '\\');
+        if (breaks) found |= Bytes(word, '\r') | Bytes(word, '\n');
+        if (structured) found |= Bytes(word, ';');
+        return found;
     };
-    std::size_t start = 0;
-    std::size_t i = 0;
-    for (; i < utf8.size(); ++i) {
-        const char c = utf8[i];
-        if (!special(c)) continue;
-        if (c != ';') break; // an escape or a line break: the slow way below
-        parts_.push_back(utf8.substr(start, i - start));
-        start = i + 1;
+    while (end - p >= 8) {
+        if (const std::uint64_t found = special(Load8(p))) return p + FirstFound(found);
+        p += 8;
     }
-    if (i == utf8.size()) {
-        parts_.push_back(utf8.substr(start));
+    if (p == end) return end;
+    if (end - begin >= 8) {
+        // The bytes before `p`, looked at already, read as 0x80: no mark,
+        // and none made falsely in the bytes after them.
+        const std::uint64_t after = ~std::uint64_t{0} << (8 * (8 - (end - p)));
+        const std::uint64_t found = special((Load8(end - 8) & after) | (Highs & ~after));
+        return found != 0 ? end - 8 + FirstFound(found) : end;
+    }
+    for (; p != end; ++p) {
+        const char c = *p;
+        if (c == '\\' || c == '\r' || c == '\n' || (structured && c == ';')) return p;
+    }
+    return end;
+}
+
+} // namespace
+
+void ValueParts::Split(std::string_view utf8, bool structured, std::string_view breaks,
+                       bool inLine) {
+    parts_.clear();
+    const char* const begin = utf8.data();
+    const char* const end = begin + utf8.size();
+    // Most values are one part with no escape, which a quick search for a
+    // backslash tells when there can be no line break either.
+    if (inLine && !structured &&
+        (utf8.empty() || std::memchr(begin, '\\', utf8.size()) == nullptr)) {
+        parts_.push_back(utf8);
+        return;
+    }
+    const char* start = begin;
+    const char* p = begin;
+    for (;;) {
+        p = NextSpecial(begin, p, end, structured, !inLine);
+        if (p == end || *p != ';') break; // an escape or a line break: the slow way below
+        parts_.emplace_back(start, static_cast<std::size_t>(p - start));
+        start = ++p;
+    }
+    if (p == end) {
+        parts_.emplace_back(start, static_cast<std::size_t>(end - start));
         return;
     }
     // Escapes or line breaks: the parts are made anew.
@@ -339,11 +474,10 @@ void ValueParts::Split(std::string_view utf8, bool structured, std::string_view 
     used_ = 0;
     NextOwned();
     std::size_t breakCount = 0;
-    for (i = 0; i < utf8.size(); ++i) {
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
         // Plain text up to the next character that means something.
-        std::size_t plain = i;
-        while (plain < utf8.size() && !special(utf8[plain]))
-            ++plain;
+        const auto plain = static_cast<std::size_t>(
+            NextSpecial(begin, begin + i, end, structured, !inLine) - begin);
         owned_[used_ - 1].append(utf8.substr(i, plain - i));
         i = plain;
         if (i == utf8.size()) break;

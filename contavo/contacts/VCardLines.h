@@ -14,21 +14,40 @@
 
 namespace brindle {
 
-// Hands out the logical lines of a file's text one by one.
+// Hands out the logical lines of a file's text one by one. The text may be
+// the file's start only, more of it following (a file read in pieces): then
+// a line is handed out only once what follows it shows that it is whole.
 class VCardLineReader {
 public:
-    explicit VCardLineReader(std::string_view text) : text_(text) {}
+    explicit VCardLineReader(std::string_view text, bool whole = true)
+        : text_(text), whole_(whole) {}
     // The next logical line (without its line end), a view into the text or,
-    // when it was folded, into `joined`; false at the end. `number` is the
-    // 1-based number of its first physical line.
+    // when it was folded, into `joined`; false at the end, or when the text
+    // read so far ends before the line is known to be whole (NeedsMore()).
+    // `number` is the 1-based number of its first physical line.
     bool Next(std::string_view& line, std::string& joined, std::size_t& number);
 
+    // Whether the last Next() stopped for want of more of the file.
+    bool NeedsMore() const { return needsMore_; }
+    // Where the lines not yet handed out start in the text.
+    std::size_t Offset() const { return at_; }
+    // Goes on in `text`, which holds the text from Offset() on, then more of
+    // the file (all of the rest when `whole`).
+    void Continue(std::string_view text, bool whole) {
+        text_ = text;
+        at_ = 0;
+        whole_ = whole;
+        needsMore_ = false;
+    }
+
 private:
-    std::string_view Physical(); // the next physical line, advancing
+    std::string_view Physical(bool& ended); // the next physical line, advancing
     bool AtEnd() const { return at_ >= text_.size(); }
     char Peek() const { return text_[at_]; }
 
     std::string_view text_;
+    bool whole_ = true; // the text runs to the end of the file
+    bool needsMore_ = false;
     std::size_t at_ = 0;
     std::size_t physical_ = 0; // physical lines handed out
 };
@@ -74,7 +93,10 @@ public:
     // break, escaped or not, becomes one LF. Then the breaks take the forms
     // X-BRINDLE-BREAKS lists (CRLF, CR or LF each, in order, when it lists as
     // many as there are), otherwise CR LF. The parts may point into `utf8`.
-    void Split(std::string_view utf8, bool structured, std::string_view breaks);
+    // `inLine` says that `utf8` is (part of) a content line as it stands,
+    // which holds no CR or LF.
+    void Split(std::string_view utf8, bool structured, std::string_view breaks,
+               bool inLine = false);
     std::size_t Size() const { return parts_.size(); }
     std::string_view operator[](std::size_t k) const {
         return k < parts_.size() ? parts_[k] : std::string_view();

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "contavo/contacts/ContactSource.h"
+#include "contavo/contacts/UnicodeText.h"
 
 namespace brindle {
 
@@ -21,5 +22,13 @@ namespace brindle {
 // `source`. Returns an empty text, or why the file is no vCard file: it holds
 // no card, a line outside the cards is no blank one, or it ends inside a card.
 std::string ReadVCards(std::string_view bytes, std::string_view encoding, ContactSource& source);
+
+// ReadVCards for a file read a piece at a time through `more`, which memory
+// need not hold whole: a source that streams (see ContactSource::eachRecord)
+// holds the card being read and a piece of the file at a time. Reads what
+// ReadVCards reads of the whole file's bytes. A file in an encoding that is
+// not ASCII-compatible (UTF-16) is read whole, then read as ReadVCards does.
+std::string ReadVCardPieces(const MoreBytes& more, std::string_view encoding,
+                            ContactSource& source);
 
 } // namespace brindle

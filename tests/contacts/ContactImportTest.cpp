@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,35 @@ std::vector<std::string> Shown(const RecordList& records) {
         shown.push_back(line);
     });
     return shown;
+}
+
+// Hands out `bytes` `size` bytes at a time, whatever room is asked for.
+MoreBytes PiecesOf(const std::string& bytes, std::size_t size) {
+    return [&bytes, size, at = std::size_t{0}](std::string& into, std::size_t) mutable {
+        const std::size_t count = std::min(size, bytes.size() - at);
+        into.append(bytes, at, count);
+        at += count;
+        return count;
+    };
+}
+
+// Read in pieces of any size, a vCard file gives what its whole bytes give.
+void ExpectPiecesReadAsWhole(const std::string& file, const std::string& encoding) {
+    std::string wholeError = "not set";
+    const ContactImport whole =
+        ImportContactFile(file, {ContactFormat::VCard, encoding}, wholeError);
+    if (wholeError.empty()) {
+        EXPECT_GT(whole.records.Size(), 0);
+    }
+    for (const std::size_t size : {1u, 2u, 3u, 5u, 64u, 1u << 20}) {
+        SCOPED_TRACE(size);
+        std::string error = "not set";
+        const ContactImport pieces = ImportVCardPieces(PiecesOf(file, size), encoding, error);
+        EXPECT_EQ(error, wholeError);
+        EXPECT_EQ(Shown(pieces.records), Shown(whole.records));
+        EXPECT_EQ(pieces.losses.Lines(), whole.losses.Lines());
+        EXPECT_EQ(LossyTexts(pieces), LossyTexts(whole));
+    }
 }
 
 // UTF-16LE with its byte-order mark, from ASCII and two-byte UTF-8.
@@ -97,6 +127,29 @@ TEST(ContactImport, FilingAsReadGivesWhatReadingThenFilingGives) {
          "Last Name,Notes\r\nZo\xEB,\"a \"\"b\"\"\"\r\nLee,x\r\n",
          {ContactFormat::Csv, "windows-1252", ',', true},
          ""},
+        {"lines ended by CR, LF and CR LF, folded and softly broken across any piece",
+         "\xEF\xBB\xBF" +
+             std::string("BEGIN:VCARD\rN:Lee;Zo\xC3\xAB;;;\nNOTE;ENCODING=QUOTED-PRINTABLE:a=\r\n"
+                         "=C3=A9=\r\nb\r\nADR:;;1 Elm\r\n\t;Salem;;;\r\n  \r\nEND:VCARD\r\n\r\n"
+                         "BEGIN:VCARD\nFN:\xE2\x82\xAC Dee\r\n") +
+             "NOTE:" + std::string(300, 'x') + "\r\n " + std::string(300, 'y') +
+             "\nEND:VCARD\nBEGIN:VCARD\r\nN:Ng;\xF0\x9F\x98\x80;;;\r\nEND:VCARD",
+         {ContactFormat::VCard, "UTF-8"},
+         ""},
+        {"UTF-8 that turns out malformed late in the file",
+         Lines({"BEGIN:VCARD", "N:Lee;Zo\xC3\xAB;;;", "END:VCARD", "BEGIN:VCARD", "N:Dee;B\xE9;;;",
+                "NOTE:\xC3", "END:VCARD"}),
+         {ContactFormat::VCard, "UTF-8"},
+         ""},
+        {"Windows-1252",
+         Lines({"BEGIN:VCARD", "N:Lee;Zo\xEB;;;", "END:VCARD", "BEGIN:VCARD", "N:Dee;\x80;;;",
+                "END:VCARD"}),
+         {ContactFormat::VCard, "windows-1252"},
+         ""},
+        {"a file that ends inside a card",
+         Lines({"BEGIN:VCARD", "N:Lee;Ann;;;", "END:VCARD", "BEGIN:VCARD", "N:B;;;;"}),
+         {ContactFormat::VCard, "UTF-8"},
+         "the file ends inside the card that starts on line 4"},
         {"a file that goes wrong after its first card: nothing is filed",
          Lines({"BEGIN:VCARD", "N:Lee;Ann;;;", "END:VCARD", "stray", "BEGIN:VCARD", "N:B;;;;",
                 "END:VCARD"}),
@@ -112,6 +165,8 @@ TEST(ContactImport, FilingAsReadGivesWhatReadingThenFilingGives) {
         const ContactImport onePass = ImportContactFile(c.file, c.layout, error, 1000);
         EXPECT_EQ(error, c.error);
         EXPECT_FALSE(onePass.outOfMemory);
+        if (c.layout.format == ContactFormat::VCard)
+            ExpectPiecesReadAsWhole(c.file, c.layout.encoding);
         if (!c.error.empty()) {
             EXPECT_TRUE(onePass.records.IsEmpty());
             continue;
@@ -120,6 +175,74 @@ TEST(ContactImport, FilingAsReadGivesWhatReadingThenFilingGives) {
         EXPECT_EQ(Shown(onePass.records), Shown(twoSteps.records));
         EXPECT_EQ(onePass.losses.Lines(), twoSteps.losses.Lines());
         EXPECT_EQ(LossyTexts(onePass), LossyTexts(twoSteps));
+    }
+}
+
+// The tool reads a vCard file a piece at a time: wherever the pieces end,
+// in a line end, a fold, a character or the byte-order mark, it files and
+// tells what the whole file's bytes give.
+TEST(ContactImport, AVCardFileReadInPiecesGivesWhatItsWholeBytesGive) {
+    const std::string cards =
+        "\xEF\xBB\xBF" +
+        Lines({"BEGIN:VCARD", "VERSION:2.1", "N:Lee;Zo\xC3\xAB;;;",
+               "NOTE;QUOTED-PRINTABLE:one=", "=0D=0Atwo", "TEL;WORK:1", "TEL;HOME:2", "END:VCARD",
+               "", "BEGIN:VCARD", "VERSION:3.0", "FN:\xE2\x82\xAC Dee", " Jr", "EMAIL:a@x",
+               "EMAIL:b@x", "EMAIL:c@x", "X-OTHER:\xF0\x9F\x98\x80", "END:VCARD"});
+    const struct {
+        const char* name;
+        std::string file;
+        std::string encoding;
+    } cases[] = {
+        {"UTF-8 with its byte-order mark", cards, "UTF-8"},
+        {"malformed UTF-8 in the last card",
+         cards + Lines({"BEGIN:VCARD", "N:A\xE9;;;;", "END:VCARD"}), "UTF-8"},
+        {"Windows-1252", Lines({"BEGIN:VCARD", "N:Zo\xEB;\x80;;;", "END:VCARD"}), "windows-1252"},
+        {"UTF-16", Utf16Le(Lines({"BEGIN:VCARD", "N:Lee;Zo\xC3\xAB;;;", "END:VCARD"})), "UTF-16LE"},
+        {"a file of many blocks, which a character cuts and a malformed byte ends",
+         [] {
+             std::string file;
+             for (int k = 0; file.size() < 600 * 1024; ++k)
+                 file +=
+                     Lines({"BEGIN:VCARD", "N:Lee" + std::to_string(k) + ";Zo\xC3\xAB;;;",
+                            "NOTE:\xE2\x82\xAC" + std::string(static_cast<std::size_t>(k % 7), 'x'),
+                            "END:VCARD"});
+             return file + Lines({"BEGIN:VCARD", "N:\xE9;;;;", "END:VCARD"});
+         }(),
+         "UTF-8"},
+        {"no card", "\r\n \r\n", "UTF-8"},
+        {"a line outside the cards", cards + "X", "UTF-8"},
+        {"an unknown encoding", cards, "NO-SUCH"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectPiecesReadAsWhole(c.file, c.encoding);
+    }
+}
+
+// Detecting the encoding of a file read in pieces gives what the whole
+// bytes give, wherever a piece cuts a character or a byte-order mark.
+TEST(ContactImport, TheEncodingOfAFileReadInPiecesIsTheWholeFiles) {
+    using namespace std::string_literals;
+    const std::string files[] = {""s,
+                                 "\xEF\xBB\xBF\xE9"s,
+                                 "\xFF\xFE"
+                                 "a\0"s,
+                                 "\xFE\xFF\0a"s,
+                                 "ab\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80z"s,
+                                 "ab\xE2\x82"s,
+                                 "ab\xE2\x82z"s,
+                                 "\xC3\xA9\xA9"s,
+                                 "abc\xE9"s,
+                                 "\xED\xA0\x80"s,
+                                 "\xEF\xBB"s};
+    for (const std::string& bytes : files) {
+        SCOPED_TRACE(::testing::PrintToString(bytes));
+        const DetectedEncoding whole = DetectEncoding(std::string_view(bytes));
+        for (const std::size_t size : {1u, 2u, 3u, 4u, 7u}) {
+            const DetectedEncoding pieces = DetectEncoding(PiecesOf(bytes, size));
+            EXPECT_EQ(pieces.name, whole.name) << size;
+            EXPECT_EQ(pieces.bomLength, whole.bomLength) << size;
+        }
     }
 }
 

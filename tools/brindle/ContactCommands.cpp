@@ -7,6 +7,7 @@
 #include "contavo/contacts/ContactExport.h"
 #include "contavo/contacts/ContactImport.h"
 #include "contavo/contacts/UnicodeText.h"
+#include "kit/files/FileChunks.h"
 #include "kit/files/FileIo.h"
 #include "tools/brindle/SameFile.h"
 
@@ -72,6 +73,53 @@ int Failed(const std::string& message, Io io) {
     return 1;
 }
 
+// What is left once the file is read: the book written and the losses told.
+int Imported(const std::string& input, const std::string& book, const ContactImport& imported,
+             const std::string& readError, bool strict, Io io) {
+    if (!readError.empty())
+        return Failed("\"" + input + "\" cannot be read: " + readError + "; nothing was imported",
+                      io);
+    if (imported.outOfMemory) return OutOfMemory(io);
+    if (strict && !imported.lossyRecords.empty())
+        return Failed(LossyRecordText(imported.lossyRecords.front()) +
+                          "; nothing was imported (--strict)",
+                      io);
+    if (const std::string error = WriteBook(book, imported.records, FontRecord::NoFont());
+        !error.empty())
+        return Failed(error, io);
+    for (const std::string& line : imported.losses.Lines())
+        io.err << "brindle: " << line << "\n";
+    return 0;
+}
+
+// A vCard file is read a piece at a time, twice when its encoding is to be
+// detected: memory never holds the whole file, which costs more to take in
+// than reading it again does.
+int ImportVCardFile(const std::string& input, const std::string& book, const ContactOptions& parsed,
+                    Io io) {
+    std::optional<FileChunks> file(std::in_place, input);
+    if (!file->Ok()) return Failed(file->Error(), io);
+    if (SameFile(input, book, io)) return 1;
+    const MoreBytes more = [&](std::string& into, std::size_t most) {
+        return file->ReadMore(into, most);
+    };
+    std::string encoding;
+    if (parsed.encoding) {
+        encoding = *parsed.encoding;
+    } else {
+        encoding = DetectEncoding(more).name;
+        if (!file->Ok()) return Failed(file->Error(), io);
+        file.emplace(input);
+        if (!file->Ok()) return Failed(file->Error(), io);
+    }
+    // No preview here: each record is filed as it is read.
+    std::string readError;
+    const ContactImport imported =
+        ImportVCardPieces(more, encoding, readError, parsed.strict ? 1 : 0);
+    if (!file->Ok()) return Failed(file->Error(), io);
+    return Imported(input, book, imported, readError, parsed.strict, io);
+}
+
 } // namespace
 
 int BookImportContacts(const std::string& input, const std::string& book,
@@ -79,6 +127,8 @@ int BookImportContacts(const std::string& input, const std::string& book,
     ContactOptions parsed;
     if (const auto status = ParseOptions("book import-contacts", options, true, parsed, io))
         return *status;
+    if ((parsed.format ? parsed.format : FormatOfName(input)) == ContactFormat::VCard)
+        return ImportVCardFile(input, book, parsed, io);
     const FileContent text = ReadWholeFile(input);
     if (!text.ok) return Failed(text.error, io);
     if (SameFile(input, book, io)) return 1;
@@ -98,20 +148,7 @@ int BookImportContacts(const std::string& input, const std::string& book,
     std::string readError;
     const ContactImport imported =
         ImportContactFile(text.data, layout, readError, parsed.strict ? 1 : 0);
-    if (!readError.empty())
-        return Failed("\"" + input + "\" cannot be read: " + readError + "; nothing was imported",
-                      io);
-    if (imported.outOfMemory) return OutOfMemory(io);
-    if (parsed.strict && !imported.lossyRecords.empty())
-        return Failed(LossyRecordText(imported.lossyRecords.front()) +
-                          "; nothing was imported (--strict)",
-                      io);
-    if (const std::string error = WriteBook(book, imported.records, FontRecord::NoFont());
-        !error.empty())
-        return Failed(error, io);
-    for (const std::string& line : imported.losses.Lines())
-        io.err << "brindle: " << line << "\n";
-    return 0;
+    return Imported(input, book, imported, readError, parsed.strict, io);
 }
 
 int BookExportContacts(const std::string& book, const std::string& output,
