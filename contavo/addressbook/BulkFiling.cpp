@@ -48,12 +48,15 @@ RecordList::BulkFiling::Run RecordList::BulkFiling::MergeRuns(Run& left, Run& ri
     merged.reserve(left.size() + right.size());
     Piece out = TakeSpare();
     std::size_t leftPiece = 0, leftAt = 0, rightPiece = 0, rightAt = 0;
-    const auto emit = [&](Run& run, std::size_t& piece, std::size_t& at) {
-        out.push_back(run[piece][at]); // has room: cannot throw
-        if (++at == run[piece].size()) {
-            spare_.push_back(std::move(run[piece]));
-            ++piece;
-            at = 0;
+    // After each stretch: a used-up piece is kept, a full output piece goes.
+    const auto boundaries = [&] {
+        if (leftPiece < left.size() && leftAt == left[leftPiece].size()) {
+            spare_.push_back(std::move(left[leftPiece++]));
+            leftAt = 0;
+        }
+        if (rightPiece < right.size() && rightAt == right[rightPiece].size()) {
+            spare_.push_back(std::move(right[rightPiece++]));
+            rightAt = 0;
         }
         if (out.size() == PieceSize()) {
             merged.push_back(std::move(out));
@@ -61,16 +64,34 @@ RecordList::BulkFiling::Run RecordList::BulkFiling::MergeRuns(Run& left, Run& ri
         }
     };
     while (leftPiece < left.size() && rightPiece < right.size()) {
-        if (Less(right[rightPiece][rightAt], left[leftPiece][leftAt])) {
-            emit(right, rightPiece, rightAt);
-        } else {
-            emit(left, leftPiece, leftAt);
+        // A stretch that reaches no piece's end, compared without a test of
+        // where the pieces end at every step. Pieces are never empty.
+        const Piece& l = left[leftPiece];
+        const Piece& r = right[rightPiece];
+        for (std::size_t steps =
+                 std::min({l.size() - leftAt, r.size() - rightAt, PieceSize() - out.size()});
+             steps > 0; --steps) {
+            if (Less(r[rightAt], l[leftAt])) {
+                out.push_back(r[rightAt++]); // has room: cannot throw
+            } else {
+                out.push_back(l[leftAt++]);
+            }
+        }
+        boundaries();
+    }
+    // What is left of either run, a stretch at a time.
+    for (Run* run : {&left, &right}) {
+        std::size_t& piece = run == &left ? leftPiece : rightPiece;
+        std::size_t& at = run == &left ? leftAt : rightAt;
+        while (piece < run->size()) {
+            const Piece& from = (*run)[piece];
+            const std::size_t count = std::min(from.size() - at, PieceSize() - out.size());
+            out.insert(out.end(), from.begin() + static_cast<std::ptrdiff_t>(at),
+                       from.begin() + static_cast<std::ptrdiff_t>(at + count));
+            at += count;
+            boundaries();
         }
     }
-    while (leftPiece < left.size())
-        emit(left, leftPiece, leftAt);
-    while (rightPiece < right.size())
-        emit(right, rightPiece, rightAt);
     if (!out.empty()) merged.push_back(std::move(out));
     left.clear();
     right.clear();

@@ -11,8 +11,6 @@ namespace brindle {
 
 namespace {
 
-constexpr std::size_t kInlineKey = 23;
-
 // The first key bytes as big-endian words, zero past the key's end, and the
 // key's length, up to 255, in the last byte (whose key byte is always zero).
 std::array<std::uint64_t, 3> KeyWords(const std::array<unsigned char, 24>& bytes,
@@ -109,20 +107,8 @@ void RecordList::CopyFrom(const RecordList& other) {
 
 RecordList::Slot RecordList::MakeSlot(PackedRecord* record) {
     std::array<unsigned char, 24> bytes{};
-    const std::size_t length = NameKeyPrefix(record->Names(), bytes.data(), kInlineKey);
+    const std::size_t length = NameKeyPrefix(record->Names(), bytes.data(), SlotKeyBytes);
     return {KeyWords(bytes, length), record};
-}
-
-bool RecordList::Less(const Slot& a, const Slot& b) {
-    if (a.words[0] != b.words[0]) return a.words[0] < b.words[0];
-    if (a.words[1] != b.words[1]) return a.words[1] < b.words[1];
-    if ((a.words[2] ^ b.words[2]) >> 8 != 0) return a.words[2] < b.words[2];
-    // Equal first 23 bytes: a key that ends within them is a prefix of the
-    // other (its padding matched the other's bytes), so the shorter is the
-    // smaller; only two longer keys need the records themselves.
-    const std::uint64_t lengthA = a.words[2] & 0xFF, lengthB = b.words[2] & 0xFF;
-    if (lengthA <= kInlineKey || lengthB <= kInlineKey) return lengthA < lengthB;
-    return CompareNames(a.record->Names(), b.record->Names()) < 0;
 }
 
 RecordList::Slot RecordList::MaxOf(const Slot& a, const Slot& b) {

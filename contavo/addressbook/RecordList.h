@@ -180,7 +180,20 @@ private:
         BulkAppend& operator=(const BulkAppend&) = delete;
         RecordList& list;
     };
-    static bool Less(const Slot& a, const Slot& b);
+    // The name key bytes a slot holds.
+    static constexpr std::size_t SlotKeyBytes = 23;
+    // Inline: every sort and merge of slots calls it once per step.
+    static bool Less(const Slot& a, const Slot& b) {
+        if (a.words[0] != b.words[0]) return a.words[0] < b.words[0];
+        if (a.words[1] != b.words[1]) return a.words[1] < b.words[1];
+        if ((a.words[2] ^ b.words[2]) >> 8 != 0) return a.words[2] < b.words[2];
+        // Equal first 23 bytes: a key that ends within them is a prefix of
+        // the other (its padding matched the other's bytes), so the shorter
+        // is the smaller; only two longer keys need the records themselves.
+        const std::uint64_t lengthA = a.words[2] & 0xFF, lengthB = b.words[2] & 0xFF;
+        if (lengthA <= SlotKeyBytes || lengthB <= SlotKeyBytes) return lengthA < lengthB;
+        return CompareNames(a.record->Names(), b.record->Names()) < 0;
+    }
     // The first member not less than `slot` in members that are in order.
     static std::size_t LowerBound(const std::vector<Slot>& members, const Slot& slot);
     static Slot MaxOf(const Slot& a, const Slot& b);
