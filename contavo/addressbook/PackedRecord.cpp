@@ -39,13 +39,17 @@ RecordView RecordView::Of(const ContactRecord& record) {
     RecordView view;
     for (std::size_t f = 0; f < view.texts.size(); ++f)
         view.texts[f] = record.texts[f];
-    view.num = record.num;
-    view.year = record.year;
-    view.month = record.month;
-    view.day = record.day;
-    view.checkBox1 = record.checkBox1;
-    view.checkBox2 = record.checkBox2;
+    view.SetValues(record);
     return view;
+}
+
+void RecordView::SetValues(const ContactRecord& record) {
+    num = record.num;
+    year = record.year;
+    month = record.month;
+    day = record.day;
+    checkBox1 = record.checkBox1;
+    checkBox2 = record.checkBox2;
 }
 
 void RecordView::CopyTo(ContactRecord& into) const {

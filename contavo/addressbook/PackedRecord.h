@@ -25,6 +25,8 @@ struct RecordView {
     std::uint8_t checkBox2 = 0;
 
     static RecordView Of(const ContactRecord& record);
+    // Takes the record's values that are not texts.
+    void SetValues(const ContactRecord& record);
     // Fills `into` with copies of the texts, reusing its strings' room.
     void CopyTo(ContactRecord& into) const;
 };

@@ -158,17 +158,18 @@ ContactImport ImportContacts(const ContactSource& source, std::size_t keepLossyR
     }
 }
 
-ContactImport ImportContactFile(std::string_view bytes, const ContactLayout& layout,
-                                std::string& error, std::size_t keepLossyRecords,
-                                const std::function<void(std::int64_t)>& everyTenth) {
+namespace {
+
+// Files each record as soon as `read` has read it into the source, the one
+// record the source then holds.
+ContactImport ImportAsRead(const std::function<std::string(ContactSource&)>& read,
+                           std::string& error, std::size_t keepLossyRecords,
+                           const std::function<void(std::int64_t)>& everyTenth) {
     try {
         ContactSource source;
         Importer importer(source, keepLossyRecords, everyTenth);
-        // Each record is filed as soon as it is read, the one record the
-        // source then holds.
         source.eachRecord = [&](const ContactSource&) { importer.File(0); };
-        source.file = bytes;
-        error = ReadContactFile(bytes, layout, source);
+        error = read(source);
         if (!error.empty()) return {};
         source.Finish();
         return importer.Finish();
@@ -178,22 +179,28 @@ ContactImport ImportContactFile(std::string_view bytes, const ContactLayout& lay
     }
 }
 
+} // namespace
+
+ContactImport ImportContactFile(std::string_view bytes, const ContactLayout& layout,
+                                std::string& error, std::size_t keepLossyRecords,
+                                const std::function<void(std::int64_t)>& everyTenth) {
+    return ImportAsRead(
+        [&](ContactSource& source) {
+            source.file = bytes;
+            return ReadContactFile(bytes, layout, source);
+        },
+        error, keepLossyRecords, everyTenth);
+}
+
 ContactImport ImportVCardPieces(const MoreBytes& more, const std::string& encoding,
                                 std::string& error, std::size_t keepLossyRecords,
                                 const std::function<void(std::int64_t)>& everyTenth) {
-    try {
-        ContactSource source;
-        Importer importer(source, keepLossyRecords, everyTenth);
-        source.eachRecord = [&](const ContactSource&) { importer.File(0); };
-        error = IsKnownEncoding(encoding) ? ReadVCardPieces(more, encoding, source)
-                                          : "the encoding " + encoding + " is unknown";
-        if (!error.empty()) return {};
-        source.Finish();
-        return importer.Finish();
-    } catch (const std::bad_alloc&) {
-        error.clear();
-        return OutOfMemory();
-    }
+    return ImportAsRead(
+        [&](ContactSource& source) {
+            return IsKnownEncoding(encoding) ? ReadVCardPieces(more, encoding, source)
+                                             : "the encoding " + encoding + " is unknown";
+        },
+        error, keepLossyRecords, everyTenth);
 }
 
 std::string LossyRecordText(const LossyRecord& record) {

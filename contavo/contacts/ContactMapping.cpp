@@ -241,13 +241,7 @@ void RecordConverter::Convert(std::size_t index, ConvertedRecord& converted, Rec
         throw;
     }
     view_ = nullptr;
-    const ContactRecord& record = converted.record;
-    view.num = record.num;
-    view.year = record.year;
-    view.month = record.month;
-    view.day = record.day;
-    view.checkBox1 = record.checkBox1;
-    view.checkBox2 = record.checkBox2;
+    view.SetValues(converted.record);
 }
 
 void RecordConverter::FillFields(ConvertedRecord& converted) {
