@@ -80,18 +80,18 @@ RecordList::BulkFiling::Run RecordList::BulkFiling::MergeRuns(Run& left, Run& ri
         boundaries();
     }
     // What is left of either run, a stretch at a time.
-    for (Run* run : {&left, &right}) {
-        std::size_t& piece = run == &left ? leftPiece : rightPiece;
-        std::size_t& at = run == &left ? leftAt : rightAt;
-        while (piece < run->size()) {
-            const Piece& from = (*run)[piece];
+    const auto rest = [&](Run& run, std::size_t& piece, std::size_t& at) {
+        while (piece < run.size()) {
+            const Piece& from = run[piece];
             const std::size_t count = std::min(from.size() - at, PieceSize() - out.size());
             out.insert(out.end(), from.begin() + static_cast<std::ptrdiff_t>(at),
                        from.begin() + static_cast<std::ptrdiff_t>(at + count));
             at += count;
             boundaries();
         }
-    }
+    };
+    rest(left, leftPiece, leftAt);
+    rest(right, rightPiece, rightAt);
     if (!out.empty()) merged.push_back(std::move(out));
     left.clear();
     right.clear();

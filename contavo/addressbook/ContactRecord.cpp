@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "kit/text/ByteWords.h"
 #include "kit/text/SafeStr.h"
 
 namespace brindle {
@@ -112,15 +113,9 @@ int CompareNames(const ContactRecord& a, const ContactRecord& b) {
 
 namespace {
 
-// FoldCase on every byte of a word at once: a byte below 0x80 whose low
-// seven bits lie in a..z loses 0x20; no sum carries into the next byte.
+// FoldCase on every byte of a word at once: a byte a..z loses 0x20.
 std::uint64_t FoldCaseWord(std::uint64_t word) {
-    constexpr std::uint64_t ones = 0x0101010101010101, highs = ones * 0x80;
-    const std::uint64_t low = word & ~highs;
-    const std::uint64_t aboveZ = low + ones * (0x7F - 'z');
-    const std::uint64_t fromA = low + ones * (0x80 - 'a');
-    const std::uint64_t lower = fromA & ~aboveZ & ~word & highs;
-    return word - (lower >> 2);
+    return word - (LowerCaseBytes(word) >> 2);
 }
 
 void FoldCaseBytes(unsigned char* bytes, std::size_t count) {

@@ -93,14 +93,11 @@ struct ContactSource {
             file.size() <= 0xFFFFFFFFu) {
             value.inFile = true;
             value.offset = static_cast<std::uint32_t>(at);
-            values.push_back(value);
-            ++records.back().valueCount;
-            return;
+        } else {
+            if (texts.size() + text.size() > 0xFFFFFFFFu) throw std::bad_alloc();
+            value.offset = static_cast<std::uint32_t>(texts.size());
+            texts += text;
         }
-        if (texts.size() + text.size() > 0xFFFFFFFFu) throw std::bad_alloc();
-        value.offset = static_cast<std::uint32_t>(texts.size());
-        value.length = static_cast<std::uint32_t>(text.size());
-        texts += text;
         values.push_back(value);
         ++records.back().valueCount;
     }

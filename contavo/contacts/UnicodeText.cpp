@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <unicode/ucnv.h>
 #include <unicode/unistr.h>
+#include <utility>
 
+#include "kit/text/ByteWords.h"
 #include "kit/text/Cp1252.h"
 
 namespace brindle {
@@ -40,13 +43,13 @@ bool IsValidUtf8(std::string_view bytes) {
         while (end - p >= 32) {
             std::uint64_t words[4];
             std::memcpy(words, p, 32);
-            if (((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080u) != 0) break;
+            if (((words[0] | words[1] | words[2] | words[3]) & ByteHighs) != 0) break;
             p += 32;
         }
         while (end - p >= 8) {
             std::uint64_t word = 0;
             std::memcpy(&word, p, 8);
-            if ((word & 0x8080808080808080u) != 0) break;
+            if ((word & ByteHighs) != 0) break;
             p += 8;
         }
         if (p == end) break;
@@ -92,14 +95,24 @@ std::size_t CutCharacterLength(std::string_view bytes) {
     return 0;
 }
 
+namespace {
+
+// The encoding a byte-order mark at the start of `bytes` says, if any.
+std::optional<DetectedEncoding> MarkedEncoding(std::string_view bytes) {
+    if (bytes.starts_with("\xEF\xBB\xBF")) return DetectedEncoding{std::string(Utf8Encoding), 3};
+    if (bytes.starts_with("\xFF\xFE")) return DetectedEncoding{std::string(Utf16LeEncoding), 2};
+    if (bytes.starts_with("\xFE\xFF")) return DetectedEncoding{std::string(Utf16BeEncoding), 2};
+    return std::nullopt;
+}
+
+} // namespace
+
 DetectedEncoding DetectEncoding(const MoreBytes& more) {
     constexpr std::size_t Piece = 256 * 1024;
     std::string piece;
     while (piece.size() < 3 && more(piece, Piece) > 0) {
     }
-    if (piece.starts_with("\xEF\xBB\xBF")) return {std::string(Utf8Encoding), 3};
-    if (piece.starts_with("\xFF\xFE")) return {std::string(Utf16LeEncoding), 2};
-    if (piece.starts_with("\xFE\xFF")) return {std::string(Utf16BeEncoding), 2};
+    if (auto marked = MarkedEncoding(piece)) return std::move(*marked);
     // Each piece up to a character that it cuts short, which the next one
     // checks whole; the same room for every piece.
     for (;;) {
@@ -113,9 +126,7 @@ DetectedEncoding DetectEncoding(const MoreBytes& more) {
 }
 
 DetectedEncoding DetectEncoding(std::string_view bytes) {
-    if (bytes.starts_with("\xEF\xBB\xBF")) return {std::string(Utf8Encoding), 3};
-    if (bytes.starts_with("\xFF\xFE")) return {std::string(Utf16LeEncoding), 2};
-    if (bytes.starts_with("\xFE\xFF")) return {std::string(Utf16BeEncoding), 2};
+    if (auto marked = MarkedEncoding(bytes)) return std::move(*marked);
     return {std::string(IsValidUtf8(bytes) ? Utf8Encoding : Cp1252Encoding), 0};
 }
 

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+
+#include "kit/text/ByteWords.h"
 
 namespace brindle {
 
@@ -16,45 +17,15 @@ char Upper(char c) {
     return static_cast<char>(u - (static_cast<unsigned char>(u - 'a') < 26 ? 32 : 0));
 }
 
-// Eight bytes as one word, the first in its lowest byte.
-std::uint64_t Load8(const char* p) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, p, 8);
-    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
-    return word;
-}
-
-constexpr std::uint64_t Ones = 0x0101010101010101u;
-constexpr std::uint64_t Highs = 0x8080808080808080u;
-
-// The high bit of each byte of `word` that is `c`, and maybe of some bytes
-// after such a one: the lowest bit set is always a true one.
-constexpr std::uint64_t Bytes(std::uint64_t word, char c) {
-    const std::uint64_t x = word ^ (Ones * static_cast<unsigned char>(c));
-    return (x - Ones) & ~x & Highs;
-}
-
-// Which of the eight bytes the lowest bit of `found` marks.
-std::size_t FirstFound(std::uint64_t found) {
-    return static_cast<std::size_t>(std::countr_zero(found)) / 8;
-}
-
 // Whether a letter of `text` is in lower case: eight bytes at a time, the
 // last eight overlapping those before, when it has that many.
 bool HasLowerCase(std::string_view text) {
     if (text.size() < 8)
         return std::any_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-    const auto lower = [](std::uint64_t word) {
-        // From the low seven bits of each byte, which carry nothing over:
-        // the high bit of `from` is set from "a" up, that of `past` past "z".
-        const std::uint64_t low = word & ~Highs;
-        const std::uint64_t from = low + Ones * (0x80 - 'a');
-        const std::uint64_t past = low + Ones * (0x80 - 'z' - 1);
-        return (from & ~past & ~word & Highs) != 0;
-    };
+    const auto lower = [](std::uint64_t word) { return LowerCaseBytes(word) != 0; };
     for (std::size_t i = 0; i + 8 < text.size(); i += 8)
-        if (lower(Load8(text.data() + i))) return true;
-    return lower(Load8(text.data() + text.size() - 8));
+        if (lower(LoadWord(text.data() + i))) return true;
+    return lower(LoadWord(text.data() + text.size() - 8));
 }
 
 std::string UpperCase(std::string_view text) {
@@ -236,9 +207,9 @@ std::string_view VCardLineReader::Physical(bool& ended) {
                 ++p;
             break;
         }
-        const std::uint64_t word = Load8(p);
-        if (const std::uint64_t found = Bytes(word, '\n') | Bytes(word, '\r')) {
-            p += FirstFound(found);
+        const std::uint64_t word = LoadWord(p);
+        if (const std::uint64_t found = BytesEqual(word, '\n') | BytesEqual(word, '\r')) {
+            p += FirstMarkedByte(found);
             break;
         }
         p += 8;
@@ -326,11 +297,11 @@ bool ParseLine(std::string_view line, VCardLine& parsed, VCardParams& params,
     }();
     const auto nextMark = [&](std::size_t i) {
         for (; line.size() - i >= 8; i += 8) {
-            const std::uint64_t word = Load8(line.data() + i);
+            const std::uint64_t word = LoadWord(line.data() + i);
             if (const std::uint64_t found =
                     // ":" and ";" differ in their lowest bit alone.
-                Bytes(word, '"') | Bytes(word | Ones, ';') | Bytes(word, '.'))
-                return i + FirstFound(found);
+                BytesEqual(word, '"') | BytesEqual(word | ByteOnes, ';') | BytesEqual(word, '.'))
+                return i + FirstMarkedByte(found);
         }
         while (i < line.size() && !Marks[static_cast<unsigned char>(line[i])])
             ++i;
@@ -418,13 +389,13 @@ namespace {
 inline const char* NextSpecial(const char* const begin, const char* p, const char* const end,
                                bool structured, bool breaks) {
     const auto special = [structured, breaks](std::uint64_t word) {
-        std::uint64_t found = Bytes(word, '\\');
-        if (breaks) found |= Bytes(word, '\r') | Bytes(word, '\n');
-        if (structured) found |= Bytes(word, ';');
+        std::uint64_t found = BytesEqual(word, '\\');
+        if (breaks) found |= BytesEqual(word, '\r') | BytesEqual(word, '\n');
+        if (structured) found |= BytesEqual(word, ';');
         return found;
     };
     while (end - p >= 8) {
-        if (const std::uint64_t found = special(Load8(p))) return p + FirstFound(found);
+        if (const std::uint64_t found = special(LoadWord(p))) return p + FirstMarkedByte(found);
         p += 8;
     }
     if (p == end) return end;
@@ -432,8 +403,8 @@ inline const char* NextSpecial(const char* const begin, const char* p, const cha
         // The bytes before `p`, looked at already, read as 0x80: no mark,
         // and none made falsely in the bytes after them.
         const std::uint64_t after = ~std::uint64_t{0} << (8 * (8 - (end - p)));
-        const std::uint64_t found = special((Load8(end - 8) & after) | (Highs & ~after));
-        return found != 0 ? end - 8 + FirstFound(found) : end;
+        const std::uint64_t found = special((LoadWord(end - 8) & after) | (ByteHighs & ~after));
+        return found != 0 ? end - 8 + FirstMarkedByte(found) : end;
     }
     for (; p != end; ++p) {
         const char c = *p;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "kit/text/ByteWords.h"
 #include "kit/text/Cp1252.h"
 
 namespace brindle::cli {
@@ -72,12 +73,9 @@ std::size_t MostFor(std::string_view text) {
 // True when none of the eight bytes needs more than itself: no control
 // character, nothing from 0x80 up, no quote, no backslash.
 bool AllPlain(std::uint64_t v) {
-    constexpr std::uint64_t Ones = 0x0101010101010101u;
-    constexpr std::uint64_t Highs = 0x8080808080808080u;
-    const auto hasZero = [](std::uint64_t x) { return ((x - Ones) & ~x & Highs) != 0; };
-    const bool belowSpace = ((v - Ones * 0x20) & ~v & Highs) != 0;
-    return (v & Highs) == 0 && !belowSpace && !hasZero(v ^ (Ones * '"')) &&
-           !hasZero(v ^ (Ones * '\\'));
+    const bool belowSpace = ((v - ByteOnes * 0x20) & ~v & ByteHighs) != 0;
+    return (v & ByteHighs) == 0 && !belowSpace && BytesEqual(v, '"') == 0 &&
+           BytesEqual(v, '\\') == 0;
 }
 
 // Writes at `to`, which has room for MostFor(text) + Slack; returns the end.
