@@ -65,6 +65,17 @@ RecordList RandomRecords(std::int64_t count, unsigned seed) {
     return records;
 }
 
+// A copy of the list whose records are its own and lie in list order, as
+// those of a book read from its file do. (A copy of a list holds the same
+// records as the list, wherever they lie.)
+RecordList LaidOutCopy(const RecordList& list) {
+    RecordList copy;
+    RecordList::BulkFiling filing(copy);
+    list.ForEachView([&](const RecordView& record, std::int32_t) { filing.Add(record); });
+    filing.Finish();
+    return copy;
+}
+
 // Special List Cut of every record of a window, Delete of all of them, and
 // Special List Paste of them into a book (85,716 into 100,002, and 500,000
 // into 500,000: a million, all the name list holds), each beside its peer:
@@ -85,7 +96,7 @@ void BM_ManyRowsBesideOpening(benchmark::State& state) {
         return bench::ThreadMilliseconds() - start;
     };
     for (auto _ : state) {
-        RecordList own = records;
+        RecordList own = LaidOutCopy(records);
         contavo::BookWindow* window = nullptr;
         open += timed([&] { window = frame.NewBookWindow(std::move(own)); });
         window->NameList()->selectAll();
@@ -94,7 +105,7 @@ void BM_ManyRowsBesideOpening(benchmark::State& state) {
             state.SkipWithError("not cut");
         delete window;
 
-        own = records;
+        own = LaidOutCopy(records);
         window = frame.NewBookWindow(std::move(own));
         QApplication::processEvents();
         window->NameList()->selectAll();
@@ -102,7 +113,7 @@ void BM_ManyRowsBesideOpening(benchmark::State& state) {
         if (window->Run().Total() != 0) state.SkipWithError("not deleted");
         delete window;
 
-        RecordList copy = book;
+        RecordList copy = LaidOutCopy(book);
         window = frame.NewBookWindow(std::move(copy));
         QApplication::processEvents();
         paste += timed([&] { frame.Dispatch(contavo::CmSpecialPaste); });

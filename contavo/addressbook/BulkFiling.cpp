@@ -5,8 +5,16 @@
 
 namespace brindle {
 
+RecordList::BulkFiling::BulkFiling(RecordList& list, EqualNames order) noexcept
+    : list_(list), bulk_(list.IsEmpty()), order_(order) {
+    // Until Finish no record is seen, let alone held, by anyone else: a
+    // filing that fails frees the chunks it filled, wherever its records
+    // then lie in the pieces being sorted.
+    if (bulk_) list_.arena_.Track();
+}
+
 RecordList::BulkFiling::~BulkFiling() {
-    if (bulk_ && !finished_) list_.Clear(); // the list was empty: all it holds is in the arena
+    if (bulk_ && !finished_) list_.arena_.FreeTracked(); // the list was empty and stays so
 }
 
 void RecordList::BulkFiling::Add(const ContactRecord& record) {
@@ -130,6 +138,7 @@ void RecordList::BulkFiling::Finish() {
     }
     SortPieces();
     list_.InstallBlocks(pieces_);
+    list_.arena_.StopTracking();
     finished_ = true;
     pieces_ = {};
 }

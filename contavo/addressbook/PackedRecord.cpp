@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <type_traits>
 
 namespace brindle {
 
@@ -71,11 +72,11 @@ PackedRecord* PackedRecord::Make(RecordArena& arena, const RecordView& record) {
     if (total > UINT32_MAX) throw std::bad_alloc();
     const bool wide = total > UINT16_MAX;
     const std::size_t width = wide ? 4 : 2;
-    std::uint32_t chunk = 0;
+    std::uint32_t offset = 0;
     auto* packed =
-        new (arena.Allocate(sizeof(PackedRecord) + TextFieldCount * width + total, chunk))
+        new (arena.Allocate(sizeof(PackedRecord) + TextFieldCount * width + total, offset))
             PackedRecord();
-    packed->chunk_ = chunk;
+    packed->offset_ = offset;
     packed->wide_ = wide ? 1 : 0;
     unsigned char* ends = packed->Ends();
     char* out = reinterpret_cast<char*>(ends + TextFieldCount * width);
@@ -102,9 +103,9 @@ PackedRecord* PackedRecord::Make(RecordArena& arena, const RecordView& record) {
 
 PackedRecord* PackedRecord::Copy(RecordArena& arena, const PackedRecord& other) {
     const std::size_t tail = other.TailBytes();
-    std::uint32_t chunk = 0;
-    auto* packed = new (arena.Allocate(sizeof(PackedRecord) + tail, chunk)) PackedRecord(other);
-    packed->chunk_ = chunk;
+    std::uint32_t offset = 0;
+    auto* packed = new (arena.Allocate(sizeof(PackedRecord) + tail, offset)) PackedRecord(other);
+    packed->offset_ = offset;
     std::memcpy(packed->Ends(), other.Ends(), tail);
     return packed;
 }
@@ -120,11 +121,10 @@ std::size_t PackedRecord::End(std::size_t field) const {
     return value;
 }
 
-void PackedRecord::Free(RecordArena& arena, PackedRecord* record) noexcept {
-    if (record == nullptr) return;
-    const std::uint32_t chunk = record->chunk_;
-    record->~PackedRecord();
-    arena.Release(chunk);
+static_assert(std::is_trivially_destructible_v<PackedRecord>);
+
+void PackedRecord::Free(PackedRecord* record) noexcept {
+    if (record != nullptr) RecordArena::Release(record, record->offset_);
 }
 
 std::string_view PackedRecord::Text(Field field) const {

@@ -36,8 +36,14 @@ public:
     // Both throw std::bad_alloc when memory runs out.
     static PackedRecord* Make(RecordArena& arena, const RecordView& record);
     static PackedRecord* Copy(RecordArena& arena, const PackedRecord& other);
-    // `arena` is the one the record was made in.
-    static void Free(RecordArena& arena, PackedRecord* record) noexcept;
+    // The same record, held once more: a record never changes once made,
+    // so a list that takes it from another need not copy it.
+    static PackedRecord* Share(PackedRecord* record) noexcept {
+        RecordArena::Hold(record, record->offset_);
+        return record;
+    }
+    // One hold fewer on the record: it is gone with its last.
+    static void Free(PackedRecord* record) noexcept;
 
     std::string_view Text(Field field) const;
     NameTexts Names() const { return {Text(LastName), Text(FirstName), Text(CompanyName)}; }
@@ -71,8 +77,8 @@ private:
     std::uint16_t day_ = 0;
     std::uint8_t checkBox1_ = 0;
     std::uint8_t checkBox2_ = 0;
-    std::uint8_t wide_ = 0;   // the ends take four bytes each
-    std::uint32_t chunk_ = 0; // of the arena
+    std::uint8_t wide_ = 0;    // the ends take four bytes each
+    std::uint32_t offset_ = 0; // from the start of its arena chunk
 };
 
 } // namespace brindle

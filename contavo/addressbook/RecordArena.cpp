@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 namespace brindle {
 
@@ -16,97 +17,108 @@ constexpr std::size_t LargestChunk = std::size_t{1} << 16;
 } // namespace
 
 RecordArena::RecordArena(RecordArena&& other) noexcept
-    : chunks_(std::move(other.chunks_)), emptyIds_(std::move(other.emptyIds_)),
-      current_(other.current_), held_(other.held_) {
-    other.chunks_.clear();
-    other.emptyIds_.clear();
-    other.current_ = NoChunk;
-    other.held_ = 0;
+    : current_(std::exchange(other.current_, nullptr)), used_(std::exchange(other.used_, 0)),
+      size_(std::exchange(other.size_, 0)), nextSize_(std::exchange(other.nextSize_, 0)),
+      tracking_(std::exchange(other.tracking_, false)), tracked_(std::move(other.tracked_)) {
+    other.tracked_.clear();
 }
 
 RecordArena& RecordArena::operator=(RecordArena&& other) noexcept {
     if (this != &other) {
         Clear();
-        chunks_ = std::move(other.chunks_);
-        emptyIds_ = std::move(other.emptyIds_);
-        current_ = other.current_;
-        held_ = other.held_;
-        other.chunks_.clear();
-        other.emptyIds_.clear();
-        other.current_ = NoChunk;
-        other.held_ = 0;
+        current_ = std::exchange(other.current_, nullptr);
+        used_ = std::exchange(other.used_, 0);
+        size_ = std::exchange(other.size_, 0);
+        nextSize_ = std::exchange(other.nextSize_, 0);
+        tracking_ = std::exchange(other.tracking_, false);
+        tracked_ = std::move(other.tracked_);
+        other.tracked_.clear();
     }
     return *this;
 }
 
+void RecordArena::Drop(Head* head) noexcept {
+    if (head->holds.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        head->~Head();
+        ::operator delete(head);
+    }
+}
+
+void RecordArena::Hold(const void* room, std::uint32_t offset) noexcept {
+    HeadOf(room, offset)->holds.fetch_add(1, std::memory_order_relaxed);
+}
+
+void RecordArena::Release(const void* room, std::uint32_t offset) noexcept {
+    Drop(HeadOf(room, offset));
+}
+
 void RecordArena::Clear() noexcept {
-    for (Chunk& chunk : chunks_)
-        ::operator delete(chunk.bytes);
-    chunks_.clear();
-    emptyIds_.clear();
-    current_ = NoChunk;
-    held_ = 0;
+    if (current_ != nullptr) Drop(current_);
+    current_ = nullptr;
+    used_ = size_ = nextSize_ = 0;
+    StopTracking();
 }
 
-std::uint32_t RecordArena::AddChunk(std::size_t size) {
-    // Every vector grows before the chunk is made, so that nothing can fail
-    // once it exists; emptyIds_ keeps room for every chunk, so that Release
-    // never has to grow it. Either growth may fail after the other worked:
-    // a chunk is added only while both have room for it.
-    if (emptyIds_.empty() && chunks_.size() >= std::min(chunks_.capacity(), emptyIds_.capacity())) {
-        if (chunks_.size() >= NoChunk / 2) throw std::bad_alloc();
-        chunks_.reserve(2 * chunks_.size() + 8);
-        emptyIds_.reserve(chunks_.capacity());
-    }
-    char* bytes = static_cast<char*>(::operator new(size));
-    std::uint32_t id = 0;
-    if (emptyIds_.empty()) {
-        id = static_cast<std::uint32_t>(chunks_.size());
-        chunks_.emplace_back();
-    } else {
-        id = emptyIds_.back();
-        emptyIds_.pop_back();
-    }
-    chunks_[id] = Chunk{bytes, size, 0, 0};
-    held_ += size;
-    return id;
+RecordArena::Head* RecordArena::NewChunk(std::size_t size, std::size_t holds) {
+    // The list grows first, so that nothing can fail once the chunk exists.
+    if (tracking_ && tracked_.size() == tracked_.capacity())
+        tracked_.reserve(2 * tracked_.size() + 16);
+    auto* head = new (::operator new(size)) Head{};
+    head->holds.store(holds, std::memory_order_relaxed);
+    if (tracking_) tracked_.push_back(head);
+    return head;
 }
 
-void* RecordArena::Allocate(std::size_t size, std::uint32_t& chunk) {
-    if (size > SIZE_MAX - Alignment) throw std::bad_alloc();
+void* RecordArena::Allocate(std::size_t size, std::uint32_t& offset) {
+    if (size > SIZE_MAX - Alignment - HeadBytes) throw std::bad_alloc();
     size = (size + Alignment - 1) / Alignment * Alignment;
-    if (current_ == NoChunk || chunks_[current_].size - chunks_[current_].used < size) {
-        const std::size_t next = std::clamp(held_, FirstChunk, LargestChunk);
+    // A chunk whose records are all gone is the place for the next ones.
+    if (current_ != nullptr && size_ - used_ < size &&
+        current_->holds.load(std::memory_order_acquire) == 1)
+        used_ = HeadBytes;
+    if (current_ == nullptr || size_ - used_ < size) {
+        const std::size_t next = std::max(nextSize_, FirstChunk);
         if (size > next / 4) {
             // A record this large gets a chunk of its own, so that the room
             // left in the current one is not lost.
-            chunk = AddChunk(size);
-            Chunk& own = chunks_[chunk];
-            own.used = size;
-            own.live = 1;
-            return own.bytes;
+            Head* own = NewChunk(HeadBytes + size, 1);
+            offset = static_cast<std::uint32_t>(HeadBytes);
+            return reinterpret_cast<char*>(own) + HeadBytes;
         }
-        current_ = AddChunk(next);
+        Head* fresh = NewChunk(next, 1);
+        if (current_ != nullptr) Drop(current_);
+        current_ = fresh;
+        used_ = HeadBytes;
+        size_ = next;
+        nextSize_ = std::min(2 * next, LargestChunk);
     }
-    Chunk& into = chunks_[current_];
-    void* room = into.bytes + into.used;
-    into.used += size;
-    ++into.live;
-    chunk = current_;
+    void* room = reinterpret_cast<char*>(current_) + used_;
+    offset = static_cast<std::uint32_t>(used_);
+    used_ += size;
+    current_->holds.fetch_add(1, std::memory_order_relaxed);
     return room;
 }
 
-void RecordArena::Release(std::uint32_t id) noexcept {
-    Chunk& chunk = chunks_[id];
-    if (--chunk.live > 0) return;
-    if (id == current_) {
-        chunk.used = 0; // still the place for the next records
-        return;
+void RecordArena::Track() noexcept {
+    // Room handed out from here on must lie in listed chunks only.
+    Clear();
+    tracking_ = true;
+}
+
+void RecordArena::FreeTracked() noexcept {
+    for (Head* head : tracked_) {
+        head->~Head();
+        ::operator delete(head);
     }
-    ::operator delete(chunk.bytes);
-    held_ -= chunk.size;
-    chunk = Chunk{};
-    emptyIds_.push_back(id);
+    current_ = nullptr; // among them
+    used_ = size_ = nextSize_ = 0;
+    tracked_.clear();
+    tracking_ = false;
+}
+
+void RecordArena::StopTracking() noexcept {
+    tracking_ = false;
+    tracked_ = {};
 }
 
 } // namespace brindle

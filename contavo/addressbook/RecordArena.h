@@ -1,12 +1,22 @@
 #pragma once
-// Where a record list keeps its packed records: chunks handed out in order,
-// each counting the records still in it. Filing a record then costs a
-// pointer bump instead of a call to the allocator, and dropping a list of a
-// million records frees some hundreds of chunks instead of a million
-// records. A chunk is given back when its last record is freed; the room of
-// a freed record is not used again before that, which costs little because
-// records are freed one by one only when the user deletes or edits them.
+// Where record lists keep their packed records: chunks handed out in order,
+// each counting the holds on the records in it and given back with the last
+// of them. Filing a record costs a pointer bump instead of a call to the
+// allocator.
+//
+// A packed record never changes once made (an edit makes a new one), so a
+// list that takes records from another (a copy of a list, the special list
+// and a paste of it) holds the same records once more instead of copying
+// their bytes: pasting half a million records would otherwise first touch a
+// hundred megabytes of fresh memory, which costs more than all the rest of
+// the paste. The counts are atomic, as a shared_ptr's are, so that lists
+// holding the same records may live on different threads.
+//
+// The room of a freed record is not used again before its whole chunk is
+// free, which costs little because records are freed one by one only when
+// the user deletes or edits them.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -22,28 +32,45 @@ public:
     RecordArena(RecordArena&& other) noexcept;
     RecordArena& operator=(RecordArena&& other) noexcept;
 
-    // Room for `size` bytes, aligned for a record, in the chunk it names in
-    // `chunk`. Throws std::bad_alloc when memory runs out.
-    void* Allocate(std::size_t size, std::uint32_t& chunk);
-    // One record of that chunk is gone.
-    void Release(std::uint32_t chunk) noexcept;
-    // Gives back every chunk: the records in them are gone.
+    // Room for `size` bytes, aligned for a record and held once, `offset`
+    // bytes after the start of its chunk: what Hold and Release take with
+    // it. Throws std::bad_alloc when memory runs out.
+    void* Allocate(std::size_t size, std::uint32_t& offset);
+    // One hold more on the room at `room`.
+    static void Hold(const void* room, std::uint32_t offset) noexcept;
+    // One hold fewer; the chunk is freed with the last hold on anything in it.
+    static void Release(const void* room, std::uint32_t offset) noexcept;
+    // New room comes from a new chunk from here on. What was handed out
+    // lives on while it is held.
     void Clear() noexcept;
 
-private:
-    static constexpr std::uint32_t NoChunk = UINT32_MAX;
-    struct Chunk {
-        char* bytes = nullptr;
-        std::size_t size = 0;
-        std::size_t used = 0;
-        std::size_t live = 0;
-    };
-    std::uint32_t AddChunk(std::size_t size);
+    // For a filing nobody sees until it is done: from here on every chunk
+    // made is listed, so that, should the filing fail, FreeTracked frees
+    // them all at once with whatever was put in them.
+    void Track() noexcept;
+    // Only when nothing handed out since Track has been held elsewhere.
+    void FreeTracked() noexcept;
+    void StopTracking() noexcept;
 
-    std::vector<Chunk> chunks_;
-    std::vector<std::uint32_t> emptyIds_; // places in chunks_ given back
-    std::uint32_t current_ = NoChunk;     // the chunk new records go into
-    std::size_t held_ = 0;                // bytes in all chunks
+private:
+    struct Head {
+        std::atomic<std::size_t> holds;
+    };
+    static_assert(sizeof(Head) <= 16);
+    static constexpr std::size_t HeadBytes = 16; // keeps the room after it aligned
+    static Head* HeadOf(const void* room, std::uint32_t offset) {
+        return reinterpret_cast<Head*>(const_cast<char*>(static_cast<const char*>(room)) - offset);
+    }
+    // A chunk of `size` bytes (head included) holding `holds`.
+    Head* NewChunk(std::size_t size, std::size_t holds);
+    static void Drop(Head* head) noexcept; // one hold fewer
+
+    Head* current_ = nullptr; // where new records go; the arena holds it once
+    std::size_t used_ = 0;    // of current_, its head included
+    std::size_t size_ = 0;
+    std::size_t nextSize_ = 0; // of the next chunk; 0 for the first size
+    bool tracking_ = false;
+    std::vector<Head*> tracked_;
 };
 
 } // namespace brindle

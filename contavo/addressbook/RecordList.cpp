@@ -72,7 +72,10 @@ RecordList& RecordList::operator=(RecordList&& other) noexcept {
 }
 
 void RecordList::Clear() {
-    // The records live in the arena and need no destruction of their own.
+    // Each record is let go of rather than its chunks freed: another list
+    // may hold some of them too.
+    for (const Block& block : blocks_)
+        FreeRecords(block.members);
     blocks_.clear();
     arena_.Clear();
     treeCounts_.clear();
@@ -90,12 +93,9 @@ void RecordList::CopyFrom(const RecordList& other) {
             Block& block = blocks_.emplace_back();
             block.descents = source.descents;
             block.members.reserve(source.members.size());
-            for (const Slot& slot : source.members) {
-                Slot copy = slot;
-                copy.record = PackedRecord::Copy(arena_, *slot.record);
-                block.members.push_back(copy);
-                if (slot.record == source.max.record) block.max = copy;
-            }
+            for (const Slot& slot : source.members)
+                block.members.push_back({slot.words, PackedRecord::Share(slot.record)});
+            block.max = source.max;
         }
     } catch (...) {
         Clear();
@@ -357,7 +357,7 @@ std::int32_t RecordList::InsertSorted(const RecordView& record) {
             Rebuild();
         }
     } catch (const std::bad_alloc&) {
-        PackedRecord::Free(arena_, packed);
+        PackedRecord::Free(packed);
         return -1;
     }
     std::size_t block = blocks_.size() - 1;
@@ -376,7 +376,7 @@ std::int32_t RecordList::InsertSorted(const RecordView& record) {
     try {
         PlaceInBlock(block, index, slot);
     } catch (const std::bad_alloc&) {
-        PackedRecord::Free(arena_, packed);
+        PackedRecord::Free(packed);
         return -1;
     }
     return position;
@@ -407,7 +407,7 @@ void RecordList::PlaceAtEnd(PackedRecord* record) {
         }
         PlaceInBlock(blocks_.size() - 1, blocks_.back().members.size(), slot);
     } catch (...) {
-        PackedRecord::Free(arena_, record);
+        PackedRecord::Free(record);
         throw;
     }
 }
@@ -424,7 +424,7 @@ void RecordList::AppendInBulk(const RecordView& record) {
         last.max = MaxOf(last.max, slot);
         ++total_;
     } catch (...) {
-        PackedRecord::Free(arena_, packed);
+        PackedRecord::Free(packed);
         throw;
     }
 }
@@ -453,125 +453,21 @@ bool RecordList::InsertAllSorted(std::vector<ContactRecord> records) {
 }
 
 bool RecordList::InNameOrder() const {
-    for (std::size_t b = 0; b < blocks_.size(); ++b) {
-        if (blocks_[b].descents != 0) return false;
-        if (b > 0 && !blocks_[b].members.empty() && !blocks_[b - 1].members.empty() &&
-            Less(blocks_[b].members.front(), blocks_[b - 1].members.back()))
-            return false;
+    const Slot* last = nullptr; // of the blocks before, past any emptied ones
+    for (const Block& block : blocks_) {
+        if (block.descents != 0) return false;
+        if (block.members.empty()) continue;
+        if (last != nullptr && Less(block.members.front(), *last)) return false;
+        last = &block.members.back();
     }
     return true;
 }
 
-std::optional<std::int32_t> RecordList::MergeSorted(const RecordList& from,
-                                                    const std::vector<std::int32_t*>& follow) {
-    if (from.IsEmpty() || !InNameOrder() || !from.InNameOrder()) return std::nullopt;
-    std::vector<Slot> pasted;
-    std::size_t copied = 0; // the first of `pasted` that are copies in this list
-    try {
-        pasted.reserve(static_cast<std::size_t>(from.total_));
-        for (const Block& block : from.blocks_)
-            for (const Slot& slot : block.members)
-                pasted.push_back(slot);
-        CopyRecords(arena_, pasted, copied);
-        std::vector<std::int32_t> moved;
-        std::int32_t lastPosition = -1;
-        std::vector<Block> built = Merged(pasted, follow, moved, lastPosition);
-        ReserveTree(built.size());
-        // Nothing below can fail.
-        blocks_.swap(built);
-        total_ += static_cast<std::int32_t>(pasted.size());
-        Rebuild();
-        for (std::size_t k = 0; k < follow.size(); ++k)
-            *follow[k] = moved[k];
-        return lastPosition;
-    } catch (const std::bad_alloc&) {
-        for (std::size_t k = 0; k < copied; ++k)
-            PackedRecord::Free(arena_, pasted[k].record);
-        return std::nullopt;
-    }
-}
-
-void RecordList::CopyRecords(RecordArena& arena, std::vector<Slot>& slots, std::size_t& copied) {
-    // The records lie wherever they were filed: each is asked of the memory
-    // a few records before it is copied.
-    constexpr std::size_t Ahead = 16;
-    for (std::size_t k = 0; k < slots.size(); ++k) {
-        if (k + Ahead < slots.size()) __builtin_prefetch(slots[k + Ahead].record);
-        slots[k].record = PackedRecord::Copy(arena, *slots[k].record);
-        copied = k + 1;
-    }
-}
-
-std::vector<RecordList::Block> RecordList::Merged(const std::vector<Slot>& pasted,
-                                                  const std::vector<std::int32_t*>& follow,
-                                                  std::vector<std::int32_t>& moved,
-                                                  std::int32_t& lastPosition) const {
-    // Filed one after the other, each record goes before every record of an
-    // equal name, those pasted before it included: of equal names the last
-    // pasted comes first, and the pasted ones before those of the book.
-    std::vector<std::size_t> order(pasted.size());
-    for (std::size_t k = 0; k < order.size(); ++k)
-        order[k] = k;
-    for (std::size_t start = 0; start < order.size();) {
-        std::size_t end = start + 1;
-        while (end < order.size() && !Less(pasted[start], pasted[end]))
-            ++end;
-        std::reverse(order.begin() + static_cast<std::ptrdiff_t>(start),
-                     order.begin() + static_cast<std::ptrdiff_t>(end));
-        start = end;
-    }
-    // The positions followed, in order, each with its place in `follow`.
-    std::vector<std::pair<std::int32_t, std::size_t>> followed;
-    moved.resize(follow.size());
-    for (std::size_t k = 0; k < follow.size(); ++k) {
-        // None stays none; the end of the list stays its end.
-        moved[k] = *follow[k] < 0 ? *follow[k] : total_ + static_cast<std::int32_t>(pasted.size());
-        if (*follow[k] >= 0 && *follow[k] < total_) followed.emplace_back(*follow[k], k);
-    }
-    std::sort(followed.begin(), followed.end());
-
-    const std::size_t total = static_cast<std::size_t>(total_) + pasted.size();
-    const std::size_t perBlock = splitSize_ / 2;
-    std::vector<Block> built;
-    built.reserve(total / perBlock + 1);
-    std::size_t placed = 0;
-    std::size_t roomLeft = 0; // in the last block built
-    const auto place = [&](const Slot& slot) {
-        if (roomLeft == 0) {
-            built.emplace_back().members.reserve(perBlock);
-            roomLeft = perBlock;
-        }
-        built.back().members.push_back(slot);
-        --roomLeft;
-        ++placed;
-    };
-    std::size_t nextFollowed = 0;
-    std::int32_t existing = 0;
-    std::size_t k = 0;
-    const auto placePasted = [&] {
-        if (order[k] == pasted.size() - 1) lastPosition = static_cast<std::int32_t>(placed);
-        place(pasted[order[k++]]);
-    };
-    for (const Block& block : blocks_) {
-        for (const Slot& slot : block.members) {
-            while (k < order.size() && !Less(slot, pasted[order[k]]))
-                placePasted();
-            while (nextFollowed < followed.size() && followed[nextFollowed].first == existing)
-                moved[followed[nextFollowed++].second] = static_cast<std::int32_t>(placed);
-            place(slot);
-            ++existing;
-        }
-    }
-    while (k < order.size())
-        placePasted();
-    for (Block& block : built)
-        block.max = block.members.back();
-    return built;
-}
-
 void RecordList::InstallSorted(std::vector<Slot>& slots) {
-    // A stable sort keeps records of equal names in the order they are in.
-    std::stable_sort(slots.begin(), slots.end(), Less);
+    // A stable sort keeps records of equal names in the order they are in;
+    // slots taken from a list in name order need none, nor its buffer.
+    if (!std::is_sorted(slots.begin(), slots.end(), Less))
+        std::stable_sort(slots.begin(), slots.end(), Less);
     const std::size_t perBlock = splitSize_ / 2;
     std::vector<Block> built;
     built.reserve(slots.size() / perBlock + 1);
@@ -606,15 +502,39 @@ RecordList RecordList::CopiesAt(const std::vector<std::int32_t>& positions) cons
             ++position;
         }
     }
+    // Most of a list is held once more; a few records are copied, so that
+    // they do not keep the chunks of a list closed after.
+    const bool share = slots.size() * 2 >= static_cast<std::size_t>(total_);
+    std::size_t taken = 0;
     try {
-        std::size_t copied = 0;
-        CopyRecords(copies.arena_, slots, copied);
+        TakeRecords(copies.arena_, slots, share, taken);
         copies.InstallSorted(slots);
     } catch (...) {
-        copies.Clear(); // all it holds is in its arena
+        FreeRecords({slots.data(), taken});
         throw;
     }
     return copies;
+}
+
+void RecordList::TakeRecords(RecordArena& arena, std::vector<Slot>& slots, bool share,
+                             std::size_t& taken) {
+    // The records lie wherever they were filed: each is asked of the memory
+    // a few records before it is read.
+    constexpr std::size_t Ahead = 16;
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+        if (k + Ahead < slots.size()) __builtin_prefetch(slots[k + Ahead].record);
+        slots[k].record = share ? PackedRecord::Share(slots[k].record)
+                                : PackedRecord::Copy(arena, *slots[k].record);
+        taken = k + 1;
+    }
+}
+
+void RecordList::FreeRecords(std::span<const Slot> slots) noexcept {
+    constexpr std::size_t Ahead = 16;
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+        if (k + Ahead < slots.size()) __builtin_prefetch(slots[k + Ahead].record);
+        PackedRecord::Free(slots[k].record);
+    }
 }
 
 void RecordList::DeleteAll(const std::vector<std::int32_t>& positions) {
@@ -627,7 +547,7 @@ void RecordList::DeleteAll(const std::vector<std::int32_t>& positions) {
             while (next < positions.size() && positions[next] < position)
                 ++next;
             if (next < positions.size() && positions[next] == position) {
-                PackedRecord::Free(arena_, slot.record);
+                PackedRecord::Free(slot.record);
                 ++deleted;
             } else {
                 *kept++ = slot;
@@ -681,7 +601,7 @@ bool RecordList::ReplaceAt(std::int32_t position, const ContactRecord& record) {
     Block& block = blocks_[b];
     const Slot changed = MakeSlot(PackedRecord::Make(arena_, RecordView::Of(record)));
     block.descents -= (i > 0 ? Descent(block, i - 1) : 0) + Descent(block, i);
-    PackedRecord::Free(arena_, block.members[i].record);
+    PackedRecord::Free(block.members[i].record);
     block.members[i] = changed;
     block.descents += (i > 0 ? Descent(block, i - 1) : 0) + Descent(block, i);
     block.max = Slot{};
@@ -700,7 +620,7 @@ bool RecordList::DeleteAt(std::int32_t position) {
     PackedRecord* removed = block.members[i].record;
     const bool wasMax = block.max.record == removed;
     block.members.erase(block.members.begin() + static_cast<std::ptrdiff_t>(i));
-    PackedRecord::Free(arena_, removed);
+    PackedRecord::Free(removed);
     --total_;
     if (i > 0) block.descents += Descent(block, i - 1);
     if (wasMax) {

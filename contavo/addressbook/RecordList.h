@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -82,7 +83,9 @@ public:
     bool InNameOrder() const;
     // Copies of the records at those positions (in ascending order), filed
     // by name as InsertSorted filing them from the last to the first would,
-    // in one sort. Throws std::bad_alloc when memory runs out.
+    // in one sort. Throws std::bad_alloc when memory runs out. (A copy of a
+    // list, and one of most of it, holds the same records rather than
+    // copies of their bytes; neither list can tell.)
     RecordList CopiesAt(const std::vector<std::int32_t>& positions) const;
     // Deletes the records at those positions (in ascending order) in one
     // pass; needs no memory.
@@ -154,15 +157,17 @@ private:
     // this empty list's blocks, taking them over; throws std::bad_alloc
     // before anything changes.
     void InstallBlocks(std::vector<std::vector<Slot>>& pieces);
-    // Points each slot at a copy of its record made in `arena`; `copied`
-    // counts those done, should memory run out part way.
-    static void CopyRecords(RecordArena& arena, std::vector<Slot>& slots, std::size_t& copied);
-    // The blocks of this list with `pasted` merged in, for MergeSorted: the
-    // new places of the positions followed in `moved`, and of the last
-    // pasted record in `lastPosition`.
-    std::vector<Block> Merged(const std::vector<Slot>& pasted,
-                              const std::vector<std::int32_t*>& follow,
-                              std::vector<std::int32_t>& moved, std::int32_t& lastPosition) const;
+    // Points each slot at its record held once more (`share`) or at a copy
+    // made in `arena`; `taken` counts those done, should memory run out
+    // part way.
+    static void TakeRecords(RecordArena& arena, std::vector<Slot>& slots, bool share,
+                            std::size_t& taken);
+    // Lets go of the slots' records.
+    static void FreeRecords(std::span<const Slot> slots) noexcept;
+    // For MergeSorted: should memory run out part way through the merge,
+    // the list as it was from the blocks built so far and those not reached.
+    struct MergeState;
+    void UndoMerge(MergeState& state, std::vector<Block>& built) noexcept;
     void PlaceAtEnd(PackedRecord* record); // takes it over, or frees it and throws
     // Readies the last block to take `slot` after its members, for both ways
     // of appending: a new block when there is none or the last is full, and
@@ -228,7 +233,7 @@ private:
     std::int32_t CountBefore(std::size_t block) const;
     std::optional<std::size_t> FirstBlockNotLess(const Slot& slot) const;
 
-    RecordArena arena_; // first: the blocks point into it
+    RecordArena arena_; // where this list makes its records; it may hold others'
     std::vector<Block> blocks_;
     std::vector<std::int32_t> treeCounts_;
     std::vector<Slot> treeMaxes_;
@@ -248,8 +253,7 @@ public:
     // other).
     enum class EqualNames { FirstAddedFirst, LastAddedFirst };
 
-    explicit BulkFiling(RecordList& list, EqualNames order = EqualNames::FirstAddedFirst)
-        : list_(list), bulk_(list.IsEmpty()), order_(order) {}
+    explicit BulkFiling(RecordList& list, EqualNames order = EqualNames::FirstAddedFirst) noexcept;
     // Left unfinished, by an exception, what was added is taken away
     // again from a list that was empty.
     ~BulkFiling();

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -124,6 +126,78 @@ TEST(RecordListMemory, AnOperationThatRunsOutOfMemoryLeavesTheListWhole) {
             if (!failed) break; // the operation made fewer allocations
         }
     }
+}
+
+// Filing a whole list in one pass gives up the list's blocks as it goes
+// and takes every record it pastes; running out of memory part way must
+// give back the list it was, the positions followed unmoved, and let go of
+// every record taken (the leak check sees any that is not).
+TEST(RecordListMemory, AMergeThatRunsOutOfMemoryGivesBackTheListItWas) {
+    const auto book = [] {
+        RecordList list(8);
+        for (int n = 0; n < 40; ++n)
+            list.InsertSorted(Person(std::string(1, "BDN"[n % 3]), n));
+        return list;
+    };
+    RecordList pasted;
+    for (int n = 0; n < 20; ++n)
+        pasted.InsertSorted(Person(std::string(1, "ADZ"[n % 3]), 100 + n));
+    const std::vector<ContactRecord> before = Contents(book());
+    std::vector<ContactRecord> after = before;
+    pasted.ForEach([&](const ContactRecord& record, std::int32_t) {
+        std::size_t place = 0;
+        while (place < after.size() && CompareNames(after[place], record) < 0)
+            ++place;
+        after.insert(after.begin() + static_cast<std::ptrdiff_t>(place), record);
+    });
+    const auto same = [](const std::vector<ContactRecord>& a, const std::vector<ContactRecord>& b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), RecordsEqual);
+    };
+    bool failedPartWay = false;
+    for (long fail = 0;; ++fail) {
+        RecordList list = book();
+        std::int32_t followed = 17;
+        std::optional<std::int32_t> last;
+        const bool failed =
+            FailingAllocation(fail, [&] { last = list.MergeSorted(pasted, {&followed}); });
+        if (last) {
+            ASSERT_TRUE(same(Contents(list), after)) << "allocation " << fail << " failed";
+        } else {
+            ASSERT_TRUE(same(Contents(list), before)) << "allocation " << fail << " failed";
+            ASSERT_EQ(followed, 17) << "allocation " << fail << " failed";
+            failedPartWay = failedPartWay || fail > 4;
+        }
+        ASSERT_TRUE(StaysWhole(list)) << "allocation " << fail << " failed";
+        if (!failed) break;
+    }
+    EXPECT_TRUE(failedPartWay) << "no allocation failed while blocks were built";
+    ASSERT_EQ(pasted.Size(), 20);
+}
+
+TEST(RecordListMemory, CopiesThatRunOutOfMemoryLeaveTheListWhole) {
+    RecordList list(8);
+    for (int n = 0; n < 40; ++n)
+        list.InsertSorted(Person(n % 2 == 0 ? "B" : "N", n));
+    // Most of a list is held once more, a few records are copied.
+    for (const std::vector<std::int32_t>& positions :
+         {std::vector<std::int32_t>{1,  2,  5,  8,  9,  10, 11, 12, 13, 20, 21,
+                                    22, 23, 24, 25, 30, 31, 32, 33, 34, 39},
+          std::vector<std::int32_t>{0, 17, 18}}) {
+        for (long fail = 0;; ++fail) {
+            RecordList copies;
+            const bool failed = FailingAllocation(fail, [&] { copies = list.CopiesAt(positions); });
+            ASSERT_EQ(copies.Size(), failed ? 0 : static_cast<std::int32_t>(positions.size()));
+            if (!failed) {
+                for (std::size_t k = 0; k < positions.size(); ++k)
+                    ASSERT_TRUE(RecordsEqual(*copies.At(static_cast<std::int32_t>(k)),
+                                             *list.At(positions[k])));
+                ASSERT_TRUE(StaysWhole(copies)); // and its records are its own to change
+                ASSERT_EQ(list.Size(), 40);
+                break;
+            }
+        }
+    }
+    ASSERT_TRUE(StaysWhole(list));
 }
 
 TEST(RecordListMemory, RecordsCanBeDeletedWithoutAnyMemoryEvenAfterAFailedFiling) {

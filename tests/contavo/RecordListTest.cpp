@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <random>
 #include <tuple>
 #include <vector>
@@ -432,6 +433,96 @@ TEST(RecordList, RecordsOfEverySizeOutliveTheRecordsAroundThem) {
     ASSERT_EQ(copy.Size(), 50);
     for (std::size_t k = 0; k < reference.size(); ++k)
         EXPECT_TRUE(RecordsEqual(*copy.At(static_cast<std::int32_t>(k)), reference[k])) << k;
+}
+
+TEST(RecordList, NameOrderIsToldAcrossAnEmptiedBlock) {
+    // Records appended fill blocks of seven here; the middle block emptied
+    // leaves "A" after "M" with nothing between to compare.
+    RecordList list(8);
+    for (const char* name : {"M", "X", "A"})
+        for (int n = 0; n < 7; ++n)
+            list.Append(Person(name, ""));
+    list.DeleteAll({7, 8, 9, 10, 11, 12, 13});
+    ASSERT_EQ(list.Size(), 14);
+    EXPECT_FALSE(list.InNameOrder());
+    RecordList pasted = list.CopiesAt({0});
+    EXPECT_FALSE(list.MergeSorted(pasted, {}));
+}
+
+TEST(RecordList, ListsThatHoldTheSameRecordsOutliveAndOutchangeEachOther) {
+    // A copy, most of a list taken at positions and a paste hold the
+    // records they take rather than copying them: each list must read and
+    // change as if it had copies, in whatever order the lists go, a list
+    // may hold one record twice (pasted twice), and a list may be pasted
+    // into itself. The sanitizers see a record freed while held or leaked.
+    std::vector<ContactRecord> people;
+    for (int n = 0; n < 300; ++n) {
+        ContactRecord record = Person(std::string(1, "ABC"[n % 3]) + std::to_string(n % 7), "");
+        record[Notes] = std::string(static_cast<std::size_t>(n % 5) * 4000, 'x');
+        record.year = static_cast<std::uint16_t>(n);
+        people.push_back(record);
+    }
+    const auto contents = [](const RecordList& list) {
+        std::vector<std::uint16_t> years;
+        list.ForEach([&](const ContactRecord& r, std::int32_t) { years.push_back(r.year); });
+        return years;
+    };
+    const auto filedOneByOne = [](RecordList list, const RecordList& from) {
+        from.ForEach([&](const ContactRecord& r, std::int32_t) { list.InsertSorted(r); });
+        return list;
+    };
+    auto source = std::make_unique<RecordList>(8);
+    for (const ContactRecord& record : people)
+        source->InsertSorted(record);
+    const std::vector<std::uint16_t> all = contents(*source);
+    std::vector<std::int32_t> most;
+    for (std::int32_t k = 0; k < 300; ++k)
+        if (k % 5 != 0) most.push_back(k);
+
+    RecordList copy = *source;
+    RecordList taken = source->CopiesAt(most);
+    RecordList few = source->CopiesAt({3, 200});
+    RecordList twice(8);
+    for (int round = 0; round < 2; ++round)
+        ASSERT_TRUE(twice.MergeSorted(*source, {}));
+    RecordList self = copy;
+    ASSERT_TRUE(self.MergeSorted(self, {}));
+    EXPECT_EQ(contents(self), contents(filedOneByOne(copy, copy)));
+    EXPECT_EQ(contents(twice),
+              contents(filedOneByOne(filedOneByOne(RecordList(), *source), *source)));
+
+    source->ReplaceAt(0, Person("Changed", ""));
+    source->DeleteAt(1);
+    EXPECT_EQ(contents(copy), all);
+    source.reset();
+
+    EXPECT_EQ(contents(copy), all);
+    ASSERT_EQ(taken.Size(), static_cast<std::int32_t>(most.size()));
+    for (std::size_t k = 0; k < most.size(); ++k)
+        EXPECT_EQ(taken.At(static_cast<std::int32_t>(k))->year,
+                  all[static_cast<std::size_t>(most[k])]);
+    EXPECT_EQ(contents(few), (std::vector<std::uint16_t>{all[3], all[200]}));
+    ASSERT_EQ(twice.Size(), 600);
+    // Each record is held twice: deleting one leaves the other whole.
+    const ContactRecord first = *twice.At(0);
+    const auto held = [&] {
+        const std::vector<std::uint16_t> years = contents(twice);
+        return std::count(years.begin(), years.end(), first.year);
+    };
+    EXPECT_EQ(held(), 2);
+    twice.DeleteAt(0);
+    EXPECT_EQ(held(), 1);
+    twice.ForEach([&](const ContactRecord& r, std::int32_t) {
+        if (r.year == first.year) {
+            EXPECT_TRUE(RecordsEqual(r, first));
+        }
+    });
+    for (std::int32_t k = twice.Size() - 1; k >= 0; k -= 2)
+        twice.DeleteAt(k);
+    copy = RecordList();
+    EXPECT_EQ(taken.At(0)->year, all[static_cast<std::size_t>(most[0])]);
+    EXPECT_EQ(twice.Size(), 299);
+    EXPECT_EQ(self.Size(), 600);
 }
 
 TEST(RecordList, ManyNamesFiledAtOnePlaceKeepTheirOrder) {
