@@ -74,8 +74,16 @@ RecordList& RecordList::operator=(RecordList&& other) noexcept {
 void RecordList::Clear() {
     // Each record is let go of rather than its chunks freed: another list
     // may hold some of them too.
-    for (const Block& block : blocks_)
-        FreeRecords(block.members);
+    for (std::size_t b = 0; b < blocks_.size(); ++b) {
+        // The next block's first records are asked of the memory while this
+        // block's are freed, as FreeRecords asks for those further on.
+        if (b + 1 < blocks_.size())
+            for (const Slot& slot :
+                 std::span(blocks_[b + 1].members)
+                     .first(std::min<std::size_t>(blocks_[b + 1].members.size(), 16)))
+                __builtin_prefetch(slot.record);
+        FreeRecords(blocks_[b].members);
+    }
     blocks_.clear();
     arena_.Clear();
     treeCounts_.clear();
