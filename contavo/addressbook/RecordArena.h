@@ -48,7 +48,8 @@ public:
     // made is listed, so that, should the filing fail, FreeTracked frees
     // them all at once with whatever was put in them.
     void Track() noexcept;
-    // Only when nothing handed out since Track has been held elsewhere.
+    // Only when nothing handed out since Track has been held elsewhere or
+    // freed.
     void FreeTracked() noexcept;
     void StopTracking() noexcept;
 
