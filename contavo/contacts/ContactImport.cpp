@@ -196,11 +196,8 @@ ContactImport ImportVCardPieces(const MoreBytes& more, const std::string& encodi
                                 std::string& error, std::size_t keepLossyRecords,
                                 const std::function<void(std::int64_t)>& everyTenth) {
     return ImportAsRead(
-        [&](ContactSource& source) {
-            return IsKnownEncoding(encoding) ? ReadVCardPieces(more, encoding, source)
-                                             : "the encoding " + encoding + " is unknown";
-        },
-        error, keepLossyRecords, everyTenth);
+        [&](ContactSource& source) { return ReadVCardPieces(more, encoding, source); }, error,
+        keepLossyRecords, everyTenth);
 }
 
 std::string LossyRecordText(const LossyRecord& record) {

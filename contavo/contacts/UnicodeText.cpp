@@ -80,6 +80,10 @@ bool IsValidUtf8(std::string_view bytes) {
     return true;
 }
 
+namespace {
+
+// How many bytes at the end of `bytes` start a character that they cut
+// short (0 to 3).
 std::size_t CutCharacterLength(std::string_view bytes) {
     // The last lead byte among the last three bytes, and whether the
     // character it starts goes on past the end.
@@ -95,8 +99,6 @@ std::size_t CutCharacterLength(std::string_view bytes) {
     return 0;
 }
 
-namespace {
-
 // The encoding a byte-order mark at the start of `bytes` says, if any.
 std::optional<DetectedEncoding> MarkedEncoding(std::string_view bytes) {
     if (bytes.starts_with("\xEF\xBB\xBF")) return DetectedEncoding{std::string(Utf8Encoding), 3};
@@ -106,6 +108,11 @@ std::optional<DetectedEncoding> MarkedEncoding(std::string_view bytes) {
 }
 
 } // namespace
+
+bool IsValidUtf8Piece(std::string_view piece, bool last, std::size_t& checked) {
+    checked = piece.size() - (last ? 0 : CutCharacterLength(piece));
+    return IsValidUtf8(piece.substr(0, checked));
+}
 
 DetectedEncoding DetectEncoding(const MoreBytes& more) {
     constexpr std::size_t Piece = 256 * 1024;
@@ -117,11 +124,10 @@ DetectedEncoding DetectEncoding(const MoreBytes& more) {
     // checks whole; the same room for every piece.
     for (;;) {
         const bool last = more(piece, Piece) == 0;
-        const std::size_t cut = last ? 0 : CutCharacterLength(piece);
-        if (!IsValidUtf8(std::string_view(piece).substr(0, piece.size() - cut)))
-            return {std::string(Cp1252Encoding), 0};
+        std::size_t checked = 0;
+        if (!IsValidUtf8Piece(piece, last, checked)) return {std::string(Cp1252Encoding), 0};
         if (last) return {std::string(Utf8Encoding), 0};
-        piece.erase(0, piece.size() - cut);
+        piece.erase(0, checked);
     }
 }
 

@@ -29,9 +29,11 @@ struct DetectedEncoding {
 DetectedEncoding DetectEncoding(std::string_view bytes);
 
 bool IsValidUtf8(std::string_view bytes);
-// How many bytes at the end of `bytes` start a character that they cut
-// short (0 to 3): a piece of a file that the next piece goes on from.
-std::size_t CutCharacterLength(std::string_view bytes);
+// Whether a piece of a file is valid UTF-8 up to `checked`, which it sets:
+// to the piece's end when the piece is the file's `last`, else to the start
+// of a character that the piece's end cuts short, for the next piece to
+// check whole.
+bool IsValidUtf8Piece(std::string_view piece, bool last, std::size_t& checked);
 
 // Appends up to `most` further bytes of a file to `into`; 0 at its end.
 using MoreBytes = std::function<std::size_t(std::string& into, std::size_t most)>;

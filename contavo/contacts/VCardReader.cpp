@@ -212,7 +212,7 @@ void CardReader::Address(const VCardParams& params) {
 
 void CardReader::Property(const VCardLine& line, const VCardParams& params) {
     // Pictures, sounds and keys carry no text.
-    if (!params.encoding.empty() && (params.encoding == "B" || params.encoding == "BASE64")) return;
+    if (params.encoding == "B" || params.encoding == "BASE64") return;
     const Known known = KnownProperty(line.name);
     if (known == Known::Version) {
         version4_ = line.value.starts_with("4");
@@ -388,11 +388,13 @@ std::string ReadVCards(std::string_view bytes, std::string_view encoding, Contac
     bool valid = true;
     std::size_t checked = 0;
     const auto check = [&] {
-        std::size_t upTo = std::min(bytes.size(), checked + Block);
         // A character the block cuts short is checked with the next.
-        if (upTo < bytes.size()) upTo -= CutCharacterLength(bytes.substr(checked, upTo - checked));
-        valid = valid && IsValidUtf8(bytes.substr(checked, upTo - checked));
-        checked = upTo;
+        const std::size_t length = std::min(Block, bytes.size() - checked);
+        std::size_t upTo = 0;
+        valid = IsValidUtf8Piece(bytes.substr(checked, length), checked + length == bytes.size(),
+                                 upTo) &&
+                valid;
+        checked += upTo;
         reading.SetUtf8(valid);
     };
     check();
@@ -413,6 +415,7 @@ std::string ReadVCardPieces(const MoreBytes& more, std::string_view encoding,
     // A piece that stays in the processor's caches; a line longer than it
     // makes the room grow to hold that line.
     constexpr std::size_t Piece = 256 * 1024;
+    if (!IsKnownEncoding(encoding)) return "the encoding " + std::string(encoding) + " is unknown";
     std::string buffer;
     buffer.reserve(2 * Piece);
     bool whole = false;
@@ -427,7 +430,6 @@ std::string ReadVCardPieces(const MoreBytes& more, std::string_view encoding,
             readMore();
         return ReadVCards(buffer, encoding, source);
     }
-    if (!IsKnownEncoding(encoding)) return "the encoding " + std::string(encoding) + " is unknown";
     buffer.erase(0, BomLength(buffer, encoding));
     // Whether the bytes read so far are valid UTF-8: a value read from them
     // needs no check of its own then. A character cut short by the end of
@@ -437,11 +439,9 @@ std::string ReadVCardPieces(const MoreBytes& more, std::string_view encoding,
     CardsReading reading(source, encoding, false, utf8);
     const auto check = [&] {
         if (!utf8) return;
-        const std::size_t upTo =
-            buffer.size() -
-            (whole ? 0 : CutCharacterLength(std::string_view(buffer).substr(checked)));
-        utf8 = IsValidUtf8(std::string_view(buffer).substr(checked, upTo - checked));
-        checked = upTo;
+        std::size_t upTo = 0;
+        utf8 = IsValidUtf8Piece(std::string_view(buffer).substr(checked), whole, upTo);
+        checked += upTo;
         reading.SetUtf8(utf8);
     };
     check();
